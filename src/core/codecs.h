@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace core {
+
+/// Two lower-case hexadecimal digits for each byte.
+std::string toHex(std::string_view bytes);
+
+/// The MD5 digest as 32 lower-case hexadecimal digits.
+std::string md5(std::string_view bytes);
+
+/// Standard Base64, padded, without line breaks.
+std::string encodeBase64(std::string_view bytes);
+/// Absent unless `text` is what encodeBase64 makes.
+std::optional<std::string> decodeBase64(std::string_view text);
+
+/// A random UUID in lower case, with hyphens.
+std::string makeUuid();
+
+}  // namespace core

@@ -1,0 +1,115 @@
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <utility>
+
+#include "core/json.h"
+#include "core/text.h"
+
+namespace core {
+namespace {
+
+/// Writing a value out recurses, so deeper documents are refused.
+constexpr int kMaxDepth = 64;
+
+bool isTooDeep(const nlohmann::json& value, int depth = 0) {
+    if (!value.is_structured()) return false;
+    if (depth == kMaxDepth) return true;
+    return std::any_of(value.begin(), value.end(), [depth](const auto& item) { return isTooDeep(item, depth + 1); });
+}
+
+std::optional<std::int64_t> floorToInt64(std::optional<double> number) {
+    if (!number || *number < -0x1p63 || *number >= 0x1p63) return std::nullopt;
+    return static_cast<std::int64_t>(std::floor(*number));
+}
+
+}  // namespace
+
+JsonReader JsonReader::parse(std::string_view text) {
+    auto document = std::make_shared<nlohmann::json>(nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false));
+    JsonReader reader;
+    if (!document->is_discarded() && !document->is_null() && !isTooDeep(*document)) reader._value = std::move(document);
+    return reader;
+}
+
+JsonReader JsonReader::child(const nlohmann::json& value) const {
+    JsonReader reader;
+    if (!value.is_null()) reader._value = {_value, &value};
+    return reader;
+}
+
+bool JsonReader::isObject() const {
+    return _value && _value->is_object();
+}
+bool JsonReader::isList() const {
+    return _value && _value->is_array();
+}
+bool JsonReader::isNumber() const {
+    return _value && _value->is_number();
+}
+bool JsonReader::isText() const {
+    return _value && _value->is_string();
+}
+
+JsonReader JsonReader::operator[](std::string_view key) const {
+    if (!isObject()) return {};
+    const auto member = _value->find(key);
+    return member == _value->end() ? JsonReader{} : child(*member);
+}
+
+JsonReader JsonReader::at(std::size_t index) const {
+    return isList() && index < _value->size() ? child((*_value)[index]) : JsonReader{};
+}
+
+std::vector<JsonReader> JsonReader::items() const {
+    std::vector<JsonReader> found;
+    if (!isList()) return found;
+    for (const auto& item : *_value) found.push_back(child(item));
+    return found;
+}
+
+std::vector<std::pair<std::string, JsonReader>> JsonReader::members() const {
+    std::vector<std::pair<std::string, JsonReader>> found;
+    if (!isObject()) return found;
+    for (const auto& [key, value] : _value->items()) found.emplace_back(key, child(value));
+    return found;
+}
+
+std::optional<double> JsonReader::number() const {
+    if (isNumber()) return _value->get<double>();
+    if (isText()) return parseNumber(_value->get_ref<const std::string&>());
+    return std::nullopt;
+}
+
+std::optional<std::int64_t> JsonReader::int64() const {
+    // Whole numbers must not pass through a double, which would round long ids.
+    if (isText()) {
+        if (const auto whole = parseInteger(_value->get_ref<const std::string&>())) return whole;
+    } else if (isNumber() && _value->is_number_integer()) {
+        const bool fits = !_value->is_number_unsigned() || std::in_range<std::int64_t>(_value->get<std::uint64_t>());
+        return fits ? std::optional(_value->get<std::int64_t>()) : std::nullopt;
+    }
+    return floorToInt64(number());
+}
+
+std::optional<int> JsonReader::integer() const {
+    const auto wide = int64();
+    if (!wide || !std::in_range<int>(*wide)) return std::nullopt;
+    return static_cast<int>(*wide);
+}
+
+std::optional<std::string> JsonReader::text() const {
+    if (isText()) return _value->get<std::string>();
+    if (isNumber()) return _value->is_number_float() ? Json(_value->get<double>()).dump() : _value->dump();
+    return std::nullopt;
+}
+
+std::optional<bool> JsonReader::boolean() const {
+    if (!_value || !_value->is_boolean()) return std::nullopt;
+    return _value->get<bool>();
+}
+
+std::string JsonReader::dump() const {
+    return _value ? _value->dump() : "null";
+}
+
+}  // namespace core

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace core {
+
+/// `text` without white space at either end.
+std::string_view trim(std::string_view text);
+/// The pieces between separators, empty ones included.
+std::vector<std::string_view> split(std::string_view text, char separator);
+/// The pieces between runs of white space.
+std::vector<std::string_view> words(std::string_view text);
+std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
+
+/// The decimal number that is all of `text`, white space around it aside.
+std::optional<std::int64_t> parseInteger(std::string_view text);
+/// As parseInteger, with fraction and exponent. Only finite numbers count.
+std::optional<double> parseNumber(std::string_view text);
+
+}  // namespace core
