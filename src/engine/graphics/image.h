@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/graphics/color.h"
+
+namespace engine {
+
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+
+    friend constexpr bool operator==(PixelSize, PixelSize) = default;
+};
+
+/// Pixels in memory, row by row from the top.
+struct Image {
+    PixelSize size{};
+    std::vector<Color> pixels{};
+
+    static Image filled(PixelSize size, Color color);
+    /// Decodes a PNG or JPEG file; nothing when it is broken or unreasonably large.
+    static std::optional<Image> load(const std::string& path);
+    /// The size of a picture file. Of a PNG only the header is read.
+    static std::optional<PixelSize> measure(const std::string& path);
+
+    bool savePng(const std::string& path) const;
+    void premultiply();
+
+    Color& at(int x, int y) { return pixels[index(x, y)]; }
+    Color at(int x, int y) const { return pixels[index(x, y)]; }
+    std::size_t index(int x, int y) const { return static_cast<std::size_t>(y * size.width + x); }
+};
+
+}  // namespace engine

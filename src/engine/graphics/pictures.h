@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/graphics/sprite_frame.h"
+
+namespace engine {
+
+class Diagnostics;
+class FileSource;
+class Renderer;
+
+/// Finds pictures by name or by file. A texture is shared, and stays loaded while any frame or pointer refers to it.
+/// What is missing or broken is reported to the diagnostics, naming the file, and comes back empty.
+class Pictures {
+public:
+    Pictures(const FileSource& files, Diagnostics& diagnostics, Renderer* renderer);
+
+    /// Learns the picture names of a resource index, in place of those known so far.
+    bool loadIndex(std::string_view file = "resources.json");
+    /// Whether the index has the name.
+    bool has(std::string_view name) const { return _index.contains(name); }
+
+    /// The picture of that name in the index, or else the whole of that PNG or JPEG file.
+    SpriteFrame frame(std::string_view picture);
+    /// Like `frame` for a file that may well be absent or broken, such as a download: nothing is reported.
+    SpriteFrame tryFile(std::string_view file);
+    std::shared_ptr<Texture> texture(std::string_view file);
+    /// Decodes and uploads now what would otherwise wait for the first draw.
+    void preload(Texture& texture);
+
+    /// How many textures are in use.
+    std::size_t loadedCount() const;
+
+private:
+    struct Entry {
+        std::string file;
+        bool inSheet = false;
+        Rect center;
+    };
+    struct Sheet {
+        std::string texture;
+        std::map<std::string, Rect, std::less<>> frames;
+    };
+
+    const Sheet& sheet(const std::string& file);
+    SpriteFrame sheetFrame(const std::string& file, std::string_view name);
+    std::shared_ptr<Texture> open(std::string_view file);
+
+    const FileSource& _files;
+    Diagnostics& _diagnostics;
+    Renderer* _renderer;
+    std::map<std::string, Entry, std::less<>> _index;
+    std::map<std::string, Sheet, std::less<>> _sheets;
+    std::map<std::string, std::weak_ptr<Texture>, std::less<>> _textures;
+};
+
+/// Those of the current director.
+Pictures& pictures();
+
+}  // namespace engine
