@@ -1,0 +1,65 @@
+#pragma once
+
+#include <concepts>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/json.h"
+#include "platform/http/http_manager.h"
+
+namespace frame {
+
+using FailedHandler = std::function<void(int errorCode, const std::string& errorMessage)>;
+
+/// One post to a server:
+/// `Command::form(url).addParam("userid", 7).onSucceed([this](const std::string& response) { ... })`.
+class Command {
+public:
+    using SucceedHandler = std::function<void(const std::string& response)>;
+
+    /// Posts its arguments as key=value pairs joined by "&". Nothing is escaped: free text is the caller's to escape.
+    static Command form(std::string url) { return {std::move(url), false}; }
+    /// Posts its arguments as one JSON object.
+    static Command json(std::string url) { return {std::move(url), true}; }
+
+    /// Adds an argument, in place of any with the same key. In a form, a list or an object goes as its JSON text.
+    Command& addParam(std::string_view key, const core::Json& value);
+    template <std::convertible_to<std::string_view> Text>
+    Command& addParam(std::string_view key, const Text& text) {
+        return addText(key, text);
+    }
+    Command& addHeader(std::string line);
+
+    /// Both handlers are optional.
+    Command& onSucceed(SucceedHandler handler);
+    Command& onFailed(FailedHandler handler);
+
+    const std::string& getUrl() const { return _url; }
+    std::string getPostString() const;
+
+private:
+    friend class CommandManager;
+
+    struct Argument {
+        std::string key;
+        /// As it goes into the body.
+        std::string value;
+    };
+
+    Command(std::string url, bool isPostJson) : _url(std::move(url)), _isPostJson(isPostJson) {}
+
+    Command& addText(std::string_view key, std::string_view text);
+    Command& setArgument(std::string_view key, std::string value);
+    platform::HttpRequest toRequest() const;
+
+    std::string _url;
+    bool _isPostJson;
+    std::vector<Argument> _postArgs;
+    std::vector<std::string> _headers;
+    SucceedHandler _succeedHandler;
+    FailedHandler _failedHandler;
+};
+
+}  // namespace frame

@@ -1,0 +1,213 @@
+#include "platform/files/file_util.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+
+#include "platform/files/path.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kTemporarySuffix = ".tmp";
+constexpr mode_t kFileMode = 0600;
+
+/// An open file descriptor.
+class Descriptor {
+public:
+    Descriptor(const std::string& path, int flags) : _number(::open(path.c_str(), flags | O_CLOEXEC, kFileMode)) {}
+    ~Descriptor() {
+        if (*this) ::close(_number);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    explicit operator bool() const { return _number >= 0; }
+    bool sync() const { return ::fsync(_number) == 0; }
+
+    bool readAll(std::string& content) const {
+        std::array<char, 1 << 16> buffer;
+        while (const ssize_t count = ::read(_number, buffer.data(), buffer.size())) {
+            if (count < 0 && errno != EINTR) return false;
+            if (count > 0) content.append(buffer.data(), count);
+        }
+        return true;
+    }
+
+    bool writeAll(std::string_view content) const {
+        while (!content.empty()) {
+            const ssize_t count = ::write(_number, content.data(), content.size());
+            if (count < 0 && errno != EINTR) return false;
+            if (count > 0) content.remove_prefix(count);
+        }
+        return true;
+    }
+
+private:
+    int _number;
+};
+
+core::Error failure(std::string_view verb, std::string_view path,
+                    std::error_code reason = {errno, std::generic_category()}) {
+    return {fmt::format("cannot {} {}: {}", verb, path, reason.message())};
+}
+
+}  // namespace
+
+FileUtil::FileUtil(std::string_view writableFolder) : _writablePath(asFolder(fs::absolute(writableFolder).string())) {}
+
+core::Result<> FileUtil::prepareWritableFolder() {
+    const std::string probe = _writablePath + ".probe";
+    if (auto written = writeFile(probe, ""); !written) {
+        return core::Error{fmt::format("the data folder {} is not writable ({})", _writablePath, written.error().message)};
+    }
+    return removeFile(probe);
+}
+
+void FileUtil::setSearchPaths(const std::vector<std::string>& folders) {
+    _searchPaths.clear();
+    for (const std::string& folder : folders) _searchPaths.push_back(asFolder(folder));
+}
+
+std::optional<std::string> FileUtil::fullPathForFilename(std::string_view name) const {
+    if (name.starts_with('/')) return isFileExist(std::string(name)) ? std::optional<std::string>(name) : std::nullopt;
+    for (const std::string& folder : _searchPaths) {
+        if (std::string path = folder + std::string(name); isFileExist(path)) return path;
+    }
+    return std::nullopt;
+}
+
+core::Result<std::string> FileUtil::readResource(std::string_view name) const {
+    const auto path = fullPathForFilename(name);
+    if (!path) return core::Error{fmt::format("cannot find {}", name)};
+    return readFile(*path);
+}
+
+bool FileUtil::isFileExist(const std::string& path) const {
+    std::error_code ignored;
+    return fs::is_regular_file(path, ignored);
+}
+
+bool FileUtil::isDirectoryExist(const std::string& path) const {
+    std::error_code ignored;
+    return fs::is_directory(path, ignored);
+}
+
+core::Result<std::string> FileUtil::readFile(const std::string& path) const {
+    const Descriptor file(path, O_RDONLY);
+    std::string content;
+    if (!file || _faults.strikes(FileOperation::read, path) || !file.readAll(content)) return failure("read", path);
+    return content;
+}
+
+std::string FileUtil::getTextFileContent(const std::string& path) const {
+    auto content = readFile(path);
+    return content ? std::move(*content) : std::string();
+}
+
+core::Result<> FileUtil::writeFile(const std::string& path, std::string_view content) {
+    const std::string folder(folderOf(path));
+    if (auto made = createDirectory(folder); !made) return made;
+
+    const std::string temporary = path + std::string(kTemporarySuffix);
+    auto replaced = writeAndSync(temporary, content);
+    if (replaced) replaced = renameFile(temporary, path);
+    if (replaced) return syncFolder(folder);
+    std::ignore = removeFile(temporary);
+    return replaced;
+}
+
+core::Result<> FileUtil::writeAndSync(const std::string& path, std::string_view content) {
+    if (_faults.strikes(FileOperation::create, path)) return failure("create", path);
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+    if (!file) return failure("create", path);
+    if (_faults.strikes(FileOperation::write, path) || !file.writeAll(content)) return failure("write", path);
+    if (_faults.strikes(FileOperation::sync, path) || !file.sync()) return failure("sync", path);
+    return {};
+}
+
+core::Result<> FileUtil::syncFolder(const std::string& folder) {
+    const Descriptor handle(folder, O_RDONLY | O_DIRECTORY);
+    if (!handle || _faults.strikes(FileOperation::sync, folder) || !handle.sync()) return failure("sync", folder);
+    return {};
+}
+
+core::Result<> FileUtil::copyFile(const std::string& from, const std::string& to) {
+    const auto content = readFile(from);
+    return content ? writeFile(to, *content) : content.error();
+}
+
+core::Result<> FileUtil::renameFile(const std::string& from, const std::string& to) {
+    if (_faults.strikes(FileOperation::rename, to) || std::rename(from.c_str(), to.c_str()) != 0) {
+        return failure("replace", to);
+    }
+    return {};
+}
+
+core::Result<> FileUtil::removeFile(const std::string& path) {
+    if (_faults.strikes(FileOperation::remove, path)) return failure("remove", path);
+    if (std::remove(path.c_str()) != 0 && errno != ENOENT && errno != ENOTDIR) return failure("remove", path);
+    return {};
+}
+
+core::Result<> FileUtil::createDirectory(const std::string& path) {
+    if (isDirectoryExist(path)) return {};
+    if (_faults.strikes(FileOperation::makeFolder, path)) return failure("create", path);
+    std::error_code error;
+    fs::create_directories(path, error);
+    if (error) return failure("create", path, error);
+    return {};
+}
+
+core::Result<> FileUtil::copyDirectory(const std::string& from, const std::string& to) {
+    const auto entries = list(from);
+    if (!entries) return entries.error();
+    if (auto made = createDirectory(to); !made) return made;
+    for (const Entry& entry : *entries) {
+        const std::string source = asFolder(from) + entry.name;
+        const std::string target = asFolder(to) + entry.name;
+        if (auto copied = entry.isFolder ? copyDirectory(source, target) : copyFile(source, target); !copied) {
+            return copied;
+        }
+    }
+    return {};
+}
+
+core::Result<> FileUtil::removeDirectory(const std::string& path) {
+    // With a "/" at its end, a link would be taken for the folder that it points to.
+    const std::string name = path.substr(0, path.find_last_not_of('/') + 1);
+    std::error_code ignored;
+    const fs::file_status status = fs::symlink_status(name, ignored);
+    if (status.type() == fs::file_type::not_found) return {};
+    if (fs::is_directory(status)) {
+        const auto entries = list(name);
+        if (!entries) return entries.error();
+        for (const Entry& entry : *entries) {
+            if (auto removed = removeDirectory(asFolder(name) + entry.name); !removed) return removed;
+        }
+    }
+    return removeFile(name);
+}
+
+core::Result<std::vector<FileUtil::Entry>> FileUtil::list(const std::string& folder) const {
+    if (_faults.strikes(FileOperation::list, folder)) return failure("list", folder);
+    std::vector<Entry> entries;
+    std::error_code error;
+    for (fs::directory_iterator item(folder, error), end; !error && item != end; item.increment(error)) {
+        std::error_code ignored;
+        entries.push_back({item->path().filename().string(), fs::is_directory(item->symlink_status(ignored))});
+    }
+    if (error) return failure("list", folder, error);
+    std::ranges::sort(entries, {}, &Entry::name);
+    return entries;
+}
+
+}  // namespace platform

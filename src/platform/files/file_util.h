@@ -1,0 +1,68 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/result.h"
+#include "platform/files/file_faults.h"
+
+namespace platform {
+
+/// The game's files: its writable folder, the search order of its resources, and whole-file operations on full paths.
+class FileUtil {
+public:
+    explicit FileUtil(std::string_view writableFolder);
+
+    /// Ends in "/".
+    const std::string& getWritablePath() const { return _writablePath; }
+    /// Makes the writable folder if need be, and proves that a file can be written there.
+    core::Result<> prepareWritableFolder();
+
+    /// The folders in which resources are looked for, first to last.
+    void setSearchPaths(const std::vector<std::string>& folders);
+    /// The full path of `name` in the first folder of the search order that has it. A full path stands for itself.
+    std::optional<std::string> fullPathForFilename(std::string_view name) const;
+    /// The content of a file along the search order.
+    core::Result<std::string> readResource(std::string_view name) const;
+
+    bool isFileExist(const std::string& path) const;
+    bool isDirectoryExist(const std::string& path) const;
+
+    core::Result<std::string> readFile(const std::string& path) const;
+    /// "" when the file is missing or can't be read.
+    std::string getTextFileContent(const std::string& path) const;
+
+    /// Replaces a file atomically and durably, making its folder if need be. Whatever fails, and whenever the power
+    /// goes, the file holds either all of its old content or all of `content`.
+    core::Result<> writeFile(const std::string& path, std::string_view content);
+    core::Result<> copyFile(const std::string& from, const std::string& to);
+    core::Result<> renameFile(const std::string& from, const std::string& to);
+    /// Removing what is not there succeeds.
+    core::Result<> removeFile(const std::string& path);
+
+    core::Result<> createDirectory(const std::string& path);
+    /// Merges `from` into `to`, replacing files of the same name.
+    core::Result<> copyDirectory(const std::string& from, const std::string& to);
+    /// Removes a folder with all it holds, never following links. Removing what is not there succeeds.
+    core::Result<> removeDirectory(const std::string& path);
+
+    FileFaults& faults() { return _faults; }
+
+private:
+    struct Entry {
+        std::string name;
+        bool isFolder = false;
+    };
+
+    core::Result<std::vector<Entry>> list(const std::string& folder) const;
+    core::Result<> writeAndSync(const std::string& path, std::string_view content);
+    core::Result<> syncFolder(const std::string& folder);
+
+    std::string _writablePath;
+    std::vector<std::string> _searchPaths;
+    mutable FileFaults _faults;
+};
+
+}  // namespace platform

@@ -1,0 +1,166 @@
+#include "platform/http/curl_http.h"
+
+#include <curl/curl.h>
+#include <fmt/core.h>
+
+#include <map>
+#include <utility>
+
+#include "platform/callback_queue.h"
+#include "platform/http/url.h"
+
+namespace platform {
+namespace {
+
+constexpr long kMaxRedirects = 5;
+constexpr long kReceiveBufferBytes = 256 << 10;
+constexpr const char* kProtocols = "http,https";
+
+bool isLoopback(std::string_view url) {
+    return url.starts_with("http://127.0.0.1:") || url.starts_with("http://localhost:");
+}
+
+/// One request on its way. It must not move, since libcurl points into it.
+class Transfer {
+public:
+    Transfer(HttpRequest request, HttpManager::ReplyHandler onReply, const HttpLimits& limits)
+        : _request(std::move(request)), _onReply(std::move(onReply)) {
+        configure(limits);
+        if (_request.method == HttpRequest::Method::post) configurePost(limits);
+        for (const std::string& line : _request.headers) addHeader(line.c_str());
+        set(CURLOPT_HTTPHEADER, _headers.get());
+    }
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+
+    CURL* handle() const { return _handle.get(); }
+
+    void reportProgress(CallbackQueue& callbacks) {
+        const std::int64_t received = std::ssize(_body);
+        if (!_request.onProgress || std::exchange(_reportedBytes, received) == received) return;
+        callbacks.post([onProgress = _request.onProgress, received] { onProgress(received); });
+    }
+
+    void reportEnd(CURLcode result, CallbackQueue& callbacks) {
+        callbacks.post([onReply = std::move(_onReply), reply = takeReply(result)] { onReply(reply); });
+    }
+
+private:
+    template <class Value>
+    void set(CURLoption option, Value value) {
+        curl_easy_setopt(handle(), option, value);
+    }
+
+    void configure(const HttpLimits& limits) {
+        _maxBytes = limits.maxDownloadBytes;
+        set(CURLOPT_URL, _request.url.c_str());
+        set(CURLOPT_PROTOCOLS_STR, kProtocols);
+        set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+        set(CURLOPT_FOLLOWLOCATION, 1L);
+        set(CURLOPT_MAXREDIRS, kMaxRedirects);
+        set(CURLOPT_SSL_VERIFYPEER, 1L);
+        set(CURLOPT_SSL_VERIFYHOST, 2L);
+        set(CURLOPT_NOSIGNAL, 1L);
+        set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connectTimeout));
+        set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+        set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(limits.stallTimeout));
+        set(CURLOPT_BUFFERSIZE, kReceiveBufferBytes);
+        set(CURLOPT_WRITEFUNCTION, &Transfer::receive);
+        set(CURLOPT_WRITEDATA, this);
+        if (isLoopback(_request.url)) set(CURLOPT_NOPROXY, "*");
+    }
+
+    void configurePost(const HttpLimits& limits) {
+        _maxBytes = limits.maxReplyBytes;
+        set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(_request.post.size()));
+        set(CURLOPT_POSTFIELDS, _request.post.data());
+        set(CURLOPT_TIMEOUT_MS, static_cast<long>(limits.postTimeout));
+        addHeader("Expect:");  // Saves a round trip before a large body.
+    }
+
+    void addHeader(const char* line) { _headers.reset(curl_slist_append(_headers.release(), line)); }
+
+    static std::size_t receive(char* data, std::size_t, std::size_t count, void* context) {
+        Transfer& self = *static_cast<Transfer*>(context);
+        if (self._body.size() + count > self._maxBytes) return 0;
+        self._body.append(data, count);
+        return count;
+    }
+
+    HttpReply takeReply(CURLcode result) {
+        if (result == CURLE_WRITE_ERROR) return HttpReply::failure(http_error::badContent, "the answer is too large");
+        if (result != CURLE_OK) return HttpReply::failure(http_error::transferFailed, curl_easy_strerror(result));
+        long status = 0;
+        curl_easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &status);
+        if (status / 100 == 2) return HttpReply::success(std::move(_body));
+        const int code = status > 0 ? static_cast<int>(status) : http_error::transferFailed;
+        return HttpReply::failure(code, fmt::format("HTTP status {}", status));
+    }
+
+    HttpRequest _request;
+    HttpManager::ReplyHandler _onReply;
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> _headers{nullptr, curl_slist_free_all};
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> _handle{curl_easy_init(), curl_easy_cleanup};
+    std::string _body;
+    std::size_t _maxBytes = 0;
+    std::int64_t _reportedBytes = 0;
+};
+
+class CurlHttp final : public HttpManager {
+public:
+    explicit CurlHttp(HttpLimits limits) : _limits(limits) {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        _multi = curl_multi_init();
+    }
+    ~CurlHttp() override {
+        for (const auto& [handle, transfer] : _transfers) curl_multi_remove_handle(_multi, handle);
+        _transfers.clear();
+        curl_multi_cleanup(_multi);
+        curl_global_cleanup();
+    }
+    CurlHttp(const CurlHttp&) = delete;
+    CurlHttp& operator=(const CurlHttp&) = delete;
+
+    void send(HttpRequest request, ReplyHandler onReply) override {
+        const bool allowed = isWebUrl(request.url);
+        auto transfer = std::make_unique<Transfer>(std::move(request), std::move(onReply), _limits);
+        CURL* handle = transfer->handle();
+        if (!allowed) return transfer->reportEnd(CURLE_UNSUPPORTED_PROTOCOL, _callbacks);
+        if (curl_multi_add_handle(_multi, handle) != CURLM_OK) return transfer->reportEnd(CURLE_FAILED_INIT, _callbacks);
+        _transfers.emplace(handle, std::move(transfer));
+    }
+
+    void pump() override {
+        if (!_transfers.empty()) advanceTransfers();
+        _callbacks.drain();
+    }
+
+    bool isIdle() const override { return _transfers.empty() && _callbacks.isEmpty(); }
+    bool isNetworkAvailable() const override { return true; }
+
+private:
+    void advanceTransfers() {
+        int count = 0;
+        curl_multi_perform(_multi, &count);
+        for (const auto& [handle, transfer] : _transfers) transfer->reportProgress(_callbacks);
+        while (const CURLMsg* message = curl_multi_info_read(_multi, &count)) {
+            if (message->msg != CURLMSG_DONE) continue;
+            const auto ended = _transfers.extract(message->easy_handle);
+            ended.mapped()->reportEnd(message->data.result, _callbacks);
+            curl_multi_remove_handle(_multi, ended.key());
+        }
+    }
+
+    HttpLimits _limits;
+    CURLM* _multi = nullptr;
+    std::map<CURL*, std::unique_ptr<Transfer>> _transfers;
+    CallbackQueue _callbacks;
+};
+
+}  // namespace
+
+std::unique_ptr<HttpManager> makeCurlHttp(HttpLimits limits) {
+    return std::make_unique<CurlHttp>(limits);
+}
+
+}  // namespace platform

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "core/lifetime.h"
+#include "platform/http/http_manager.h"
+
+namespace platform {
+
+class FileUtil;
+
+struct DownloadRequest {
+    std::string url;
+    /// The expected digest, as hexadecimal text.
+    std::string md5;
+    /// The full path to save the file under.
+    std::string path;
+    bool needMd5Check = true;
+    /// When set, the file is a zip to unpack into this folder.
+    std::optional<std::string> unzipPath;
+    /// When set, it must accept the content too.
+    std::function<bool(std::string_view content)> verify;
+    std::function<void(std::int64_t bytes)> onProgress;
+};
+
+/// Downloads files. Nothing reaches the disk before it has passed the request's checks.
+class FileDownloadManager {
+public:
+    FileDownloadManager(HttpManager& http, FileUtil& files) : _http(http), _files(files) {}
+
+    /// Answers once, without a response text; not at all if this manager dies first.
+    void download(DownloadRequest request, HttpManager::ReplyHandler onDone);
+
+private:
+    HttpReply store(const DownloadRequest& request, std::string_view content);
+    HttpReply unpack(std::string_view content, const std::string& folder);
+
+    HttpManager& _http;
+    FileUtil& _files;
+    core::Lifetime _lifetime;
+};
+
+}  // namespace platform

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+/// Failures on this side. A server's refusal has its HTTP status as its code.
+namespace http_error {
+inline constexpr int offline = -1;
+inline constexpr int transferFailed = -2;
+inline constexpr int badContent = -3;
+inline constexpr int notSaved = -4;
+}  // namespace http_error
+
+struct HttpRequest {
+    enum class Method { post, get };
+
+    Method method = Method::post;
+    std::string url;
+    std::string post;
+    std::vector<std::string> headers;
+    /// Told the bytes received so far.
+    std::function<void(std::int64_t bytes)> onProgress;
+};
+
+/// The envelope of every answer.
+struct HttpReply {
+    /// 0 when `response` holds the answer.
+    int errorCode = 0;
+    std::string errorMessage;
+    std::string response;
+
+    static HttpReply success(std::string response = {}) { return {.response = std::move(response)}; }
+    static HttpReply failure(int code, std::string message) { return {code, std::move(message)}; }
+    static HttpReply offline() { return failure(http_error::offline, "network not available"); }
+};
+
+/// Asynchronous HTTP. Every request is answered exactly once, from pump() and never from inside send().
+class HttpManager {
+public:
+    using ReplyHandler = std::function<void(const HttpReply& reply)>;
+
+    virtual ~HttpManager() = default;
+
+    virtual void send(HttpRequest request, ReplyHandler onReply) = 0;
+    /// Moves the transfers on and calls the handlers of those that ended. Never blocks.
+    virtual void pump() = 0;
+    /// Whether every request has been answered.
+    virtual bool isIdle() const = 0;
+    virtual bool isNetworkAvailable() const = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/callback_queue.h"
+#include "platform/http/http_manager.h"
+
+namespace platform {
+
+/// A device without a network: every request fails.
+class OfflineHttp final : public HttpManager {
+public:
+    void send(HttpRequest, ReplyHandler onReply) override {
+        _replies.post([onReply = std::move(onReply)] { onReply(HttpReply::offline()); });
+    }
+    void pump() override { _replies.drain(); }
+    bool isIdle() const override { return _replies.isEmpty(); }
+    bool isNetworkAvailable() const override { return false; }
+
+private:
+    CallbackQueue _replies;
+};
+
+}  // namespace platform

@@ -1,0 +1,82 @@
+#include "platform/http/scripted_http.h"
+
+#include "core/text.h"
+#include "platform/files/path.h"
+
+namespace platform {
+
+void ScriptedHttp::reply(std::string_view endpoint, std::string response) {
+    respond(endpoint, [reply = HttpReply::success(std::move(response))](const HttpRequest&) { return reply; });
+}
+
+void ScriptedHttp::fail(std::string_view endpoint, int errorCode) {
+    respond(endpoint, [errorCode](const HttpRequest&) { return HttpReply::failure(errorCode, "scripted failure"); });
+}
+
+void ScriptedHttp::respond(std::string_view endpoint, Responder responder) {
+    _responders.insert_or_assign(std::string(endpoint), std::move(responder));
+}
+
+void ScriptedHttp::forget(std::string_view endpoint) {
+    _responders.erase(std::string(endpoint));
+}
+
+void ScriptedHttp::hold(std::string_view endpoint) {
+    _held.try_emplace(std::string(endpoint));
+}
+
+void ScriptedHttp::release(std::string_view endpoint) {
+    const auto waiting = _held.extract(std::string(endpoint));
+    if (!waiting) return;
+    for (Held& held : waiting.mapped()) answer(std::move(held.request), std::move(held.onReply));
+}
+
+std::vector<HttpRequest> ScriptedHttp::requestsTo(std::string_view endpoint) const {
+    std::vector<HttpRequest> found;
+    for (const HttpRequest& request : _requests) {
+        if (getFileNameFromPath(request.url) == endpoint) found.push_back(request);
+    }
+    return found;
+}
+
+void ScriptedHttp::send(HttpRequest request, ReplyHandler onReply) {
+    _requests.push_back({request.method, request.url, request.post, request.headers});
+    if (const auto held = _held.find(getFileNameFromPath(request.url)); held != _held.end()) {
+        held->second.push_back({std::move(request), std::move(onReply)});
+    } else {
+        answer(std::move(request), std::move(onReply));
+    }
+}
+
+void ScriptedHttp::answer(HttpRequest request, ReplyHandler onReply) {
+    const std::optional<HttpReply> scripted = scriptedReply(request);
+    if (!scripted && _fallback) return _fallback->send(std::move(request), std::move(onReply));
+    const HttpReply reply = scripted.value_or(HttpReply::failure(http_error::transferFailed, "no server"));
+    _replies.post([reply, onReply = std::move(onReply)] { onReply(reply); });
+}
+
+std::optional<HttpReply> ScriptedHttp::scriptedReply(const HttpRequest& request) const {
+    if (!_isNetworkAvailable) return HttpReply::offline();
+    auto found = _responders.find(getFileNameFromPath(request.url));
+    if (found == _responders.end()) found = _responders.find(kAnyEndpoint);
+    return found == _responders.end() ? std::nullopt : found->second(request);
+}
+
+void ScriptedHttp::pump() {
+    _replies.drain();
+    if (_fallback) _fallback->pump();
+}
+
+bool ScriptedHttp::isIdle() const {
+    return _replies.isEmpty() && (!_fallback || _fallback->isIdle());
+}
+
+std::optional<std::string> formField(const HttpRequest& request, std::string_view name) {
+    const std::string prefix = std::string(name) + '=';
+    for (const std::string_view pair : core::split(request.post, '&')) {
+        if (pair.starts_with(prefix)) return std::string(pair.substr(prefix.size()));
+    }
+    return std::nullopt;
+}
+
+}  // namespace platform

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "platform/callback_queue.h"
+#include "platform/http/http_manager.h"
+
+namespace platform {
+
+/// HTTP for tests and tools: records each request and answers it as told, at the next pump(). An endpoint is the last
+/// part of a URL, such as "p.php". Requests to other endpoints go to `fallback`, or fail when there is none.
+class ScriptedHttp final : public HttpManager {
+public:
+    /// Gives the answer, or nothing to treat the request like one that has no script.
+    using Responder = std::function<std::optional<HttpReply>(const HttpRequest& request)>;
+
+    /// Stands for every endpoint without a script of its own.
+    static constexpr std::string_view kAnyEndpoint = "*";
+
+    explicit ScriptedHttp(std::unique_ptr<HttpManager> fallback = nullptr) : _fallback(std::move(fallback)) {}
+
+    void reply(std::string_view endpoint, std::string response);
+    void fail(std::string_view endpoint, int errorCode = http_error::transferFailed);
+    void respond(std::string_view endpoint, Responder responder);
+    /// Takes the endpoint's script away.
+    void forget(std::string_view endpoint);
+
+    /// Keeps requests to `endpoint` waiting until release(), which answers them by the script of that time.
+    void hold(std::string_view endpoint);
+    void release(std::string_view endpoint);
+    /// Without a network every request fails.
+    void setNetworkAvailable(bool available) { _isNetworkAvailable = available; }
+
+    const std::vector<HttpRequest>& requests() const { return _requests; }
+    std::vector<HttpRequest> requestsTo(std::string_view endpoint) const;
+    void clearRequests() { _requests.clear(); }
+
+    void send(HttpRequest request, ReplyHandler onReply) override;
+    void pump() override;
+    /// Held requests do not count.
+    bool isIdle() const override;
+    bool isNetworkAvailable() const override { return _isNetworkAvailable; }
+
+private:
+    struct Held {
+        HttpRequest request;
+        ReplyHandler onReply;
+    };
+
+    void answer(HttpRequest request, ReplyHandler onReply);
+    std::optional<HttpReply> scriptedReply(const HttpRequest& request) const;
+
+    std::unique_ptr<HttpManager> _fallback;
+    std::map<std::string, Responder, std::less<>> _responders;
+    std::map<std::string, std::vector<Held>, std::less<>> _held;
+    std::vector<HttpRequest> _requests;
+    CallbackQueue _replies;
+    bool _isNetworkAvailable = true;
+};
+
+/// The value of a field of a form post, as it was sent.
+std::optional<std::string> formField(const HttpRequest& request, std::string_view name);
+
+}  // namespace platform

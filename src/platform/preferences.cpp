@@ -1,0 +1,52 @@
+#include "platform/preferences.h"
+
+#include "core/json.h"
+#include "core/log.h"
+#include "core/text.h"
+#include "platform/files/file_util.h"
+
+namespace platform {
+
+Preferences::Preferences(FileUtil& files) : _files(files), _path(files.getWritablePath() + "preferences.json") {
+    for (const auto& [key, value] : core::JsonReader::parse(_files.getTextFileContent(_path)).members()) {
+        _values.emplace(key, value.textOr(value.dump()));
+    }
+}
+
+std::string Preferences::getStringForKey(std::string_view key, std::string_view fallback) const {
+    const auto found = _values.find(key);
+    return found == _values.end() ? std::string(fallback) : found->second;
+}
+
+bool Preferences::getBoolForKey(std::string_view key, bool fallback) const {
+    const std::string text = getStringForKey(key);
+    return text == "true" || (text != "false" && fallback);
+}
+
+std::int64_t Preferences::getIntegerForKey(std::string_view key, std::int64_t fallback) const {
+    return core::parseInteger(getStringForKey(key)).value_or(fallback);
+}
+
+void Preferences::setStringForKey(std::string_view key, std::string_view value) {
+    if (const auto found = _values.find(key); _isSaved && found != _values.end() && found->second == value) return;
+    _values.insert_or_assign(std::string(key), value);
+    save();
+}
+
+void Preferences::setBoolForKey(std::string_view key, bool value) {
+    setStringForKey(key, value ? "true" : "false");
+}
+
+void Preferences::setIntegerForKey(std::string_view key, std::int64_t value) {
+    setStringForKey(key, std::to_string(value));
+}
+
+void Preferences::save() {
+    core::Json document = core::Json::object();
+    for (const auto& [key, value] : _values) document.add(key, value);
+    const auto written = _files.writeFile(_path, document.dump());
+    _isSaved = static_cast<bool>(written);
+    if (!written) core::logLine(written.error().message);
+}
+
+}  // namespace platform

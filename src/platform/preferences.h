@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class FileUtil;
+
+/// The key-value preference store, kept as "preferences.json" in the writable folder. Each change is written at once;
+/// one that can't be is logged, holds for this run, and goes out with the next write.
+class Preferences {
+public:
+    /// A missing or damaged file gives an empty store.
+    explicit Preferences(FileUtil& files);
+
+    std::string getStringForKey(std::string_view key, std::string_view fallback = {}) const;
+    bool getBoolForKey(std::string_view key, bool fallback = false) const;
+    std::int64_t getIntegerForKey(std::string_view key, std::int64_t fallback = 0) const;
+
+    void setStringForKey(std::string_view key, std::string_view value);
+    void setBoolForKey(std::string_view key, bool value);
+    void setIntegerForKey(std::string_view key, std::int64_t value);
+
+private:
+    void save();
+
+    FileUtil& _files;
+    std::string _path;
+    std::map<std::string, std::string, std::less<>> _values;
+    bool _isSaved = true;
+};
+
+}  // namespace platform
