@@ -35,7 +35,9 @@ constexpr Key kKeys[] = {
 };
 
 core::Result<> assign(AppConfig& config, const Key& key, const core::JsonReader& value) {
-    const auto refusal = [&key](std::string_view rule) { return core::Error{fmt::format("\"{}\" {}", key.name, rule)}; };
+    const auto refusal = [&key](std::string_view rule) {
+        return core::Error{fmt::format("\"{}\" {}", key.name, rule)};
+    };
     if (!value.isText()) return refusal("must be a text");
     const std::string text = value.textOr();
     if (key.kind == Kind::required && text.empty()) return refusal("must not be empty");

@@ -41,7 +41,8 @@ bool CrashHelper::canReportError() const {
 std::string CrashHelper::escape(std::string_view text) {
     std::string escaped;
     for (const char byte : text) {
-        escaped += isWordCharacter(byte) ? std::string(1, byte) : fmt::format("%{:02x}", static_cast<unsigned char>(byte));
+        escaped +=
+            isWordCharacter(byte) ? std::string(1, byte) : fmt::format("%{:02x}", static_cast<unsigned char>(byte));
     }
     return escaped;
 }
@@ -61,7 +62,8 @@ void CrashHelper::sendReport(std::string_view game, std::string_view channel, st
 std::string CrashHelper::takeHeader(const FlistVersionInfos& versions) {
     const std::optional<int> level = _levelSource ? _levelSource() : std::nullopt;
     std::string header;
-    if (const auto state = std::exchange(_crashState, {})) header += fmt::format("Crash_State:{}\n", core::toInt(*state));
+    if (const auto state = std::exchange(_crashState, {}))
+        header += fmt::format("Crash_State:{}\n", core::toInt(*state));
     if (versions.app) header += fmt::format("app: {}\n", versions.app->toString());
     if (versions.upd) header += fmt::format("upd: {}\n", versions.upd->toString());
     if (level) header += fmt::format(" level:{}\n", *level);

@@ -7,7 +7,8 @@ namespace frame {
 
 DeployManager::DeployManager(platform::TargetPlatform target, platform::NativeBridge& bridge, std::string_view iapType)
     : _target(target), _bridge(bridge), _iapType(iapType) {
-    if (isChinaAndroidDeploy()) core::log("DeployManager:cror deploy platform #1\t{}\t{}", getDeployPlatform(), _iapType);
+    if (isChinaAndroidDeploy())
+        core::log("DeployManager:cror deploy platform #1\t{}\t{}", getDeployPlatform(), _iapType);
 }
 
 std::string DeployManager::getDeployPlatform() const {

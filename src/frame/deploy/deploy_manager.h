@@ -24,7 +24,9 @@ public:
                   std::string_view iapType = IAP_GOOGLEPLAY);
 
     bool isAndroid() const { return _target == platform::TargetPlatform::android; }
-    bool isIOS() const { return _target == platform::TargetPlatform::iPhone || _target == platform::TargetPlatform::iPad; }
+    bool isIOS() const {
+        return _target == platform::TargetPlatform::iPhone || _target == platform::TargetPlatform::iPad;
+    }
     bool isPlatformValid() const { return isAndroid() || isIOS(); }
     bool isChinaAndroidDeploy() const { return _iapType == IAP_CHINA && isAndroid(); }
 

@@ -36,7 +36,8 @@ public:
 
 private:
     void startDownload(DownloadCommand command, core::Lifetime::Watch sender);
-    void onDownloadEnded(DownloadCommand command, const core::Lifetime::Watch& sender, const platform::HttpReply& reply);
+    void onDownloadEnded(DownloadCommand command, const core::Lifetime::Watch& sender,
+                         const platform::HttpReply& reply);
 
     platform::HttpManager& _http;
     platform::FileDownloadManager _downloads;

@@ -26,7 +26,8 @@ std::string NativeBridge::describe(std::string_view className, std::string_view 
                                    const BridgeArguments& arguments, bool returnsString) {
     std::string parameters;
     // A handler travels as an integer handle.
-    for (const auto& argument : arguments) parameters += std::holds_alternative<std::string>(argument) ? kStringType : "I";
+    for (const auto& argument : arguments)
+        parameters += std::holds_alternative<std::string>(argument) ? kStringType : "I";
     return fmt::format("{}.{}({}){}", className, method, parameters, returnsString ? kStringType : "V");
 }
 

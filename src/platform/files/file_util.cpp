@@ -67,7 +67,8 @@ FileUtil::FileUtil(std::string_view writableFolder) : _writablePath(asFolder(fs:
 core::Result<> FileUtil::prepareWritableFolder() {
     const std::string probe = _writablePath + ".probe";
     if (auto written = writeFile(probe, ""); !written) {
-        return core::Error{fmt::format("the data folder {} is not writable ({})", _writablePath, written.error().message)};
+        return core::Error{
+            fmt::format("the data folder {} is not writable ({})", _writablePath, written.error().message)};
     }
     return removeFile(probe);
 }

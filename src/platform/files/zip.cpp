@@ -62,7 +62,8 @@ core::Result<std::vector<ZipEntry>> checkEntries(zip_t& archive, ZipLimits limit
 }
 
 core::Result<std::string> readEntry(zip_t& archive, const ZipEntry& entry) {
-    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(&archive, entry.index, 0), zip_fclose);
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(&archive, entry.index, 0),
+                                                                  zip_fclose);
     std::string content(entry.size, '\0');
     // Reading on to the end checks the checksum, and catches an entry that is longer than it claims.
     char excess = 0;

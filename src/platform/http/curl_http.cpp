@@ -126,7 +126,8 @@ public:
         auto transfer = std::make_unique<Transfer>(std::move(request), std::move(onReply), _limits);
         CURL* handle = transfer->handle();
         if (!allowed) return transfer->reportEnd(CURLE_UNSUPPORTED_PROTOCOL, _callbacks);
-        if (curl_multi_add_handle(_multi, handle) != CURLM_OK) return transfer->reportEnd(CURLE_FAILED_INIT, _callbacks);
+        if (curl_multi_add_handle(_multi, handle) != CURLM_OK)
+            return transfer->reportEnd(CURLE_FAILED_INIT, _callbacks);
         _transfers.emplace(handle, std::move(transfer));
     }
 
