@@ -45,7 +45,7 @@ inline constexpr int kTextureSlots = 8;
 
 /// The settings that all quads of a batch share.
 struct Material {
-    enum class Pass : std::uint8_t { color, raiseStencil, lowerStencil };
+    enum class Pass : std::uint8_t { color, markStencil, clearStencil };
 
     const Shader* shader = nullptr;
     /// Only for a shader that reads it.
@@ -53,8 +53,10 @@ struct Material {
     /// In screen points.
     Rect scissor{};
     Pass pass = Pass::color;
-    /// Only pixels with this stencil value are touched.
-    int stencilLevel = 0;
+    /// Each enclosing shape has one bit of the stencil, and a stencil pass writes the next one.
+    std::uint8_t stencilDepth = 0;
+    /// A colour pass touches only pixels whose enclosing bits have this value.
+    std::uint8_t stencilValue = 0;
     /// A stencil pass skips pixels whose alpha is not above this.
     float alphaThreshold = -1;
 
@@ -90,7 +92,7 @@ public:
 
     /// What `content` adds shows only inside a rectangle of the screen.
     void clipToRect(const Rect& area, const std::function<void()>& content);
-    /// What `content` adds shows only where `shape` adds something, or only where it doesn't.
+    /// What `content` adds shows only where `shape` adds something, or only where it doesn't. Nests 8 deep.
     void clipToShape(const std::function<void()>& shape, std::optional<float> alphaThreshold, bool inverted,
                      const std::function<void()>& content);
     /// Whether anything inside that rectangle of the screen could show.
@@ -106,7 +108,7 @@ public:
 private:
     void push(Texture& texture, const Quad& onScreen, const DrawState& state);
     int slotFor(Texture& texture, const Material& material);
-    void sweepStencil(Material::Pass pass, int level);
+    Rect boundsFrom(std::size_t firstVertex) const;
 
     Size _screen;
     float _pixelScale = 1;

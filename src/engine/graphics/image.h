@@ -23,7 +23,7 @@ struct Image {
     static Image filled(PixelSize size, Color color);
     /// Decodes a PNG or JPEG file; nothing when it is broken or unreasonably large.
     static std::optional<Image> load(const std::string& path);
-    /// The size of a picture file. Of a PNG only the header is read.
+    /// The size of a PNG or JPEG file, from its header alone.
     static std::optional<PixelSize> measure(const std::string& path);
 
     bool savePng(const std::string& path) const;

@@ -24,7 +24,7 @@ class Shader {
 public:
     using Uniforms = std::map<std::string, float, std::less<>>;
 
-    /// An empty vertex source stands for the standard one.
+    /// An empty vertex source stands for the standard one; an empty fragment source draws the normal look.
     Shader(std::string vertexSource, std::string fragmentSource);
 
     /// Holds for every node that uses the shader.

@@ -181,6 +181,8 @@ private:
     void enter(Director& stage);
     void exit();
     void retire();
+    /// Undoes `retire` for a node that was rescued from a removed parent.
+    void revive();
     Activity& activity();
     void resumeActivity();
     std::shared_ptr<const bool> aliveFlag() const { return _alive; }

@@ -32,7 +32,7 @@ public:
     void setMaxLineWidth(float width);
     /// Fixes the content size, in which the text wraps and is aligned. A side of 0 follows the text.
     void setDimensions(Size size);
-    /// The distance between baselines; 0 is the font's own.
+    /// The distance between baselines; 0 is the usual 1.25 em.
     void setLineHeight(float height);
     /// Makes the letters smaller whenever the text would be larger than this. A side of 0 is unlimited.
     void shrinkToFit(Size limit);
@@ -48,6 +48,10 @@ private:
     struct Typeset;
 
     void layOut();
+    /// Breaks the lines at that share of the font size, and answers whether they keep to the limit.
+    bool wrap(float shrink);
+    void align();
+    void prepareGlyphs(float density);
 
     std::string _text;
     TextStyle _style;

@@ -1,0 +1,94 @@
+#include "engine/graphics/image.h"
+
+#include <SDL_image.h>
+
+#include <fstream>
+
+#include "engine/graphics/sdl_surface.h"
+
+namespace engine {
+namespace {
+
+constexpr std::uint32_t kLargestSide = 8192;
+
+/// Reads the big-endian numbers of a picture file's header; past its end they are 0.
+class Header {
+public:
+    explicit Header(const std::string& path) : _file(path, std::ios::binary) {}
+
+    std::uint32_t read(int bytes) {
+        std::uint32_t value = 0;
+        while (bytes-- > 0) value = value << 8 | static_cast<std::uint8_t>(_file.get());
+        return _file ? value : 0;
+    }
+    void skip(std::uint32_t bytes) { _file.ignore(bytes); }
+
+private:
+    std::ifstream _file;
+};
+
+std::optional<PixelSize> plausible(std::uint32_t width, std::uint32_t height) {
+    if (width == 0 || height == 0 || width > kLargestSide || height > kLargestSide) return std::nullopt;
+    return PixelSize{static_cast<int>(width), static_cast<int>(height)};
+}
+
+std::optional<PixelSize> measurePng(Header& header) {
+    constexpr std::uint32_t kToFirstChunkType = 10;
+    constexpr std::uint32_t kHeaderChunk = 0x49484452;
+    header.skip(kToFirstChunkType);
+    if (header.read(4) != kHeaderChunk) return std::nullopt;
+    const std::uint32_t width = header.read(4);
+    return plausible(width, header.read(4));
+}
+
+std::optional<PixelSize> measureJpeg(Header& header) {
+    constexpr std::uint32_t kBaselineFrame = 0xffc0;
+    constexpr std::uint32_t kProgressiveFrame = 0xffc2;
+    for (std::uint32_t marker = header.read(2); marker >= kBaselineFrame; marker = header.read(2)) {
+        const std::uint32_t length = header.read(2);
+        if (marker <= kProgressiveFrame) {
+            header.skip(1);
+            const std::uint32_t height = header.read(2);
+            return plausible(header.read(2), height);
+        }
+        header.skip(length - 2);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+Image Image::filled(PixelSize size, Color color) {
+    return {size, std::vector(static_cast<std::size_t>(size.width * size.height), color)};
+}
+
+std::optional<PixelSize> Image::measure(const std::string& path) {
+    constexpr std::uint32_t kPngStart = 0x8950;
+    constexpr std::uint32_t kJpegStart = 0xffd8;
+    Header header(path);
+    switch (header.read(2)) {
+        case kPngStart: return measurePng(header);
+        case kJpegStart: return measureJpeg(header);
+        default: return std::nullopt;
+    }
+}
+
+std::optional<Image> Image::load(const std::string& path) {
+    if (!measure(path)) return std::nullopt;
+    return toImage(Surface(IMG_Load(path.c_str())));
+}
+
+bool Image::savePng(const std::string& path) const {
+    const Surface surface = viewOf(*this);
+    return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
+}
+
+void Image::premultiply() {
+    for (Color& pixel : pixels) {
+        if (pixel.a == 255) continue;
+        const auto faded = [&](std::uint8_t value) { return static_cast<std::uint8_t>((value * pixel.a + 127) / 255); };
+        pixel = {faded(pixel.r), faded(pixel.g), faded(pixel.b), pixel.a};
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,117 @@
+#include "engine/graphics/pictures.h"
+
+#include <fmt/core.h>
+
+#include "core/json.h"
+#include "engine/graphics/renderer.h"
+#include "engine/graphics/texture.h"
+#include "engine/runtime/diagnostics.h"
+#include "engine/runtime/file_source.h"
+
+namespace engine {
+namespace {
+
+Rect readRect(const core::JsonReader& list) {
+    constexpr double kLimit = 1e6;
+    const auto at = [&](std::size_t i) { return static_cast<float>(std::clamp(list.at(i).numberOr(0), 0.0, kLimit)); };
+    return {at(0), at(1), at(2), at(3)};
+}
+
+/// A file that turns out to be broken draws as nothing.
+Image decode(const std::string& path, Diagnostics& diagnostics) {
+    std::optional<Image> image = Image::load(path);
+    if (!image) {
+        diagnostics.reportProblem(fmt::format("broken picture {}", path));
+        return Image::filled({1, 1}, kBlack.withAlpha(0));
+    }
+    image->premultiply();
+    return std::move(*image);
+}
+
+}  // namespace
+
+Pictures::Pictures(const FileSource& files, Diagnostics& diagnostics, Renderer* renderer)
+    : _files(files), _diagnostics(diagnostics), _renderer(renderer) {}
+
+bool Pictures::loadIndex(std::string_view file) {
+    const core::JsonReader images = core::JsonReader::parse(_files.read(file).value_or(""))["images"];
+    if (!images.exists()) {
+        _diagnostics.reportProblem(fmt::format("missing or broken resource index {}", file));
+        return false;
+    }
+    _index.clear();
+    _sheets.clear();
+    _textures.clear();
+    for (const auto& [name, image] : images.members()) {
+        const bool inSheet = image["sheet"].exists();
+        _index[name] = {image[inSheet ? "sheet" : "file"].textOr(), inSheet, readRect(image["centre"])};
+    }
+    return true;
+}
+
+SpriteFrame Pictures::frame(std::string_view picture) {
+    const auto listed = _index.find(picture);
+    if (listed == _index.end()) return SpriteFrame::whole(texture(picture));
+    const Entry& entry = listed->second;
+    SpriteFrame found = entry.inSheet ? sheetFrame(entry.file, picture) : SpriteFrame::whole(texture(entry.file));
+    found.center = entry.center;
+    return found;
+}
+
+SpriteFrame Pictures::tryFile(std::string_view file) {
+    return SpriteFrame::whole(open(file));
+}
+
+const Pictures::Sheet& Pictures::sheet(const std::string& file) {
+    const auto [place, isNew] = _sheets.try_emplace(file);
+    Sheet& sheet = place->second;
+    if (isNew) {
+        const core::JsonReader json = core::JsonReader::parse(_files.read(file).value_or(""));
+        sheet.texture = json["texture"].textOr();
+        for (const auto& [name, pixels] : json["frames"].members()) sheet.frames[name] = readRect(pixels);
+    }
+    return sheet;
+}
+
+SpriteFrame Pictures::sheetFrame(const std::string& file, std::string_view name) {
+    const Sheet& source = sheet(file);
+    const auto found = source.frames.find(name);
+    if (found == source.frames.end() || found->second.empty()) {
+        _diagnostics.reportProblem(fmt::format("missing or broken sheet {}: no picture {}", file, name));
+        return {};
+    }
+    const Rect& pixels = found->second;
+    return SpriteFrame::whole(texture(source.texture))
+        .part(Rect::of(pixels.size() / kPixelsPerPoint, pixels.origin() / kPixelsPerPoint));
+}
+
+std::shared_ptr<Texture> Pictures::texture(std::string_view file) {
+    std::shared_ptr<Texture> found = open(file);
+    if (!found) {
+        _diagnostics.reportProblem(fmt::format("{} picture {}", _files.locate(file) ? "broken" : "missing", file));
+    }
+    return found;
+}
+
+std::shared_ptr<Texture> Pictures::open(std::string_view file) {
+    if (const auto cached = _textures.find(file); cached != _textures.end()) {
+        if (std::shared_ptr<Texture> inUse = cached->second.lock()) return inUse;
+    }
+    const std::optional<std::string> path = _files.locate(file);
+    const std::optional<PixelSize> size = path ? Image::measure(*path) : std::nullopt;
+    if (!size) return nullptr;
+    auto opened = std::make_shared<Texture>(*size, [this, path] { return decode(*path, _diagnostics); });
+    _textures.insert_or_assign(std::string(file), opened);
+    return opened;
+}
+
+void Pictures::preload(Texture& texture) {
+    if (_renderer) _renderer->upload(texture);
+}
+
+std::size_t Pictures::loadedCount() const {
+    const auto inUse = [](const auto& entry) { return !entry.second.expired(); };
+    return static_cast<std::size_t>(std::ranges::count_if(_textures, inUse));
+}
+
+}  // namespace engine

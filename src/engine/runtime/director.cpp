@@ -1,0 +1,133 @@
+#include "engine/runtime/director.h"
+
+#include "engine/actions/action_runner.h"
+#include "engine/audio/audio.h"
+#include "engine/events/input.h"
+#include "engine/graphics/draw_list.h"
+#include "engine/graphics/pictures.h"
+#include "engine/graphics/renderer.h"
+#include "engine/graphics/shader.h"
+#include "engine/runtime/diagnostics.h"
+#include "engine/runtime/scheduler.h"
+#include "engine/runtime/timing.h"
+#include "engine/text/fonts.h"
+#include "engine/text/glyph_atlas.h"
+
+namespace engine {
+
+struct Director::Services {
+    Services(Director& director, const DirectorSetup& setup)
+        : pictures(setup.files, diagnostics, setup.renderer),
+          shaders(setup.files, diagnostics, setup.renderer),
+          fonts(setup.files, diagnostics),
+          audio(setup.files, diagnostics, setup.audioDevice),
+          input(director) {}
+
+    Diagnostics diagnostics;
+    Pictures pictures;
+    Shaders shaders;
+    Fonts fonts;
+    Audio audio;
+    Events events{diagnostics};
+    Input input;
+    Scheduler scheduler{diagnostics};
+    ActionRunner actions{diagnostics};
+    DrawList drawList;
+};
+
+Director::Director(const DirectorSetup& setup)
+    : _files(setup.files),
+      _renderer(setup.renderer),
+      _visibleSize(setup.visibleSize),
+      _services(std::make_unique<Services>(*this, setup)) {}
+
+Director::~Director() {
+    const Director* previous = core::Current<Director>::find();
+    clearScenes();
+    if (previous) previous->activate();
+}
+
+void Director::setNextScene(std::unique_ptr<Scene> scene) {
+    dismiss(std::exchange(_nextScene, std::move(scene)));
+}
+
+void Director::switchScene() {
+    std::unique_ptr<Scene> next = std::move(_nextScene);
+    if (_scene) _scene->exit();
+    dismiss(std::exchange(_scene, std::move(next)));
+    if (_scene) _scene->enter(*this);
+}
+
+void Director::clearScenes() {
+    activate();
+    do {  // an exit hook may ask for yet another scene
+        dismiss(std::move(_nextScene));
+        switchScene();
+        destroyRemovedNodes();
+    } while (_nextScene);
+    actions().dropIdle();
+}
+
+void Director::dismiss(std::unique_ptr<Node> node) {
+    if (!node) return;
+    node->retire();
+    _removed.push_back(std::move(node));
+}
+
+void Director::destroyRemovedNodes() {
+    while (!_removed.empty()) std::exchange(_removed, {}).clear();  // a destructor may remove more
+}
+
+void Director::tick() {
+    activate();
+    ++_tickCount;
+    if (_nextScene) switchScene();
+    actions().tick(kTickSeconds);
+    scheduler().tick(kTickSeconds);
+    destroyRemovedNodes();
+}
+
+void Director::advance(double seconds) {
+    for (int ticks = 0; !hasReached(double{kTickSeconds} * ticks, seconds); ++ticks) tick();
+}
+
+const DrawList& Director::draw() {
+    activate();
+    DrawList& list = _services->drawList;
+    if (_renderer) {
+        const float pixelScale = letterbox(_visibleSize, _renderer->surfaceSize()).width / _visibleSize.width;
+        list.reset(_visibleSize, pixelScale, _renderer->textureSlots());
+    } else {
+        list.reset(_visibleSize);
+    }
+    fonts().atlas().clearIfFull();
+    if (_scene) diagnostics().guard([&] { _scene->visit(list, {}); });
+    if (_renderer) _renderer->render(list);
+    return list;
+}
+
+Image Director::screenshot() {
+    draw();
+    return _renderer ? _renderer->capture() : Image{};
+}
+
+// clang-format off
+ActionRunner& Director::actions() const { return _services->actions; }
+Audio& Director::audio() const { return _services->audio; }
+Diagnostics& Director::diagnostics() const { return _services->diagnostics; }
+Events& Director::events() const { return _services->events; }
+Fonts& Director::fonts() const { return _services->fonts; }
+Input& Director::input() const { return _services->input; }
+Pictures& Director::pictures() const { return _services->pictures; }
+Scheduler& Director::scheduler() const { return _services->scheduler; }
+Shaders& Director::shaders() const { return _services->shaders; }
+
+Director& director() { return core::Current<Director>::get(); }
+Audio& audio() { return director().audio(); }
+Events& events() { return director().events(); }
+Pictures& pictures() { return director().pictures(); }
+Scheduler& scheduler() { return director().scheduler(); }
+Shaders& shaders() { return director().shaders(); }
+// clang-format on
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#include "engine/text/utf8.h"
+
+#include <array>
+#include <bit>
+#include <optional>
+
+namespace engine {
+namespace {
+
+constexpr char32_t kReplacement = 0xfffd;
+constexpr char32_t kLastCharacter = 0x10ffff;
+constexpr unsigned kPayloadBits = 6;
+constexpr unsigned kPayloadMask = 0x3f;
+constexpr unsigned kContinuation = 0x80;
+/// The first character that needs more than 1, 2 and 3 bytes.
+constexpr std::array<char32_t, 3> kLengthSteps{0x80, 0x800, 0x10000};
+
+std::size_t encodedLength(char32_t character) {
+    std::size_t length = 1;
+    for (const char32_t step : kLengthSteps) length += character >= step;
+    return length;
+}
+
+std::optional<char32_t> firstCharacter(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text.front());
+    const auto length = static_cast<std::size_t>(std::countl_one(lead));
+    if (length == 0) return lead;
+    if (length == 1 || length > 4 || length > text.size()) return std::nullopt;
+    char32_t character = lead & (0x7fU >> length);
+    for (const unsigned char byte : text.substr(1, length - 1)) {
+        if ((byte & ~kPayloadMask) != kContinuation) return std::nullopt;
+        character = character << kPayloadBits | (byte & kPayloadMask);
+    }
+    const bool surrogate = character >= 0xd800 && character <= 0xdfff;
+    if (surrogate || character > kLastCharacter || encodedLength(character) != length) return std::nullopt;
+    return character;
+}
+
+}  // namespace
+
+std::u32string decodeUtf8(std::string_view text) {
+    std::u32string characters;
+    while (!text.empty()) {
+        const std::optional<char32_t> character = firstCharacter(text);
+        characters += character.value_or(kReplacement);
+        text.remove_prefix(character ? encodedLength(*character) : 1);
+    }
+    return characters;
+}
+
+std::string encodeUtf8(std::u32string_view characters) {
+    std::string text;
+    for (const char32_t character : characters) {
+        std::size_t rest = encodedLength(character) - 1;
+        const unsigned leadMark = rest == 0 ? 0 : 0xff80U >> rest;
+        text += static_cast<char>(leadMark | character >> (kPayloadBits * rest));
+        while (rest-- > 0)
+            text += static_cast<char>(kContinuation | (character >> (kPayloadBits * rest) & kPayloadMask));
+    }
+    return text;
+}
+
+}  // namespace engine
