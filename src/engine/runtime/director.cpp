@@ -1,6 +1,7 @@
 #include "engine/runtime/director.h"
 
 #include "engine/actions/action_runner.h"
+#include "engine/animation/animation_library.h"
 #include "engine/audio/audio.h"
 #include "engine/events/input.h"
 #include "engine/graphics/draw_list.h"
@@ -18,6 +19,7 @@ namespace engine {
 struct Director::Services {
     Services(Director& director, const DirectorSetup& setup)
         : pictures(setup.files, diagnostics, setup.renderer),
+          animations(setup.files, pictures, diagnostics),
           shaders(setup.files, diagnostics, setup.renderer),
           fonts(setup.files, diagnostics),
           audio(setup.files, diagnostics, setup.audioDevice),
@@ -25,6 +27,7 @@ struct Director::Services {
 
     Diagnostics diagnostics;
     Pictures pictures;
+    AnimationLibrary animations;
     Shaders shaders;
     Fonts fonts;
     Audio audio;
@@ -113,6 +116,10 @@ Image Director::screenshot() {
 
 // clang-format off
 ActionRunner& Director::actions() const { return _services->actions; }
+AnimationLibrary& Director::animations() const {
+    return _services->animations;
+}
+
 Audio& Director::audio() const { return _services->audio; }
 Diagnostics& Director::diagnostics() const { return _services->diagnostics; }
 Events& Director::events() const { return _services->events; }

@@ -9,6 +9,7 @@
 namespace engine {
 
 class ActionRunner;
+class AnimationLibrary;
 class Audio;
 class AudioDevice;
 class Diagnostics;
@@ -79,6 +80,7 @@ public:
     void setVisibleSize(Size size) { _visibleSize = size; }
 
     const FileSource& files() const { return _files; }
+    AnimationLibrary& animations() const;
     Audio& audio() const;
     Diagnostics& diagnostics() const;
     Events& events() const;

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/particles/particle_definition.h"
+
+namespace core {
+class Random;
+}
+
+namespace engine {
+
+class DrawList;
+struct DrawState;
+
+/// One particle. It moves in its emitter's space, around the place where it was born.
+class Particle {
+public:
+    /// `source` is where the emitter is on the screen, which a trailing particle stays near.
+    Particle(const ParticleDefinition& definition, Spread speed, Vec2 source, core::Random& random);
+
+    void advance(float seconds, Vec2 gravity, float drag);
+    bool isDead() const { return _age >= _life; }
+    void draw(const ParticleDefinition& definition, DrawList& list, DrawState state) const;
+
+private:
+    const PlacedFrame* _picture;
+    Tint _tint;
+    Vec2 _source;
+    Vec2 _position;
+    Vec2 _velocity;
+    float _age = 0;
+    float _life;
+    float _scale;
+    float _radial;
+    float _tangential;
+    float _rotation;
+    float _spin;
+};
+
+}  // namespace engine
