@@ -44,7 +44,8 @@ void Canvas::paint(const Snapshot& snapshot, const Rect& source, const Rect& tar
 
 void Canvas::paint(const Snapshot::Quad& quad, const Transform& toCanvas) {
     const auto& v = quad.vertices;
-    const Transform shape = toCanvas * Transform{v[1].position - v[0].position, v[2].position - v[0].position, v[0].position};
+    const Transform shape =
+        toCanvas * Transform{v[1].position - v[0].position, v[2].position - v[0].position, v[0].position};
     const Transform toUv{v[1].uv - v[0].uv, v[2].uv - v[0].uv, v[0].uv};
     const Transform toUnit = shape.inverse();
     const Image& texture = pixelsOf(*quad.texture);

@@ -39,7 +39,8 @@ PixelSize flow(std::vector<Slot>& slots) {
         if (pen.x > kGap && pen.x + slot.width() > kSheetWidth) pen = {kGap, extent.y};
         slot.corner = pen;
         pen.x = std::ceil(pen.x + slot.width());
-        extent = {std::max(extent.x, pen.x), std::max(extent.y, std::ceil(pen.y + kCaptionHeight + slot.cell.height + kGap))};
+        extent = {std::max(extent.x, pen.x),
+                  std::max(extent.y, std::ceil(pen.y + kCaptionHeight + slot.cell.height + kGap))};
     }
     return {static_cast<int>(extent.x), static_cast<int>(extent.y)};
 }

@@ -19,7 +19,8 @@ constexpr Size kStage{2400, 2400};
 constexpr float kCaptionSize = 14;
 
 std::string describe(const std::string& animation, const Movement& movement) {
-    std::string text = fmt::format("{} / {}  {} s{}", animation, movement.name, movement.length, movement.loops ? " loop" : "");
+    std::string text =
+        fmt::format("{} / {}  {} s{}", animation, movement.name, movement.length, movement.loops ? " loop" : "");
     for (const FrameEvent& event : movement.events) text += fmt::format("  [{} at {}]", event.name, event.time);
     return text;
 }
@@ -67,7 +68,8 @@ std::vector<Exhibit> Studio::shootParticles(const Names& patterns) {
     std::vector<Exhibit> exhibits;
     for (const std::string& name : select("particles", patterns)) {
         const auto definition = ParticleDefinition::load(name);
-        const float length = definition->life.middle + (definition->duration < 0 ? definition->life.middle : definition->duration);
+        const float length =
+            definition->life.middle + (definition->duration < 0 ? definition->life.middle : definition->duration);
         auto& system = _scene.add<ParticleSystem>(definition);
         system.setPosition(kStage.center());
         Exhibit& strip = exhibits.emplace_back(Exhibit{{}, caption(fmt::format("{}  {} s", name, length))});

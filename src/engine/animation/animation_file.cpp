@@ -48,11 +48,12 @@ int readIndex(const JsonReader& number, int lowest, std::size_t count) {
 }
 
 AnimationPart readPart(const JsonReader& json, const AnimationData& data) {
-    AnimationPart part{.parent = readIndex(json["parent"], kNoPart, data.parts.size()),
-                       .pivot = readVec2(json["pivot"]),
-                       .rest = {readVec2(json["at"]), readVec2(json["scale"], 1), readFloat(json["rotate"]),
-                                readTint(json["colour"]), readIndex(json["picture"], kNoPicture, data.pictures->size())},
-                       .blend = json["additive"].booleanOr(false) ? Blend::additive : Blend::normal};
+    AnimationPart part{
+        .parent = readIndex(json["parent"], kNoPart, data.parts.size()),
+        .pivot = readVec2(json["pivot"]),
+        .rest = {readVec2(json["at"]), readVec2(json["scale"], 1), readFloat(json["rotate"]), readTint(json["colour"]),
+                 readIndex(json["picture"], kNoPicture, data.pictures->size())},
+        .blend = json["additive"].booleanOr(false) ? Blend::additive : Blend::normal};
     part.rest.tint.a = readFloat(json["opacity"], 1);
     return part;
 }

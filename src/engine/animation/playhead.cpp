@@ -33,8 +33,8 @@ std::optional<Playhead::Cue> Playhead::takeCue() {
 void Playhead::seek(double seconds) {
     if (!_movement) return;
     _time = _loops ? std::fmod(std::max(seconds, 0.0), _movement->length) : seconds;
-    _nextEvent = static_cast<std::size_t>(
-        std::ranges::count_if(_movement->events, [&](const FrameEvent& event) { return !hasReached(event.time, _time); }));
+    _nextEvent = static_cast<std::size_t>(std::ranges::count_if(
+        _movement->events, [&](const FrameEvent& event) { return !hasReached(event.time, _time); }));
 }
 
 float Playhead::time() const {

@@ -56,8 +56,9 @@ void Pose::draw(const AnimationData& data, DrawList& list, const DrawState& stat
         const AnimationPart& part = data.parts[i];
         const PartPose& pose = _parts[i];
         const DrawState& outer = part.parent == kNoPart ? state : _states[static_cast<std::size_t>(part.parent)];
-        _states[i] = {outer.transform * Transform::of(pose.position + part.pivot, pose.rotation, pose.scale, part.pivot),
-                      outer.tint * pose.tint, state.shader, part.blend};
+        _states[i] = {
+            outer.transform * Transform::of(pose.position + part.pivot, pose.rotation, pose.scale, part.pivot),
+            outer.tint * pose.tint, state.shader, part.blend};
     }
     for (const std::size_t i : data.drawOrder) {
         if (_parts[i].picture == kNoPicture) continue;

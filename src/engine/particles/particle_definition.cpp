@@ -70,7 +70,8 @@ std::shared_ptr<const ParticleDefinition> ParticleDefinition::load(std::string_v
     const std::string file = fmt::format("particles/{}.json", name);
     auto parsed = parse(JsonReader::parse(director().files().read(file).value_or("")));
     if (parsed) return std::make_shared<const ParticleDefinition>(std::move(*parsed));
-    director().diagnostics().reportProblem(fmt::format("cannot use the particle file {}: {}", file, parsed.error().message));
+    director().diagnostics().reportProblem(
+        fmt::format("cannot use the particle file {}: {}", file, parsed.error().message));
     return std::make_shared<const ParticleDefinition>();
 }
 

@@ -12,7 +12,8 @@ namespace {
 
 /// Differs between effects that start at different times or places, yet a replayed game looks the same.
 std::uint64_t seedFor(Vec2 source) {
-    return core::Random(std::bit_cast<std::uint64_t>(source)).next() + static_cast<std::uint64_t>(director().tickCount());
+    return core::Random(std::bit_cast<std::uint64_t>(source)).next() +
+           static_cast<std::uint64_t>(director().tickCount());
 }
 
 }  // namespace
@@ -63,8 +64,8 @@ void ParticleSystem::emit(float seconds) {
     _owed -= static_cast<float>(births);
     // Spread over the way since the last tick, so that a fast emitter leaves a line instead of clumps.
     for (int i = 1; i <= births; ++i) {
-        _particles.emplace_back(*_definition, _speed, mix(from, source, static_cast<float>(i) / static_cast<float>(births)),
-                                _random);
+        _particles.emplace_back(*_definition, _speed,
+                                mix(from, source, static_cast<float>(i) / static_cast<float>(births)), _random);
     }
     _elapsed += seconds;
     if (_duration >= 0 && hasReached(_elapsed, _duration)) stop();
