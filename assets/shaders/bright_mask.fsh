@@ -1,0 +1,11 @@
+// A pressed icon: a little brighter.
+precision mediump float;
+
+uniform sampler2D u_texture;
+varying vec2 v_texCoord;
+varying vec4 v_color;
+
+void main() {
+    vec4 color = texture2D(u_texture, v_texCoord) * v_color;
+    gl_FragColor = vec4(mix(color.rgb, vec3(color.a), 0.22), color.a);
+}
