@@ -19,6 +19,8 @@ struct WindowOptions {
     PixelSize preferredSize{614, 1024};
     /// Draws into memory and needs no display.
     bool offscreen = false;
+    /// How many textures share a draw call, where the renderer is not to choose.
+    std::optional<int> textureSlots{};
 };
 
 /// A resizable window with its renderer; one at a time. The mouse is a finger, Escape is the back key, and

@@ -33,6 +33,7 @@ protected:
     /// Called whenever the content has moved.
     virtual void onScroll() {}
     void update(float seconds) override;
+    void onExit() override { _finger.reset(); }
 
 private:
     Claim grab(const Touch& touch);
