@@ -11,6 +11,7 @@ enum class Language { english, japanese, other };
 struct Device {
     TargetPlatform targetPlatform = TargetPlatform::android;
     Language language = Language::english;
+    float dotsPerInch = 160;
 };
 
 }  // namespace platform

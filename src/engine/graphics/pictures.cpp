@@ -44,16 +44,22 @@ bool Pictures::loadIndex(std::string_view file) {
     _textures.clear();
     for (const auto& [name, image] : images.members()) {
         const bool inSheet = image["sheet"].exists();
-        _index[name] = {image[inSheet ? "sheet" : "file"].textOr(), inSheet, readRect(image["centre"])};
+        _index[name] = {image[inSheet ? "sheet" : "file"].textOr(), inSheet, readRect(image["centre"]), name};
     }
     return true;
+}
+
+void Pictures::preferTwins(std::string_view suffix) {
+    for (auto& [name, entry] : _index) {
+        if (const auto twin = _index.find(name + std::string(suffix)); twin != _index.end()) entry = twin->second;
+    }
 }
 
 SpriteFrame Pictures::frame(std::string_view picture) {
     const auto listed = _index.find(picture);
     if (listed == _index.end()) return SpriteFrame::whole(texture(picture));
     const Entry& entry = listed->second;
-    SpriteFrame found = entry.inSheet ? sheetFrame(entry.file, picture) : SpriteFrame::whole(texture(entry.file));
+    SpriteFrame found = entry.inSheet ? sheetFrame(entry.file, entry.frame) : SpriteFrame::whole(texture(entry.file));
     found.center = entry.center;
     return found;
 }

@@ -21,6 +21,8 @@ public:
 
     /// Learns the picture names of a resource index, in place of those known so far.
     bool loadIndex(std::string_view file = "resources.json");
+    /// From now on each name that has a twin with this suffix, such as a translation, gives the twin's picture.
+    void preferTwins(std::string_view suffix);
     /// Whether the index has the name.
     bool has(std::string_view name) const { return _index.contains(name); }
 
@@ -40,6 +42,8 @@ private:
         std::string file;
         bool inSheet = false;
         Rect center;
+        /// Its name in the sheet.
+        std::string frame;
     };
     struct Sheet {
         std::string texture;

@@ -28,6 +28,8 @@ enum class CrashState {
 class CrashHelper {
 public:
     static constexpr core::Seconds REPORT_ERROR_INTERVAL = 200;
+    /// Starts the log line of each uncaught error.
+    static constexpr std::string_view kLogPrefix = "uncaught error: ";
 
     CrashHelper(CommandManager& commands, const core::Clock& clock) : _commands(commands), _clock(clock) {}
 

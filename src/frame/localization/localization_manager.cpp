@@ -15,7 +15,7 @@ LocalizationManager::LocalizationManager(const platform::Device& device, std::st
 std::string LocalizationManager::getLocalizedString(std::string_view key, bool forceEnglish) const {
     const auto found = _entries.find(key);
     if (found == _entries.end()) {
-        if (!key.empty()) core::log("missing text: {}", key);
+        if (!key.empty()) core::log("{}{}", kMissingTextPrefix, key);
         return {};
     }
     const Entry& entry = found->second;

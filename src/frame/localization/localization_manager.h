@@ -15,6 +15,9 @@ namespace frame {
 /// The game's texts in the language that the device had at start-up: Japanese, or else English.
 class LocalizationManager {
 public:
+    /// Starts the log line of each key that has no text.
+    static constexpr std::string_view kMissingTextPrefix = "missing text: ";
+
     /// `textsJson` maps each key to its "en", "cn" and "jp". The device must outlive the manager.
     LocalizationManager(const platform::Device& device, std::string_view textsJson);
 

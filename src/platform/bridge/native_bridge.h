@@ -16,8 +16,8 @@
 
 namespace platform {
 
-/// A function of the game that the phone side calls later with "true", "false" or JSON. An empty one clears the
-/// handler that was set before.
+/// A function of the game that the phone side calls later with "true", "false" or JSON. An empty one,
+/// `BridgeHandler()`, clears the handler that was set before.
 using BridgeHandler = std::function<void(const std::string& payload)>;
 using BridgeArgument = std::variant<std::string, std::int64_t, BridgeHandler>;
 using BridgeArguments = std::vector<BridgeArgument>;

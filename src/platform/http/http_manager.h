@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/clock.h"
+
 namespace platform {
 
 /// Failures on this side. A server's refusal has its HTTP status as its code.
@@ -52,5 +54,8 @@ public:
     virtual bool isIdle() const = 0;
     virtual bool isNetworkAvailable() const = 0;
 };
+
+/// Pumps until every request has been answered, or for at most `patience` of real time. False when that ran out.
+bool pumpUntilIdle(HttpManager& http, core::Milliseconds patience);
 
 }  // namespace platform

@@ -28,7 +28,7 @@ void ScriptedHttp::hold(std::string_view endpoint) {
 void ScriptedHttp::release(std::string_view endpoint) {
     const auto waiting = _held.extract(std::string(endpoint));
     if (!waiting) return;
-    for (Held& held : waiting.mapped()) answer(std::move(held.request), std::move(held.onReply));
+    for (Exchange& exchange : waiting.mapped()) answerLater(std::move(exchange));
 }
 
 std::vector<HttpRequest> ScriptedHttp::requestsTo(std::string_view endpoint) const {
@@ -41,18 +41,20 @@ std::vector<HttpRequest> ScriptedHttp::requestsTo(std::string_view endpoint) con
 
 void ScriptedHttp::send(HttpRequest request, ReplyHandler onReply) {
     _requests.push_back({request.method, request.url, request.post, request.headers});
-    if (const auto held = _held.find(getFileNameFromPath(request.url)); held != _held.end()) {
-        held->second.push_back({std::move(request), std::move(onReply)});
-    } else {
-        answer(std::move(request), std::move(onReply));
-    }
+    answerLater({std::move(request), std::move(onReply)});
 }
 
-void ScriptedHttp::answer(HttpRequest request, ReplyHandler onReply) {
-    const std::optional<HttpReply> scripted = scriptedReply(request);
-    if (!scripted && _fallback) return _fallback->send(std::move(request), std::move(onReply));
-    const HttpReply reply = scripted.value_or(HttpReply::failure(http_error::transferFailed, "no server"));
-    _replies.post([reply, onReply = std::move(onReply)] { onReply(reply); });
+void ScriptedHttp::answerLater(Exchange exchange) {
+    _replies.post([this, exchange = std::move(exchange)] { answer(exchange); });
+}
+
+void ScriptedHttp::answer(const Exchange& exchange) {
+    if (const auto held = _held.find(getFileNameFromPath(exchange.request.url)); held != _held.end()) {
+        return held->second.push_back(exchange);
+    }
+    const std::optional<HttpReply> scripted = scriptedReply(exchange.request);
+    if (!scripted && _fallback) return _fallback->send(exchange.request, exchange.onReply);
+    exchange.onReply(scripted.value_or(HttpReply::failure(http_error::transferFailed, "no server")));
 }
 
 std::optional<HttpReply> ScriptedHttp::scriptedReply(const HttpRequest& request) const {

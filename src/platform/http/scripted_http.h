@@ -10,7 +10,7 @@
 
 namespace platform {
 
-/// HTTP for tests and tools: records each request and answers it as told, at the next pump(). An endpoint is the last
+/// HTTP for tests and tools: records each request and answers it at the next pump(), by the script of that time. An endpoint is the last
 /// part of a URL, such as "p.php". Requests to other endpoints go to `fallback`, or fail when there is none.
 class ScriptedHttp final : public HttpManager {
 public:
@@ -28,7 +28,7 @@ public:
     /// Takes the endpoint's script away.
     void forget(std::string_view endpoint);
 
-    /// Keeps requests to `endpoint` waiting until release(), which answers them by the script of that time.
+    /// Keeps requests to `endpoint` waiting until release().
     void hold(std::string_view endpoint);
     void release(std::string_view endpoint);
     /// Without a network every request fails.
@@ -45,17 +45,18 @@ public:
     bool isNetworkAvailable() const override { return _isNetworkAvailable; }
 
 private:
-    struct Held {
+    struct Exchange {
         HttpRequest request;
         ReplyHandler onReply;
     };
 
-    void answer(HttpRequest request, ReplyHandler onReply);
+    void answerLater(Exchange exchange);
+    void answer(const Exchange& exchange);
     std::optional<HttpReply> scriptedReply(const HttpRequest& request) const;
 
     std::unique_ptr<HttpManager> _fallback;
     std::map<std::string, Responder, std::less<>> _responders;
-    std::map<std::string, std::vector<Held>, std::less<>> _held;
+    std::map<std::string, std::vector<Exchange>, std::less<>> _held;
     std::vector<HttpRequest> _requests;
     CallbackQueue _replies;
     bool _isNetworkAvailable = true;

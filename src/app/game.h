@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+namespace desktop {
+class Services;
+}
+
+namespace frame {
+class Services;
+class UpdaterManager;
+struct Host;
+}  // namespace frame
+
+namespace app {
+
+class MyApp;
+
+/// One launch of the game. It owns the services of every layer, builds them in start-up order and destroys them in
+/// reverse; a relaunch replaces the whole object. What joins the layers is in app/wiring, one file for each.
+class Game {
+public:
+    /// Called once the phone side is there and before anything has called it, so that a test can replace part of it.
+    using StartUpHook = std::function<void(frame::Services&)>;
+
+    /// Starts the frame and the launcher.
+    explicit Game(frame::Host& host);
+    ~Game();
+
+    /// Runs the launcher and, unless that asks for a relaunch, starts the other layers and shows the first scene.
+    void start(const StartUpHook& hook);
+    /// Whether start() got as far as the first scene.
+    bool isEntered() const { return _isEntered; }
+    /// Makes this the game that nodes reach.
+    void activate() const;
+
+    frame::Services& frame() const { return *_frame; }
+    frame::UpdaterManager& appLauncher() const { return *_appLauncher; }
+    desktop::Services& desktop() const { return *_desktop; }
+    MyApp& gameApp() const { return *_gameApp; }
+
+private:
+    void startLayers();
+
+    std::unique_ptr<frame::Services> _frame;
+    std::unique_ptr<frame::UpdaterManager> _appLauncher;
+    std::unique_ptr<desktop::Services> _desktop;
+    std::unique_ptr<MyApp> _gameApp;
+    bool _isEntered = false;
+};
+
+}  // namespace app

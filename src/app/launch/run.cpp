@@ -1,0 +1,76 @@
+#include "app/launch/run.h"
+
+#include <fmt/core.h>
+
+#include "app/application.h"
+#include "app/launch/network.h"
+#include "app/launch/options.h"
+#include "engine/audio/audio_device.h"
+#include "engine/host/window.h"
+#include "frame/host.h"
+#include "platform/environment.h"
+
+namespace app {
+namespace {
+
+/// How long the last requests, such as the upload of the last save, may hold up the exit.
+constexpr core::Milliseconds kFarewellTime = 1000;
+
+core::Result<frame::AppConfig> loadConfig(const platform::FileUtil& files, const Options& options) {
+    if (!options.configFile) return frame::AppConfig();
+    const auto text = files.readFile(*options.configFile);
+    if (!text) return text.error();
+    auto config = frame::AppConfig::parse(*text);
+    if (!config) return core::Error{fmt::format("{}: {}", *options.configFile, config.error().message)};
+    return config;
+}
+
+core::Result<platform::FileUtil> openDataFolder(const Options& options) {
+    const core::Result<std::string> folder = options.dataDir ? *options.dataDir : platform::defaultDataFolder();
+    if (!folder) return folder.error();
+    platform::FileUtil files(*folder);
+    if (const auto prepared = files.prepareWritableFolder(); !prepared) return prepared.error();
+    return files;
+}
+
+core::Result<> runFrames(frame::Host& host, engine::Window& window, std::optional<std::int64_t> frameLimit) {
+    Application application(host);
+    if (auto launched = application.launch(); !launched) return launched;
+    for (std::int64_t frames = 0; frames != frameLimit && !host.launch.quitRequested; ++frames) {
+        if (auto running = application.betweenFrames(); !running) return running;
+        if (!window.runFrame(application.director())) break;
+    }
+    return {};
+}
+
+}  // namespace
+
+core::Result<> run(const Options& options) {
+    auto files = openDataFolder(options);
+    if (!files) return files.error();
+    auto config = loadConfig(*files, options);
+    if (!config) return config.error();
+    const auto window = engine::Window::open({.title = "Zentrik", .size = options.size});
+    if (!window) return window.error();
+
+    const auto audioDevice = engine::openAudioDevice();
+    const core::SystemClock clock;
+    const Network network(options, *config);
+    frame::Host host{
+        .config = *config,
+        .packageFolder = platform::packageFolder(),
+        .files = *files,
+        .http = network.http(),
+        .clock = clock,
+        .random = core::Random(core::Random::freshSeed()),
+        .device = {.language = options.language.value_or(platform::localeLanguage())},
+        .frameSize = (*window)->size(),
+        .renderer = &(*window)->renderer(),
+        .audioDevice = audioDevice.get(),
+    };
+    auto outcome = runFrames(host, **window, options.frames);
+    platform::pumpUntilIdle(network.http(), kFarewellTime);
+    return outcome;
+}
+
+}  // namespace app

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace frame {
+class Services;
+}
+
+namespace desktop {
+
+/// The desktop's stand-ins for the phone side of one launch. Making them defines their methods on the bridge, so they
+/// come before every service that calls it. Nothing that they do leaves the machine.
+class Services {
+public:
+    explicit Services(frame::Services& frame);
+};
+
+}  // namespace desktop

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+
+#include "core/clock.h"
+#include "core/random.h"
+#include "engine/graphics/image.h"
+#include "frame/config/app_config.h"
+#include "platform/bridge/iap_helper.h"
+#include "platform/device.h"
+#include "platform/files/file_util.h"
+#include "platform/preferences.h"
+
+namespace engine {
+class AudioDevice;
+class Renderer;
+}  // namespace engine
+
+namespace platform {
+class HttpManager;
+}
+
+namespace frame {
+
+/// What one launch of the game leaves for the main loop and for the next launch.
+struct LaunchState {
+    /// The main loop acts on these two between frames.
+    bool relaunchRequested = false;
+    bool quitRequested = false;
+    /// The update directory was deleted once already.
+    bool hasDeletedUpd = false;
+    /// The update directory can't be mended, so the game stays on the package's copy and takes no patches.
+    bool ignoresUpd = false;
+};
+
+/// The device as the game sees it: everything that outlives a relaunch. What it refers to must outlive it.
+struct Host {
+    AppConfig config;
+    /// Holds the package's "res/" and "src/". Ends in "/".
+    std::string packageFolder;
+    platform::FileUtil files;
+    platform::HttpManager& http;
+    const core::Clock& clock;
+    /// The chance of the meta game, and the source of each level's seed.
+    core::Random random;
+    platform::Device device;
+    engine::PixelSize frameSize;
+    /// Without these the game draws nothing, and is silent.
+    engine::Renderer* renderer = nullptr;
+    engine::AudioDevice* audioDevice = nullptr;
+
+    platform::Preferences preferences{files};
+    platform::IAPHelper iapHelper{};
+    LaunchState launch{};
+};
+
+}  // namespace frame

@@ -1,0 +1,11 @@
+#include "frame/resource/resource_files.h"
+
+#include "platform/files/file_util.h"
+
+namespace frame {
+
+std::optional<std::string> ResourceFiles::locate(std::string_view name) const {
+    return _files.fullPathForFilename(name);
+}
+
+}  // namespace frame

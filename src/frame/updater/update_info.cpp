@@ -1,0 +1,26 @@
+#include "frame/updater/update_info.h"
+
+namespace frame {
+
+core::Result<UpdateInfo> UpdateInfo::parse(const std::string& response) {
+    if (response.empty()) return core::Error{"wrong response"};
+    const auto reply = core::JsonReader::parse(response);
+    if (!reply.exists()) return core::Error{"invalid json: " + response};
+
+    const auto coreVersion = reply["current"]["coreversion"].integer();
+    const auto cppVersion = reply["current"]["cppversion"].integer();
+    const auto resVersion = reply["current"]["resversion"].integer();
+    if (!coreVersion || !cppVersion || !resVersion) return core::Error{"no current version"};
+
+    UpdateInfo info{.current = {*coreVersion, *cppVersion, *resVersion}};
+    if (reply["resources"].exists()) info.resources.emplace();
+    for (const core::JsonReader& entry : reply["resources"].items()) {
+        auto item = PatchItem::parse(entry);
+        if (!item) return core::Error{"resource without file"};
+        item->status = PatchStatus::NONE;  // Only a checked download makes a patch ready, whatever the server says.
+        info.resources->push_back(std::move(*item));
+    }
+    return info;
+}
+
+}  // namespace frame

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/clock.h"
+#include "engine/graphics/image.h"
+#include "frame/config/app_config.h"
+#include "platform/device.h"
+
+namespace frame {
+class Services;
+struct Host;
+}  // namespace frame
+
+namespace harness {
+
+struct Options {
+    std::uint64_t seed = 1;
+    platform::Language language = platform::Language::english;
+    /// At this size a point is a pixel.
+    engine::PixelSize size{614, 1024};
+    /// Draws with the real renderer into memory, for screenshots. Only one game at a time can.
+    bool render = false;
+    /// The wall clock at the start; otherwise a fixed moment.
+    std::optional<core::Seconds> now;
+
+    frame::AppConfig config;
+    /// The base address of a real server, which answers all that the test has not scripted. Each step then waits for
+    /// its answers. Without one, such requests fail.
+    std::optional<std::string> server;
+    /// In place of a new temporary folder, and of the package beside the program.
+    std::optional<std::string> dataFolder;
+    std::optional<std::string> packageFolder;
+
+    /// Called before the first launch: the place to put files and preferences.
+    std::function<void(frame::Host&)> prepare;
+    /// Called in every launch before anything calls the phone side: the place to replace or observe bridge methods.
+    std::function<void(frame::Services&)> onStartUp;
+    /// Whether an uncaught error or a missing picture, glyph, sound or text throws a Failure from the step it is in.
+    bool failOnErrors = true;
+};
+
+}  // namespace harness
