@@ -42,7 +42,8 @@ void MyApp::onEnterForeground() {
 
 bool MyApp::checkReloadGame() const {
     if (!_onEnterBackGroundTime) return false;
-    return _frame.localization.checkLanguageChange() || _frame.host.clock.now() - *_onEnterBackGroundTime > kReloadAfter;
+    return _frame.localization.checkLanguageChange() ||
+           _frame.host.clock.now() - *_onEnterBackGroundTime > kReloadAfter;
 }
 
 void MyApp::reloadGame() {

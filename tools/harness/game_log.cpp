@@ -20,7 +20,8 @@ int GameLog::count(std::string_view text) const {
 
 void GameLog::add(std::string_view line) {
     if (std::getenv("ZENTRIK_LOG")) fmt::print(stderr, "{}\n", line);
-    if (line.starts_with(frame::CrashHelper::kLogPrefix) || line.starts_with(frame::LocalizationManager::kMissingTextPrefix)) {
+    if (line.starts_with(frame::CrashHelper::kLogPrefix) ||
+        line.starts_with(frame::LocalizationManager::kMissingTextPrefix)) {
         _errors.emplace_back(line);
     }
     if (_lines.size() == kKeptLines) _lines.pop_front();

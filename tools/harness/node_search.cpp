@@ -26,7 +26,8 @@ engine::Node* findTag(engine::Node& root, int tag) {
 }
 
 engine::Label* findLabel(engine::Node& root, std::string_view text) {
-    return find<engine::Label>(root, [text](const engine::Label& label) { return label.isShown() && label.text() == text; });
+    return find<engine::Label>(root,
+                               [text](const engine::Label& label) { return label.isShown() && label.text() == text; });
 }
 
 engine::Sprite* findPicture(engine::Node& root, std::string_view picture) {

@@ -76,7 +76,8 @@ core::Result<engine::PixelSize> parseSize(std::string_view text) {
         if (side >= kSmallestSide && side <= kLargestSide) sides.push_back(static_cast<int>(side));
     }
     if (parts.size() == 2 && sides.size() == 2) return engine::PixelSize{sides[0], sides[1]};
-    return core::Error{fmt::format("\"{}\" is not a size such as 540x960, with sides from {} to {}", text, kSmallestSide, kLargestSide)};
+    return core::Error{fmt::format("\"{}\" is not a size such as 540x960, with sides from {} to {}", text,
+                                   kSmallestSide, kLargestSide)};
 }
 
 core::Result<platform::Language> parseLanguage(std::string_view text) {

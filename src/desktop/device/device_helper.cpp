@@ -6,7 +6,8 @@
 namespace desktop {
 
 void installDeviceHelper(platform::NativeBridge& bridge) {
-    bridge.define(platform::bridge_class::DeviceHelper, "getPackageName", [] { return std::string(frame::kPackageName); });
+    bridge.define(platform::bridge_class::DeviceHelper, "getPackageName",
+                  [] { return std::string(frame::kPackageName); });
 }
 
 }  // namespace desktop

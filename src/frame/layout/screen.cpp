@@ -10,7 +10,8 @@ Screen::Screen(engine::PixelSize frameSize, float dotsPerInch) : _dotsPerInch(do
 }
 
 float Screen::getBackgroundScale() const {
-    return std::max(_scaledDesignSize.height / DESIGN_BACKGROUND_WIDTH, _scaledDesignSize.width / DESIGN_BACKGROUND_HEIGHT);
+    return std::max(_scaledDesignSize.height / DESIGN_BACKGROUND_WIDTH,
+                    _scaledDesignSize.width / DESIGN_BACKGROUND_HEIGHT);
 }
 
 bool Screen::isTouchMoved(const engine::Touch& touch) const {

@@ -9,7 +9,8 @@ std::deque<std::string> queueOf(const std::vector<std::string>& ids) {
 
 }  // namespace
 
-ResourceAsyncLoadTask::ResourceAsyncLoadTask(const ResourceConfig& config, Loader load, std::function<void()> onFinished)
+ResourceAsyncLoadTask::ResourceAsyncLoadTask(const ResourceConfig& config, Loader load,
+                                             std::function<void()> onFinished)
     : _phases{{{ResType::IMAGE, queueOf(config.images)},
                {ResType::PLIST, queueOf(config.plists)},
                {ResType::AUDIO, queueOf(config.audios)},

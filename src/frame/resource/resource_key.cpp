@@ -25,7 +25,8 @@ std::unique_ptr<engine::NineSlice> ResourceKey::getCCScale9Sprite(std::string_vi
 
 std::unique_ptr<engine::AtlasLabel> ResourceKey::getCCLabelAtlas(std::string_view id, std::string_view text,
                                                                  float itemWidth, float itemHeight, char startChar) {
-    return std::make_unique<engine::AtlasLabel>(getCCSpriteFrame(id), text, engine::Size{itemWidth, itemHeight}, startChar);
+    return std::make_unique<engine::AtlasLabel>(getCCSpriteFrame(id), text, engine::Size{itemWidth, itemHeight},
+                                                startChar);
 }
 
 std::unique_ptr<engine::Animation> ResourceKey::getSkeletonAnimation(std::string_view id) {

@@ -19,7 +19,8 @@ ResourceManager::ResourceManager(engine::Director& director) : _director(directo
     director.pictures().loadIndex(kIndexFile);
     const auto index = core::JsonReader::parse(director.files().read(kIndexFile).value_or(""));
     for (const auto& [id, sheet] : index["sheets"].members()) _sheetTextures.emplace(id, sheet["texture"].textOr());
-    for (const auto& [id, sound] : index["audios"].members()) _sounds.emplace(id, Sound{sound["music"].booleanOr(false)});
+    for (const auto& [id, sound] : index["audios"].members())
+        _sounds.emplace(id, Sound{sound["music"].booleanOr(false)});
 }
 
 ResourceManager::~ResourceManager() {
@@ -30,7 +31,8 @@ void ResourceManager::bindKeyToResource(std::string_view id, ResourceKey& key, R
     bind(type, id, key._bound);
 }
 
-void ResourceManager::loadResourceAsync(const ResourceConfig& config, std::function<void()> onFinished, ResourceKey& key) {
+void ResourceManager::loadResourceAsync(const ResourceConfig& config, std::function<void()> onFinished,
+                                        ResourceKey& key) {
     auto loader = [this, key = std::weak_ptr(key._bound)](ResType type, const std::string& id) { bind(type, id, key); };
     _asyncTasks.push_back(std::make_shared<ResourceAsyncLoadTask>(config, std::move(loader), std::move(onFinished)));
 }

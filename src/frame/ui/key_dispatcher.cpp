@@ -8,7 +8,8 @@
 
 namespace frame {
 
-KeyDispatcher::KeyDispatcher(engine::Events& events) : _keyboardListener(events.onBack([this] { handlerKeypadEvent(); })) {
+KeyDispatcher::KeyDispatcher(engine::Events& events)
+    : _keyboardListener(events.onBack([this] { handlerKeypadEvent(); })) {
     core::logLine("KeyDispatcher:init");
 }
 
@@ -17,7 +18,8 @@ KeyDispatcher::~KeyDispatcher() {
 }
 
 core::Subscription KeyDispatcher::registerKeyBack(KeyBackObserver& observer) {
-    if (std::ranges::any_of(_dispatchList, [&observer](const auto& item) { return item.second == &observer; })) return {};
+    if (std::ranges::any_of(_dispatchList, [&observer](const auto& item) { return item.second == &observer; }))
+        return {};
     const std::uint64_t place = ++_registrations;
     _dispatchList.emplace(place, &observer);
     return core::Subscription(_lifetime.guard([this, place] { _dispatchList.erase(place); }));

@@ -33,7 +33,8 @@ FlistInfo FlistInfo::createWithFullPath(const platform::FileUtil& files, const s
     const std::string text = files.getTextFileContent(path);
     const FlistInfo flist = parse(text);
     if (!flist.isValid) {
-        core::log("FlistInfo:doFileInFullpath failed, {}\t{}", text.empty() ? "empty content." : "invalid chunk.", path);
+        core::log("FlistInfo:doFileInFullpath failed, {}\t{}", text.empty() ? "empty content." : "invalid chunk.",
+                  path);
     }
     return flist;
 }

@@ -21,7 +21,8 @@ std::optional<PatchItem> PatchItem::parse(const core::JsonReader& entry) {
 }
 
 core::Json PatchItem::genJsonObj() const {
-    return core::Json::object({{FILE_KEY, fileName}, {MD5_KEY, md5}, {SIZE_KEY, fileSize}, {STATUS_KEY, core::toInt(status)}});
+    return core::Json::object(
+        {{FILE_KEY, fileName}, {MD5_KEY, md5}, {SIZE_KEY, fileSize}, {STATUS_KEY, core::toInt(status)}});
 }
 
 bool PatchItem::hasPlainFileName() const {

@@ -140,7 +140,8 @@ void UpdaterManager::onBrokenFlist() {
 void UpdaterManager::retrieveUpdateInfoFailed(int errorCode, const std::string& errorMessage) {
     core::log("Retrieve update info failed errorCode=\t{}\t, errorMsg=\t{}", errorCode, errorMessage);
     if (!_commands.isNetworkAvailable()) return core::logLine("Retrieve update info failed, WIFI not available");
-    if (_retrieveUpdateInfoRetryCount >= NETWORK_RETRY_COUNT) return core::logLine("retrieveUpdateInfoFailed retry max");
+    if (_retrieveUpdateInfoRetryCount >= NETWORK_RETRY_COUNT)
+        return core::logLine("retrieveUpdateInfoFailed retry max");
     core::log("There is unfinished download \t{}\t, try again", _commands.urls().DYNAMIC_UPDATE_URL);
     ++_retrieveUpdateInfoRetryCount;
     retrieveUpdateInfoFromServer();

@@ -10,8 +10,9 @@
 
 namespace platform {
 
-/// HTTP for tests and tools: records each request and answers it at the next pump(), by the script of that time. An endpoint is the last
-/// part of a URL, such as "p.php". Requests to other endpoints go to `fallback`, or fail when there is none.
+/// HTTP for tests and tools: records each request and answers it at the next pump(), by the script of that time. An
+/// endpoint is the last part of a URL, such as "p.php". Requests to other endpoints go to `fallback`, or fail when
+/// there is none.
 class ScriptedHttp final : public HttpManager {
 public:
     /// Gives the answer, or nothing to treat the request like one that has no script.
