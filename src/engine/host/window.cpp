@@ -18,7 +18,7 @@ namespace {
 
 using Seconds = std::chrono::duration<double>;
 
-constexpr int kBackgroundWaitMs = 100;
+constexpr Seconds kBackgroundWait{0.05};
 constexpr PixelSize kSmallestWindow{150, 250};
 /// Leaves room for the title bar.
 constexpr double kShareOfDesktop = 0.92;
@@ -104,7 +104,7 @@ public:
         std::this_thread::sleep_for(Seconds(_pacer.timeToWait(now())));
         if (!SdlInput(*_window, director).pump()) return false;
         if (director.input().appState() == AppState::background) {
-            SDL_WaitEventTimeout(nullptr, kBackgroundWaitMs);
+            std::this_thread::sleep_for(kBackgroundWait);
             _pacer.restart();
             return true;
         }

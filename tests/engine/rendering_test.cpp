@@ -1,0 +1,192 @@
+#include <filesystem>
+
+#include "engine/graphics/pictures.h"
+#include "engine/graphics/shader.h"
+#include "engine/host/window.h"
+#include "engine/scene/clip.h"
+#include "engine/scene/nine_slice.h"
+#include "engine/scene/progress.h"
+#include "engine/scene/sprite.h"
+#include "engine/stage.h"
+#include "engine/text/label.h"
+
+namespace engine {
+
+std::ostream& operator<<(std::ostream& out, Color color) {
+    return out << +color.r << ',' << +color.g << ',' << +color.b;
+}
+
+namespace {
+
+constexpr Color kRed{255, 0, 0};
+constexpr Color kGreen{0, 255, 0};
+constexpr Color kBlue{0, 0, 255};
+
+struct OffscreenWindow {
+    // All slots, as on a graphics card, whatever draws here.
+    std::unique_ptr<Window> window = *Window::open({.size = PixelSize{200, 300}, .offscreen = true, .textureSlots = 8});
+};
+
+/// Draws for real, at one pixel a point.
+struct RenderingTest : testing::Test, OffscreenWindow, Stage {
+    RenderingTest() : Stage(&window->renderer()) {}
+
+    /// Writes a picture of 30 points square, painted by point from the lower left corner.
+    std::string picture(const std::string& name, const std::function<Color(int x, int y)>& paint) {
+        Image image = Image::filled({60, 60}, kWhite);
+        for (int i = 0; i < 60 * 60; ++i) image.at(i % 60, 59 - i / 60) = paint(i % 60 / 2, i / 60 / 2);
+        files.write(name, image);
+        return name;
+    }
+
+    template <class T>
+    T& put(T& node, Vec2 corner) {
+        node.setAnchor(anchor::kBottomLeft);
+        node.setPosition(corner);
+        return node;
+    }
+
+    struct Spot {
+        int x, y;
+        Color color;
+    };
+    void expectPixels(std::initializer_list<Spot> spots) {
+        const Image image = director.screenshot();
+        for (const auto& [x, y, color] : spots) EXPECT_EQ(image.at(x, 299 - y), color) << "at " << x << ',' << y;
+    }
+
+    /// The box, in points, around the pixels of exactly that colour.
+    Rect inkOf(Color color) {
+        const Image image = director.screenshot();
+        Vec2 low{1000, 1000}, high{};
+        for (int i = 0; i < 200 * 300; ++i) {
+            const Vec2 point{static_cast<float>(i % 200), static_cast<float>(299 - i / 200)};
+            if (image.at(i % 200, i / 200) != color) continue;
+            low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+            high = {std::max(high.x, point.x + 1), std::max(high.y, point.y + 1)};
+        }
+        return Rect::between(low, high);
+    }
+};
+
+TEST_F(RenderingTest, PicturesOfOneBatchStandUprightMirrorAndBlend) {
+    picture("corner.png", [](int x, int y) { return x < 15 && y < 15 ? kRed : kGreen.withAlpha(0); });
+    picture("blue.png", [](int, int) { return kBlue; });
+    put(scene.add<ColorLayer>(kBlue, Size{200, 30}), {});
+    put(scene.add<Sprite>("corner.png"), {0, 0});
+    put(scene.add<Sprite>("corner.png"), {40, 0}).setFlippedX(true);
+    put(scene.add<Sprite>("corner.png"), {80, 0}).setBlend(Blend::additive);
+    put(scene.add<Sprite>("corner.png"), {120, 0}).setOpacity(51);
+    put(scene.add<Sprite>("blue.png"), {0, 100});
+    expectPixels({{5, 5, kRed},
+                  {5, 25, kBlue},
+                  {45, 5, kBlue},
+                  {65, 5, kRed},
+                  {85, 5, {255, 0, 255}},
+                  {125, 5, {51, 0, 204}},
+                  {5, 105, kBlue},
+                  {5, 205, kBlack}});
+}
+
+TEST_F(RenderingTest, FinePatternsAverageOutWhenShrunk) {
+    auto& sprite = put(scene.add<Sprite>(picture("lines.png", [](int x, int) { return x % 2 ? kWhite : kBlack; })), {});
+    sprite.setScale(0.23F);
+    const Image image = director.screenshot();
+    for (int x = 1; x < 6; ++x) EXPECT_NEAR(image.at(x, 297).r, 128, 40);
+}
+
+TEST_F(RenderingTest, ANineSliceKeepsItsBorders) {
+    picture("panel.png", [](int x, int y) { return y >= 20 ? kGreen : x < 5 || x >= 25 || y < 5 ? kRed : kBlue; });
+    put(scene.add<NineSlice>("panel.png", Size{150, 200}), {10, 10}).setCenter({7, 12, 16, 11});
+    expectPixels({{14, 100, kRed},
+                  {15, 100, kBlue},
+                  {154, 100, kBlue},
+                  {155, 100, kRed},
+                  {160, 100, kBlack},
+                  {80, 14, kRed},
+                  {80, 15, kBlue},
+                  {80, 199, kBlue},
+                  {80, 200, kGreen}});
+}
+
+TEST_F(RenderingTest, ProgressUncoversItsPicture) {
+    picture("halves.png", [](int x, int) { return x < 15 ? kRed : kGreen; });
+    put(scene.add<Progress>("halves.png"), {0, 0}).setPercent(60);
+    put(scene.add<Progress>("halves.png", Progress::Fill::clockwise), {50, 0}).setPercent(70);
+    put(scene.add<Progress>("halves.png", Progress::Fill::anticlockwise), {100, 0}).setPercent(25);
+    expectPixels({{14, 5, kRed},
+                  {17, 5, kGreen},
+                  {18, 5, kBlack},
+                  {79, 29, kGreen},
+                  {50, 0, kRed},
+                  {51, 14, kBlack},
+                  {100, 29, kRed},
+                  {100, 10, kBlack},
+                  {129, 29, kBlack}});
+}
+
+TEST_F(RenderingTest, RectangleClipsNestAndEnd) {
+    auto& outer = put(scene.add<RectClip>(Size{50, 50}), {10, 10});
+    put(outer.add<RectClip>(Size{100, 100}), {30, 30}).add<ColorLayer>(kRed).setPosition(-100, -100);
+    put(scene.add<ColorLayer>(kGreen, Size{10, 10}), {100, 100});
+    EXPECT_EQ(inkOf(kRed), (Rect{40, 40, 20, 20}));
+    EXPECT_EQ(inkOf(kGreen), (Rect{100, 100, 10, 10}));
+}
+
+TEST_F(RenderingTest, StencilsUseTheirThresholdInvertAndNest) {
+    picture("left.png", [](int x, int) { return kWhite.withAlpha(x < 15 ? 200 : 50); });
+    const auto addClip = [&](Node& parent, Vec2 corner) -> StencilClip& {
+        auto& clip = parent.add<StencilClip>(std::make_unique<Sprite>("left.png"));
+        put(clip.stencil(), corner);
+        return clip;
+    };
+    StencilClip& half = addClip(scene, {0, 100});
+    half.setAlphaThreshold(0.5F);
+    half.add<ColorLayer>(kRed);
+    StencilClip& hole = addClip(scene, {100, 0});
+    hole.setInverted(true);
+    addClip(hole, {110, 0}).add<ColorLayer>(kGreen);
+    EXPECT_EQ(inkOf(kRed), (Rect{0, 100, 15, 30}));
+    EXPECT_EQ(inkOf(kGreen), (Rect{130, 0, 10, 30}));
+}
+
+TEST_F(RenderingTest, ALabelIsCentredInsideItsOutlineAndAboveItsShadow) {
+    auto& label = scene.add<Label>("HOH", TextStyle{.size = 50, .color = kGreen, .outline = {kRed, 4}});
+    label.setPosition(kScreen.center());
+    label.setShadow(kBlue, {0, -6});
+    const Rect letters = inkOf(kGreen);
+    const Rect outline = inkOf(kRed);
+    EXPECT_LT(distance(letters.center(), kScreen.center()), 1.5F);
+    EXPECT_LT(distance(outline.center(), letters.center()), 1);
+    EXPECT_NEAR(outline.width, letters.width + 8, 1);
+    EXPECT_NEAR(inkOf(kBlue).y, outline.y - 6, 1);
+
+    label.setDimensions(kScreen);
+    label.setAlignment(HAlign::right, VAlign::bottom);
+    label.setUnderline(true);
+    EXPECT_NEAR(inkOf(kGreen).right(), 196, 1);
+    EXPECT_NEAR(inkOf(kGreen).y, 9, 2);
+}
+
+TEST_F(RenderingTest, AShaderGetsItsUniformsAndABrokenOneDrawsNormally) {
+    files.write("level.fsh", R"(uniform float dx; uniform vec4 u_frame;
+                                void main() { gl_FragColor = vec4(dx, u_frame.z, 0.0, 1.0); })");
+    files.write("broken.fsh", "void main() { nonsense }");
+    const SpriteFrame frame = pictures().frame(picture("blue.png", [](int, int) { return kBlue; }));
+    Shader& shader = shaders().load("level", "", "level.fsh");
+    shader.setUniform("dx", 0.2F);
+    put(scene.add<Sprite>(frame.part({0, 0, 12, 30})), {0, 0}).setShader(&shader);
+    put(scene.add<Sprite>(frame), {50, 0}).setShader(&shaders().load("broken", "", "broken.fsh"));
+    expectPixels({{5, 5, {51, 102, 0}}, {55, 5, kBlue}});
+    EXPECT_THAT(problems(), testing::ElementsAre(testing::HasSubstr("broken shader broken.fsh")));
+}
+
+TEST_F(RenderingTest, APictureThatIsCutShortIsReportedWhenItIsDecoded) {
+    std::filesystem::resize_file(files.path(picture("cut.png", [](int, int) { return kRed; })), 60);
+    put(scene.add<Sprite>("cut.png"), {});
+    expectPixels({{5, 5, kBlack}});
+    EXPECT_THAT(problems(), testing::ElementsAre(testing::HasSubstr("cut.png")));
+}
+
+}  // namespace
+}  // namespace engine

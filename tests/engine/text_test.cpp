@@ -1,0 +1,105 @@
+#include "engine/graphics/draw_list.h"
+#include "engine/graphics/texture.h"
+#include "engine/stage.h"
+#include "engine/text/atlas_label.h"
+#include "engine/text/glyph_atlas.h"
+#include "engine/text/label.h"
+#include "engine/text/text_layout.h"
+#include "engine/text/utf8.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct TextTest : StageTest {
+    Label& addLabel(std::string_view text) { return scene.add<Label>(text, TextStyle{std::string(res::font::text)}); }
+};
+
+TEST(Utf8, KeepsWellFormedTextAndReplacesTheRest) {
+    EXPECT_EQ(decodeUtf8("aé猫🐱"), U"aé猫🐱");
+    EXPECT_EQ(encodeUtf8(U"aé猫🐱"), "aé猫🐱");
+    for (const std::string_view bad : {"\x80", "\xe7\x8c", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xff"}) {
+        EXPECT_EQ(decodeUtf8(bad), std::u32string(bad.size(), U'\ufffd'));
+    }
+}
+
+TEST(LineBreaking, FollowsWordsAndJapanesePunctuation) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"one two  three", "one|two|three"},
+        {"a b c d", "a b c|d"},
+        {"unbreakable", "unbre|akabl|e"},
+        {"a\n\nb\n", "a||b|"},
+        {"top-up", "top-|up"},
+        {"あいうえおかき", "あいうえお|かき"},
+        {"あいうえお。か", "あいうえ|お。か"},
+        {"あいうえ「お」", "あいうえ|「お」"},
+    };
+    for (const auto& [text, expected] : cases) {
+        std::vector<Letter> letters;
+        for (const char32_t character : decodeUtf8(text)) letters.push_back({character, nullptr, 1});
+        std::u32string lines;
+        for (const TextLine& line : breakLines(letters, 5)) {
+            for (const Letter& letter : line.letters) lines += letter.character;
+            lines += U'|';
+        }
+        lines.pop_back();
+        EXPECT_EQ(encodeUtf8(lines), expected);
+    }
+}
+
+TEST_F(TextTest, ALabelsSizeFollowsItsTextAndLimits) {
+    Label& label = addLabel("Five more moves to go");
+    const Size natural = label.contentSize();
+    label.setOutline(kBlack, 2);
+    EXPECT_FLOAT_EQ(label.width(), natural.width + 4);
+
+    label.setMaxLineWidth(natural.width * 0.7F);
+    EXPECT_EQ(label.lineCount(), 2);
+    EXPECT_LE(label.width(), natural.width * 0.7F);
+
+    label.shrinkToFit({0, natural.height});
+    EXPECT_EQ(label.lineCount(), 1);
+    EXPECT_LE(label.height(), natural.height);
+
+    label.setDimensions({300, 80});
+    EXPECT_EQ(label.contentSize(), (Size{300, 80}));
+}
+
+TEST_F(TextTest, TheFallbackFontFillsInAndWhatNoFontHasIsReported) {
+    EXPECT_FLOAT_EQ(addLabel("ねこ").width(), 2 * TextStyle{}.size);
+    EXPECT_THAT(problems(), ElementsAre());
+
+    addLabel("\U0010fffd");
+    EXPECT_GT(scene.add<Label>("still here", TextStyle{"gone.ttf"}).width(), 0);
+    EXPECT_THAT(problems(), ElementsAre(HasSubstr("missing glyph U+10FFFD"), "missing font gone.ttf"));
+}
+
+TEST_F(TextTest, LabelsOutliveAClearingOfTheAtlas) {
+    addLabel("steady").setPosition(kScreen.center());
+    Label& growing = addLabel("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    for (float size = 60; size < 96 && director.fonts().atlas().generation() == 0; size += 0.5F) {
+        growing.setFontSize(size);
+        director.draw();
+    }
+    ASSERT_EQ(director.fonts().atlas().generation(), 1);
+    growing.removeFromParent();
+    EXPECT_EQ(director.draw().quadCount(), 6);
+}
+
+TEST_F(TextTest, ADigitAtlasCountsFromItsFirstCharacter) {
+    const SpriteFrame atlas = SpriteFrame::whole(std::make_shared<Texture>(PixelSize{80, 20}));
+    auto& label = scene.add<AtlasLabel>(atlas, "2/9", Size{10, 10}, '/');
+    label.setSpacing(-2);
+    label.setPosition(kScreen.center());
+    EXPECT_EQ(label.contentSize(), (Size{26, 10}));
+
+    const DrawList& list = director.draw();
+    ASSERT_EQ(list.quadCount(), 2);
+    EXPECT_FLOAT_EQ(list.vertices()[0].uv.x, 0.75F);
+    EXPECT_THAT(problems(), ElementsAre(HasSubstr("missing glyph '9'")));
+}
+
+}  // namespace
+}  // namespace engine
