@@ -7,6 +7,7 @@
 #include "assets/motion/particle_builder.h"
 #include "assets/picture/fonts.h"
 #include "assets/picture/picture_builder.h"
+#include "assets/sound/sound_builder.h"
 #include "assets/source/source_tree.h"
 #include "assets/support/error.h"
 
@@ -74,6 +75,7 @@ void buildAssets(const BuildPaths& paths) {
     const PictureIndex pictures = buildPictures(build);
     buildAnimations(build, pictures);
     buildParticles(build, pictures);
+    buildSounds(build);
     copyFonts(build);
     copyFolders(build);
     build.output.finish();
