@@ -52,6 +52,14 @@ board::CSVFileReader readerOf(const std::filesystem::path& root) {
     });
 }
 
+std::vector<int> listLevels(const std::filesystem::path& root) {
+    std::vector<int> numbers;
+    for (const RecordName& name : namesIn(root / "levels")) {
+        if (!name.isGuide) numbers.push_back(name.level);
+    }
+    return numbers;
+}
+
 std::vector<Record> loadCatalogue(const std::filesystem::path& root) {
     auto reader = readerOf(root);
     std::vector<Record> records;

@@ -20,6 +20,9 @@ struct Record {
 /// A reader of the records in `root`/levels, where `root` is the assets folder or the built resources.
 board::CSVFileReader readerOf(const std::filesystem::path& root);
 
+/// The numbers of the main and event levels in `root`/levels, rising.
+std::vector<int> listLevels(const std::filesystem::path& root);
+
 /// Every record in `root`/levels: the levels by number, then the tutorial boards.
 std::vector<Record> loadCatalogue(const std::filesystem::path& root);
 
