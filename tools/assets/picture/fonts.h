@@ -20,7 +20,7 @@ struct FontFile {
 
 inline constexpr std::string_view kFallbackFont = "japanese";
 inline constexpr std::array kFontFiles{
-    FontFile{"title", "/usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf"},
+    FontFile{"title", "/usr/share/fonts/opentype/mplus/Mplus2-ExtraBold.otf"},
     FontFile{"text", "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf"},
     FontFile{kFallbackFont, "/usr/share/fonts/opentype/mplus/Mplus2-Bold.otf"},
 };

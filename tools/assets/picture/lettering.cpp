@@ -86,7 +86,7 @@ Drawing Lettering::digits(const std::string& glyphs, Pair cell, double spacing) 
     // Neighbours may share their outlines, but must not cover each other's faces.
     const Pair room{std::min(cell.x - border, cell.x + spacing - margin()), cell.y - border - _shadow.width};
     const Bounds zero = setLine("0").bounds();
-    constexpr double kTightestSqueeze = 0.85;
+    constexpr double kTightestSqueeze = 0.78;
     const double scale = std::min(room.y / zero.height(), room.x / (zero.width() * kTightestSqueeze));
     Outline row;
     double left = 0;

@@ -95,10 +95,10 @@ void wrapAround(Samples& samples, std::size_t length) {
 }
 
 void trimTail(Samples& samples) {
-    constexpr double kInaudible = -42;
+    constexpr double kInaudible = -34;
     const double floor = fromDecibels(peakOf(samples) + kInaudible);
     while (!samples.empty() && magnitudeOf(samples.back()) < floor) samples.pop_back();
-    const std::size_t fade = samples.size() / 5;
+    const std::size_t fade = samples.size() / 3;
     for (std::size_t i = 0; i < fade; ++i) {
         scale(samples[samples.size() - 1 - i], static_cast<double>(i) / static_cast<double>(fade));
     }

@@ -33,7 +33,7 @@ void mixIn(Samples& mix, const Samples& layer, std::size_t start);
 /// Makes a loop of that length: what rings on past the end is added to the beginning.
 void wrapAround(Samples& samples, std::size_t length);
 
-/// Cuts off the inaudible end, with a short fade.
+/// Cuts off the faint end, and fades out towards the cut.
 void trimTail(Samples& samples);
 
 }  // namespace assets

@@ -17,7 +17,8 @@ class Cache {
 public:
     explicit Cache(Path folder) : _folder(std::move(folder)) {}
 
-    /// What `make` gave for this recipe before, or what it gives now. The recipe must hold all that `make` reads.
+    /// What `make` gave for this recipe before, or what it gives now. The recipe must hold all that `make` reads,
+    /// and a revision number to raise whenever the code behind `make` changes its result.
     std::string get(std::string_view recipe, const std::function<std::string()>& make) const;
 
 private:
