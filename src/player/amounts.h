@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "core/json.h"
+#include "core/numbers.h"
+
+namespace player {
+
+/// Money, in whole US cents.
+using Cents = int;
+
+/// Adds to a count without ever wrapping round.
+constexpr void addTo(int& count, int amount) {
+    count = core::saturate<int>(std::int64_t{count} + amount);
+}
+
+/// A time or an id from a file or a server. One too large to be real is absent, so sums of these cannot overflow.
+inline std::optional<std::int64_t> readStamp(const core::JsonReader& value) {
+    constexpr std::int64_t kLimit = std::int64_t{1} << 53;
+    const auto number = value.int64();
+    return number && *number > -kLimit && *number < kLimit ? number : std::nullopt;
+}
+
+/// The items of a list that `read` accepts.
+template <class Item>
+std::vector<Item> readList(const core::JsonReader& list, std::optional<Item> (*read)(const core::JsonReader&)) {
+    std::vector<Item> items;
+    for (const auto& entry : list.items()) {
+        if (auto item = read(entry)) items.push_back(std::move(*item));
+    }
+    return items;
+}
+
+}  // namespace player

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+
+#include "player/context.h"
+#include "player/live/game_server.h"
+#include "player/reports/event_id.h"
+#include "player/store/reward.h"
+
+namespace player {
+
+class Identity;
+class Progress;
+class ToolModel;
+class Wallet;
+
+/// What the record of a timed event may use: the common services and four parts of the profile.
+struct EventContext : Context {
+    Identity& identity;
+    const Progress& progress;
+    Wallet& wallet;
+    ToolModel& toolModel;
+
+    /// Spends diamonds and reports it. False when they are short.
+    bool pay(int diamonds, EventId eventId) const;
+    /// Grants the rewards, and reports the claim with `value`.
+    void reward(const Rewards& rewards, EventId eventId, int value = 1) const;
+    /// The fields of a signed score upload; for "festivalscore.php" with its time stamp.
+    Form scoreForm(std::int64_t period, int score) const;
+    Form festivalScoreForm(std::int64_t period, int score) const;
+};
+
+/// An event endpoint has accepted a request only if its `errorcode` is the number 0.
+bool isSuccess(const core::JsonReader& reply);
+
+}  // namespace player

@@ -1,0 +1,75 @@
+#include "player/live/game_server.h"
+
+#include <fmt/core.h>
+
+#include "core/codecs.h"
+#include "frame/config/app_config.h"
+#include "frame/deploy/deploy_manager.h"
+#include "frame/network/command_manager.h"
+
+namespace player {
+
+namespace {
+
+bool passesUnescaped(char byte) {
+    const bool isLetter = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z');
+    return isLetter || (byte >= '0' && byte <= '9') || byte == '.' || byte == '-';
+}
+
+}  // namespace
+
+std::string convertCommonStringToUrlString(std::string_view text) {
+    constexpr std::string_view kDigits = "0123456789ABCDEF";
+    std::string escaped;
+    for (const char byte : text) {
+        const auto code = static_cast<unsigned char>(byte);
+        if (passesUnescaped(byte)) {
+            escaped += byte;
+        } else if (byte == ' ') {
+            escaped += '+';
+        } else if (byte == '\n') {
+            escaped += "%0D%0A";
+        } else {
+            escaped += {'%', kDigits[code >> 4], kDigits[code & 0xf]};
+        }
+    }
+    return escaped;
+}
+
+bool isListReply(const core::JsonReader& reply) {
+    return reply.isList() || (reply.isObject() && reply.members().empty());
+}
+
+void GameServer::post(std::string_view endpoint, const Form& form, OnAnswer onAnswer, std::function<void()> onFailed) {
+    auto command = frame::Command::form(_platform.commands.serverPre() + std::string(endpoint));
+    command.addParam("game", convertCommonStringToUrlString(_platform.deploy.getGamePackageName()));
+    for (const auto& [name, value] : form) command.addParam(name, convertCommonStringToUrlString(value));
+    command.onSucceed(std::move(onAnswer));
+    if (onFailed) command.onFailed([onFailed](int, const std::string&) { onFailed(); });
+    _platform.commands.send(command, _lifetime);
+}
+
+void GameServer::ask(std::string_view endpoint, const Form& form, const OnReply& onReply) {
+    post(endpoint, form, [onReply](const std::string& text) { onReply(core::JsonReader::parse(text)); },
+         [onReply] { onReply({}); });
+}
+
+void GameServer::askOfferServer(std::string_view endpoint,
+                                const std::vector<std::pair<std::string_view, core::Json>>& body,
+                                const OnReply& onReply) {
+    auto command = frame::Command::json(_platform.commands.urls().OFFER_URL + std::string(endpoint));
+    command.addParam("game", _platform.deploy.getGamePackageName());
+    for (const auto& [name, value] : body) command.addParam(name, value);
+    command.onSucceed([onReply](const std::string& text) { onReply(core::JsonReader::parse(text)); });
+    _platform.commands.send(command, _lifetime);
+}
+
+std::string GameServer::genVerifyString(std::string_view id, std::string_view data) const {
+    return core::md5(fmt::format("{}#{}#{}#{}", data, _platform.deploy.getGamePackageName(), id, _platform.config.verifyKey));
+}
+
+std::string GameServer::cloudDigest(std::string_view plainRecord) const {
+    return core::md5(fmt::format("{}#{}#{}", plainRecord, _platform.deploy.getGamePackageName(), _platform.config.verifyKey));
+}
+
+}  // namespace player

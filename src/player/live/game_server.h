@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/json.h"
+#include "core/lifetime.h"
+#include "player/platform.h"
+
+namespace player {
+
+/// One field of a form post, not yet escaped.
+struct FormField {
+    FormField(std::string_view fieldName, std::string text) : name(fieldName), value(std::move(text)) {}
+    FormField(std::string_view fieldName, std::int64_t number) : FormField(fieldName, std::to_string(number)) {}
+
+    std::string_view name;
+    std::string value;
+};
+using Form = std::vector<FormField>;
+
+/// Escapes a form value. Only letters, digits, "." and "-" pass; a space becomes "+", a line feed CR LF.
+std::string convertCommonStringToUrlString(std::string_view text);
+
+/// An answer that is a list. Servers write an empty one as {} too.
+bool isListReply(const core::JsonReader& reply);
+
+/// The game server as this layer talks to it. Every request carries `game`, and none is retried. No handler runs once
+/// the services have gone.
+class GameServer {
+public:
+    using OnAnswer = std::function<void(const std::string& text)>;
+    using OnReply = std::function<void(const core::JsonReader& reply)>;
+
+    explicit GameServer(const Platform& platform) : _platform(platform) {}
+
+    /// Posts a form, escaping every value. Both handlers are optional.
+    void post(std::string_view endpoint, const Form& form, OnAnswer onAnswer = {}, std::function<void()> onFailed = {});
+    /// As post, for an answer in JSON. `onReply` always runs: with an absent reply after any kind of failure.
+    void ask(std::string_view endpoint, const Form& form, const OnReply& onReply);
+    /// Posts the members of `body` as JSON to the offer server. `onReply` runs unless the request fails.
+    void askOfferServer(std::string_view endpoint, const std::vector<std::pair<std::string_view, core::Json>>& body,
+                        const OnReply& onReply);
+
+    /// The `verify` field of a signed request.
+    std::string genVerifyString(std::string_view id, std::string_view data) const;
+    /// The `md5Digest` of a cloud copy.
+    std::string cloudDigest(std::string_view plainRecord) const;
+
+private:
+    const Platform& _platform;
+    core::Lifetime _lifetime;
+};
+
+}  // namespace player

@@ -1,0 +1,113 @@
+#include "player/live/server_manager.h"
+
+#include "core/log.h"
+#include "platform/files/path.h"
+#include "player/amounts.h"
+#include "player/live/game_server.h"
+#include "player/live/live_calendar.h"
+#include "player/live/picture_cache.h"
+#include "player/live/server_clock.h"
+#include "player/presenter.h"
+#include "player/profile/user_data.h"
+#include "player/save/preference_helper.h"
+
+namespace player {
+
+namespace {
+
+constexpr int kGiftVersion = 4;
+constexpr int kActivityVersion = 5;
+
+/// The numbers of an enumeration's members from the first to `last`.
+template <class Kind>
+core::Json kindsUpTo(Kind last) {
+    auto kinds = core::Json::list();
+    for (int kind = 1; kind <= core::toInt(last); ++kind) kinds.push(kind);
+    return kinds;
+}
+
+}  // namespace
+
+void ServerManager::restore() {
+    const auto discount = _preferences.load(preference::discountInfo);
+    if (discount.exists()) core::log("load {}", discount.dump());
+    _calendar.setDiscount(Discount::read(discount));
+    if (const auto superPack = GiftRecord::read(_preferences.load(preference::superInfo))) _calendar.setPacks({*superPack});
+    _calendar.setEvents(readList(_preferences.load(preference::eventInfo), ServerEvent::read));
+}
+
+void ServerManager::askForTime(const std::function<void()>& onDone) {
+    const auto finish = [this, onDone](bool hasTime) {
+        if (onDone) onDone();
+        if (hasTime) _context.presenter.updateMainFrameIcon();
+    };
+    if (!_clock.takeSyncTurn()) return finish(true);
+    _context.server.ask("p.php", {{"userid", _userData.identity.getId()}},
+                        [this, finish, askedAt = _context.deviceClock.now()](const core::JsonReader& reply) {
+                            finish(takeTime(reply, askedAt));
+                        });
+}
+
+bool ServerManager::takeTime(const core::JsonReader& reply, core::Seconds askedAt) {
+    const auto currentTime = readStamp(reply["currenttime"]);
+    if (!currentTime || *currentTime <= 0) return false;
+    _clock.synchronize(*currentTime, askedAt);
+    _calendar.updateSettings(reply);
+    takeDiscount(reply["discount"]);
+    if (const auto code = reply["user"]["code"].text()) _userData.identity.setShowId(*code);
+    return true;
+}
+
+void ServerManager::takeDiscount(const core::JsonReader& record) {
+    const auto discount = Discount::read(record);
+    _calendar.setDiscount(discount);
+    if (!discount) return;
+    _preferences.save(preference::discountInfo, record);
+    // A poster is named after its digest.
+    const auto name = platform::getFileNameFromPath(discount->poster);
+    _discountPosterPath = _pictures.download(discount->poster, std::string(name.substr(0, name.find('.'))), true);
+}
+
+bool ServerManager::checkDiscountEnable() const {
+    return _calendar.isInDiscount() && _discountPosterPath && _pictures.has(*_discountPosterPath);
+}
+
+void ServerManager::askForGiftTime() {
+    const auto types = kindsUpTo(FestivalType::calendar).push(core::toInt(FestivalType::superPack));
+    _context.server.ask("activitygifttime.php", {{"types", types.dump()}, {"version", kGiftVersion}},
+                        [this](const core::JsonReader& reply) {
+                            if (isListReply(reply)) takePacks(reply);
+                        });
+}
+
+void ServerManager::takePacks(const core::JsonReader& reply) {
+    _calendar.setPacks(readList(reply, GiftRecord::read));
+    for (const auto& item : reply.items()) {
+        const auto record = GiftRecord::read(item);
+        if (!record || record->kind != FestivalType::superPack) continue;
+        _preferences.save(preference::superInfo, item);
+        break;
+    }
+    _context.presenter.updateMainFrameIcon();
+}
+
+void ServerManager::askForActivityTime() {
+    const Form form{{"types", kindsUpTo(ActivityType::dungeon).dump()}, {"version", kActivityVersion}};
+    _context.server.ask("activityleveltime.php", form, [this](const core::JsonReader& reply) {
+        if (!isListReply(reply)) return;
+        _calendar.setActivities(readList(reply, ActivityRecord::read));
+        _userData.bindEventPeriods();
+        _context.presenter.updateMainFrameIcon();
+    });
+}
+
+void ServerManager::askForEventTime() {
+    _context.server.ask("activityeventtime.php", {}, [this](const core::JsonReader& reply) {
+        if (!isListReply(reply)) return;
+        _calendar.setEvents(readList(reply, ServerEvent::read));
+        _userData.serverEvents.createEvent();
+        _preferences.save(preference::eventInfo, reply);
+    });
+}
+
+}  // namespace player

@@ -1,0 +1,82 @@
+#include "player/profile/boosters.h"
+
+#include "player/amounts.h"
+#include "player/save/archive.h"
+#include "player/save/save_request.h"
+
+namespace player {
+
+using core::ToolType;
+
+void Boosters::reset() {
+    _tool = {};
+    _tempTool.clear();
+    _limitTool.clear();
+}
+
+void Boosters::serialize(Archive& archive) {
+    archive.field("tool", [this](const auto& saved) { loadStock(saved); },
+                  [this] { return core::Json::object({{"num", kStockKinds}, {"data", core::Json::listOf(_tool)}}); });
+    archive.field("limitTool", [this](const auto& saved) { loadLimitTools(saved); }, [this] { return savedLimitTools(); });
+}
+
+void Boosters::loadStock(const core::JsonReader& saved) {
+    if (saved["num"].integer() == 0 || !saved["data"].isList()) return;
+    for (std::size_t i = 0; i < _tool.size(); ++i) _tool[i] = saved["data"].at(i).integerOr(0);
+}
+
+void Boosters::loadLimitTools(const core::JsonReader& saved) {
+    _limitTool.clear();
+    for (const auto& [type, units] : numberedEntries(saved)) {
+        for (const auto& unit : units.items()) {
+            if (const auto expiry = readStamp(unit)) _limitTool[ToolType{type}].push_back(*expiry);
+        }
+    }
+}
+
+core::Json Boosters::savedLimitTools() const {
+    auto saved = core::Json::object();
+    for (const auto& [type, units] : _limitTool) saved.add(std::to_string(core::toInt(type)), core::Json::listOf(units));
+    return saved;
+}
+
+int Boosters::getTool(ToolType type) const {
+    return isStocked(type) ? _tool[core::toInt(type) - 1] : 0;
+}
+
+void Boosters::addTool(ToolType type, int count) {
+    if (!isStocked(type)) return;
+    addTo(_tool[core::toInt(type) - 1], count);
+    _context.save.saveData();
+}
+
+int Boosters::getTempToolNum(ToolType type) const {
+    const auto found = _tempTool.find(type);
+    return found == _tempTool.end() ? 0 : found->second;
+}
+
+std::vector<core::Seconds> Boosters::getLimitTool(ToolType type) const {
+    const auto found = _limitTool.find(type);
+    return found == _limitTool.end() ? std::vector<core::Seconds>{} : found->second;
+}
+
+void Boosters::pushLimitTool(ToolType type, int count) {
+    for (int i = 0; i < count; ++i) _limitTool[type].push_back(_context.deviceClock.now() + kLimitLife);
+    _context.save.saveData();
+}
+
+void Boosters::useLimitTool(ToolType type) {
+    if (getLimitToolNum(type) == 0) return;
+    auto& units = _limitTool[type];
+    units.erase(units.begin());
+    _context.save.saveData();
+}
+
+bool Boosters::checkLimit() {
+    const auto isExpired = [now = _context.deviceClock.now()](core::Seconds expiry) { return expiry < now; };
+    std::size_t dropped = 0;
+    for (auto& [type, units] : _limitTool) dropped += std::erase_if(units, isExpired);
+    return dropped > 0;
+}
+
+}  // namespace player

@@ -1,0 +1,50 @@
+#include "player/profile/daily_rewards.h"
+
+#include <algorithm>
+
+#include "player/live/server_clock.h"
+#include "player/save/archive.h"
+#include "player/save/save_request.h"
+
+namespace player {
+
+void DailyRewards::serialize(Archive& archive) {
+    archive.field("dailyReward", _saved.dailyReward, {-1, kRunLength});
+    archive.field("dailyTimeStamp", _saved.dailyTimeStamp);
+    archive.field("actualDayStamp", _saved.actualDayStamp);
+    archive.field("acceptEnergyMail", _saved.acceptEnergyMail);
+}
+
+DailyRewards::Today DailyRewards::getCurDay() {
+    const auto& clock = _context.serverClock;
+    const bool hasRun = _saved.dailyTimeStamp >= 0;
+    const std::int64_t daysSinceClaim = clock.dayOf(clock.now()) - clock.dayOf(_saved.dailyTimeStamp);
+    const int lastDay = std::max(_saved.dailyReward, 1);
+    if (hasRun && daysSinceClaim <= 0) return {lastDay, true};
+
+    resetActualTime();
+    return {hasRun && daysSinceClaim == 1 ? lastDay % kRunLength + 1 : 1, false};
+}
+
+void DailyRewards::acceptDailyReward() {
+    _saved.dailyReward = getCurDay().day;
+    _saved.dailyTimeStamp = _context.serverClock.now();
+    _context.save.saveData();
+}
+
+bool DailyRewards::isEnergyAcceptMax() const {
+    constexpr int kDailyLimit = 100'000'000;
+    return _saved.acceptEnergyMail >= kDailyLimit;
+}
+
+void DailyRewards::resetActualTime() {
+    const auto& clock = _context.serverClock;
+    if (_saved.actualDayStamp < 0) {
+        _saved.actualDayStamp = clock.now();
+    } else if (clock.dayOf(clock.now()) > clock.dayOf(_saved.actualDayStamp)) {
+        _saved.actualDayStamp = clock.now();
+        _saved.acceptEnergyMail = 0;
+    }
+}
+
+}  // namespace player

@@ -1,0 +1,98 @@
+#include "player/profile/energy.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "player/amounts.h"
+#include "player/presenter.h"
+#include "player/save/archive.h"
+#include "player/save/save_request.h"
+
+namespace player {
+
+namespace {
+
+std::string minutesAndSeconds(core::Seconds time) {
+    return fmt::format("{:02}:{:02}", time % core::kHour / core::kMinute, time % core::kMinute);
+}
+
+}  // namespace
+
+void Energy::serialize(Archive& archive) {
+    if (archive.isLoading()) _saved.heart = kFull;
+    archive.field("heart", _saved.heart);
+    archive.field("timeStamp", _saved.timeStamp);
+    archive.field("unlimitTimeStamp", _saved.unlimitTimeStamp);
+    archive.field("unlimitDuration", _saved.unlimitDuration);
+}
+
+void Energy::checkUnlimitInfo(const core::JsonReader& user) {
+    const auto wasUnlimited = user["isUnlimit"].boolean();
+    if (wasUnlimited == true) _saved.unlimitTimeStamp = _saved.timeStamp;
+    if (wasUnlimited == false) _saved.unlimitDuration = 0;
+}
+
+bool Energy::costEnergy() {
+    if (isUnlimit()) return true;
+    if (_saved.heart < kLevelCost) return false;
+    const bool wasFull = isHeartFull();
+    _saved.heart -= kLevelCost;
+    if (wasFull && !isHeartFull()) _saved.timeStamp = _context.deviceClock.now();
+    refreshData();
+    return true;
+}
+
+void Energy::addHeart(int amount) {
+    if (isUnlimit()) return;
+    addTo(_saved.heart, amount);
+    refreshData();
+}
+
+void Energy::refreshData() {
+    const core::Seconds elapsed = _context.deviceClock.now() - _saved.timeStamp;
+    if (!isHeartFull() && elapsed > kRegeneration) {
+        const std::int64_t points = elapsed / kRegeneration;
+        _saved.heart = static_cast<int>(std::min<std::int64_t>(_saved.heart + points, kFull));
+        _saved.timeStamp += points * kRegeneration;
+    }
+    _context.presenter.updateLayerMainFrame();
+    _context.save.saveData();
+}
+
+std::string Energy::getTime() {
+    if (isUnlimit()) {
+        const core::Seconds left = _saved.unlimitTimeStamp + _saved.unlimitDuration - _context.deviceClock.now();
+        if (left < core::kHour) return minutesAndSeconds(left);
+        return fmt::format("{:02}:{}", left / core::kHour, minutesAndSeconds(left));
+    }
+    // The counters show a period of unlimited energy differently, and nothing else tells them that it has run out.
+    const bool periodHasEnded = std::exchange(_saved.unlimitDuration, 0) > 0;
+    if (periodHasEnded || (!isHeartFull() && untilNextPoint() < 0)) refreshData();
+    return isHeartFull() ? "" : minutesAndSeconds(untilNextPoint());
+}
+
+core::Seconds Energy::getMaxHeartDeltaTime() const {
+    if (isHeartFull() || isUnlimit()) return 0;
+    return (kFull - 1 - _saved.heart) * kRegeneration + untilNextPoint();
+}
+
+bool Energy::isUnlimit() const {
+    const core::Seconds elapsed = _context.deviceClock.now() - _saved.unlimitTimeStamp;
+    return elapsed >= 0 && elapsed < _saved.unlimitDuration;
+}
+
+void Energy::setUnlimit(core::Seconds duration) {
+    if (!isUnlimit()) {
+        _saved.unlimitTimeStamp = _context.deviceClock.now();
+        _saved.unlimitDuration = 0;
+    }
+    _saved.unlimitDuration += duration;
+    refreshData();
+}
+
+core::Seconds Energy::untilNextPoint() const {
+    return _saved.timeStamp + kRegeneration - _context.deviceClock.now();
+}
+
+}  // namespace player

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+
+#include "core/clock.h"
+#include "core/json.h"
+#include "player/context.h"
+
+namespace player {
+
+class Archive;
+
+/// The lives that levels cost, their regeneration, and periods of unlimited energy. All on the device clock.
+class Energy {
+public:
+    /// Regeneration stops here; bags and gifts go beyond it.
+    static constexpr int kFull = 30;
+    static constexpr int kLevelCost = 5;
+    static constexpr core::Seconds kRegeneration = 360;
+    /// What a purchase or a reward of unlimited energy is worth.
+    static constexpr core::Seconds kUnlimitUnit = 2 * core::kHour;
+
+    explicit Energy(const Context& context) : _context(context) {}
+
+    void reset() { _saved = {}; }
+    void serialize(Archive& archive);
+    /// Takes over the unlimited period of a record that still has the flag `isUnlimit`.
+    void checkUnlimitInfo(const core::JsonReader& user);
+
+    int getHeart() const { return _saved.heart; }
+    bool isHeartFull() const { return _saved.heart >= kFull; }
+    /// Pays for a level, which is free during unlimited energy. False, and no change, when energy is short.
+    bool costEnergy();
+    /// Does nothing during unlimited energy.
+    void addHeart(int amount);
+    /// Adds what has regenerated, refreshes the map's counters and marks the save.
+    void refreshData();
+
+    /// The countdown beside the counter: the rest of the unlimited period, or the time to the next point; empty at
+    /// full energy. Credits a point that has become due.
+    std::string getTime();
+    /// The time until energy is full; 0 when it is full or unlimited.
+    core::Seconds getMaxHeartDeltaTime() const;
+
+    bool isUnlimit() const;
+    /// Lengthens the running period of unlimited energy, or starts one.
+    void setUnlimit(core::Seconds duration);
+
+private:
+    struct Saved {
+        int heart = kFull;
+        core::Seconds timeStamp = -1;  ///< Regeneration counts from here.
+        core::Seconds unlimitTimeStamp = -1;
+        core::Seconds unlimitDuration = 0;
+    };
+
+    core::Seconds untilNextPoint() const;
+
+    const Context& _context;
+    Saved _saved;
+};
+
+}  // namespace player

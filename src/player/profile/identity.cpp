@@ -1,0 +1,108 @@
+#include "player/profile/identity.h"
+
+#include "core/codecs.h"
+#include "core/random.h"
+#include "core/text.h"
+#include "player/amounts.h"
+#include "player/live/server_clock.h"
+#include "player/save/save_request.h"
+
+namespace player {
+
+namespace {
+
+std::string guestName(core::Random& random) {
+    constexpr int kDigits = 8;
+    std::string name = "Guest";
+    for (int i = 0; i < kDigits; ++i) name += static_cast<char>('0' + random.between(0, 9));
+    return name;
+}
+
+}  // namespace
+
+Identity::Identity(const Context& context) : _context(context), _card(context.social) {
+    reset();
+}
+
+void Identity::reset() {
+    _id = core::makeUuid();
+    _name = guestName(_context.random);
+    _icon = "1";
+    _showId.reset();
+    _isEditGuideGet = false;
+    _firstLoginTime = _context.serverClock.now();
+    _card = PlayerInfo(_context.social);
+    _card.setGameLevel(1);
+    updateCard();
+}
+
+void Identity::load(const core::JsonReader& user) {
+    adoptId(user);
+    _name = user["name"].textOr(_name);
+    _icon = user["iconName"].textOr(_icon);
+    _isEditGuideGet = user["_isEditGuideGet"].booleanOr(_isEditGuideGet);
+    _firstLoginTime = readStamp(user["firstLoginTime"]);
+    if (const auto facebookId = user["info"].textOr(); !facebookId.empty()) _card.setFacebookId(facebookId);
+    updateCard();
+}
+
+void Identity::save(core::Json& user) const {
+    const auto avatar = core::parseInteger(_icon);
+    user.add("id", _id).add("name", _name).add("iconName", avatar ? core::Json(*avatar) : core::Json(_icon));
+    user.add("showId", _showId).add("_isEditGuideGet", _isEditGuideGet).add("firstLoginTime", _firstLoginTime);
+    if (!_card.getFacebookId().empty()) user.add("info", _card.getFacebookId());
+}
+
+void Identity::adoptId(const core::JsonReader& user) {
+    const auto id = user["id"].textOr();
+    if (id.empty() || id == _id) return;
+    _id = id;
+    _showId = user["showId"].text();
+    updateCard();
+}
+
+void Identity::setName(std::string name) {
+    _name = std::move(name);
+    updateCard();
+    _context.save.saveData();
+}
+
+void Identity::setIconName(int avatar) {
+    _icon = std::to_string(avatar);
+    updateCard();
+    _context.save.saveData();
+}
+
+void Identity::setShowId(std::string code) {
+    _showId = std::move(code);
+    _context.save.saveData();
+}
+
+void Identity::editGuideFinish() {
+    _isEditGuideGet = true;
+    _context.save.saveData();
+}
+
+void Identity::markFirstLoginTime() {
+    _firstLoginTime = _context.serverClock.now();
+    _context.save.saveData();
+}
+
+void Identity::makeUpFirstLoginTime(std::optional<core::Seconds> installTime) {
+    if (_firstLoginTime || !installTime) return;
+    _firstLoginTime = installTime;
+    _context.save.saveData();
+}
+
+std::optional<core::Seconds> Identity::getCompleteDiff() const {
+    if (!_firstLoginTime) return std::nullopt;
+    return _context.serverClock.now() - *_firstLoginTime;
+}
+
+void Identity::updateCard() {
+    _card.setGameId(_id);
+    _card.setGameName(_name);
+    _card.setGamePicPath(_icon);
+}
+
+}  // namespace player

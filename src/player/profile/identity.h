@@ -1,0 +1,64 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/clock.h"
+#include "player/context.h"
+#include "player/profile/player_info.h"
+
+namespace player {
+
+/// Who the player is: id, name and avatar, kept in step with the own card, and the time of the first start.
+class Identity {
+public:
+    explicit Identity(const Context& context);
+
+    /// A new guest with a new id and a new card.
+    void reset();
+    void load(const core::JsonReader& user);
+    void save(core::Json& user) const;
+    /// Takes a saved record's id and, if that is another id, its show id.
+    void adoptId(const core::JsonReader& user);
+
+    const std::string& getId() const { return _id; }
+    const std::string& getName() const { return _name; }
+    void setName(std::string name);
+    /// The built-in avatar, 1 to 10.
+    int getIconName() const { return _card.getAvatar(); }
+    void setIconName(int avatar);
+    /// The avatar as saved and posted: its number or, in old profiles, a picture path.
+    const std::string& storedIcon() const { return _icon; }
+
+    /// The own card. It keeps its address for the whole run.
+    PlayerInfo& getFacebookInfo() { return _card; }
+    const PlayerInfo& getFacebookInfo() const { return _card; }
+
+    /// The short code that the server gives a player, to be read out to others.
+    const std::optional<std::string>& getShowId() const { return _showId; }
+    void setShowId(std::string code);
+
+    /// The first-time name prompt is still to be shown.
+    bool isEditGuidePlay() const { return !_isEditGuideGet; }
+    void editGuideFinish();
+
+    void markFirstLoginTime();
+    /// Gives a profile without a first-start time the install time.
+    void makeUpFirstLoginTime(std::optional<core::Seconds> installTime);
+    /// The time since the first start.
+    std::optional<core::Seconds> getCompleteDiff() const;
+
+private:
+    void updateCard();
+
+    const Context& _context;
+    std::string _id;
+    std::string _name;
+    std::string _icon;
+    std::optional<std::string> _showId;
+    bool _isEditGuideGet = false;
+    std::optional<core::Seconds> _firstLoginTime;
+    PlayerInfo _card;
+};
+
+}  // namespace player

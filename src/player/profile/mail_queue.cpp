@@ -1,0 +1,87 @@
+#include "player/profile/mail_queue.h"
+
+#include <algorithm>
+
+#include "player/amounts.h"
+#include "player/profile/player_info.h"
+#include "player/save/archive.h"
+#include "player/save/save_request.h"
+#include "player/social_state.h"
+
+namespace player {
+
+namespace {
+
+std::optional<MessageType> readType(const core::JsonReader& saved) {
+    const MessageType type{saved["type"].integerOr(0)};
+    return type >= MessageType::askForLife && type <= MessageType::sendUnlock ? std::optional(type) : std::nullopt;
+}
+
+std::optional<LocalRequest> loadedRequest(const core::JsonReader& saved) {
+    const auto type = readType(saved);
+    if (!type) return std::nullopt;
+    return LocalRequest{*type, saved["number"].integerOr(0), readStamp(saved["date"]).value_or(-1)};
+}
+
+core::Json savedRequest(const LocalRequest& request) {
+    return core::Json::object({{"type", core::toInt(request.type)}, {"number", request.number}, {"date", request.date}});
+}
+
+std::optional<Mail> loadedMail(const core::JsonReader& saved) {
+    const auto type = readType(saved);
+    const auto userid = saved["userid"].text();
+    if (!type || !userid) return std::nullopt;
+    return Mail{*userid, *type};
+}
+
+core::Json savedMail(const Mail& mail) {
+    return core::Json::object({{"userid", mail.userid}, {"type", core::toInt(mail.type)}});
+}
+
+/// Clears the unlock mark of that friend, and says whether the friend is loaded.
+bool clearUnlockMark(const SocialState& social, const std::string& userid) {
+    const auto found = std::ranges::find(social.friends, userid, &PlayerInfo::getGameId);
+    if (found == social.friends.end()) return false;
+    (*found)->setEnableUnlock(false);
+    return true;
+}
+
+}  // namespace
+
+void MailQueue::serialize(Archive& archive) {
+    archive.field("mailArray", [this](const auto& saved) { _mailArray = readList(saved, loadedMail); },
+                  [this] { return core::Json::listOf(_mailArray, savedMail); });
+    archive.field("request", [this](const auto& saved) { _localRequests = readList(saved, loadedRequest); },
+                  [this] { return core::Json::listOf(_localRequests, savedRequest); });
+}
+
+void MailQueue::addMail(const std::string& userid, MessageType type) {
+    Mail mail{userid, type};
+    if (std::ranges::find(_mailArray, mail) != _mailArray.end()) return;
+    _mailArray.push_back(std::move(mail));
+    _context.save.saveData();
+}
+
+void MailQueue::deleteMail(const std::string& userid, MessageType type) {
+    if (std::erase(_mailArray, Mail{userid, type}) > 0) _context.save.saveData();
+}
+
+MailReplay MailQueue::redomail() {
+    MailReplay replay;
+    for (const auto& [userid, type] : _mailArray) {
+        if (type == MessageType::giveLife) replay.receiveLife.push_back(userid);
+        if (type == MessageType::sendLife) replay.sendLife.push_back(userid);
+        if (type == MessageType::acceptFriend) replay.refuseFriend.push_back(userid);
+        if (type == MessageType::sendUnlock && clearUnlockMark(_context.social, userid)) {
+            replay.acceptUnlock.push_back(userid);
+        }
+    }
+    return replay;
+}
+
+void MailQueue::setLocalRequest(std::vector<LocalRequest> requests) {
+    _localRequests = std::move(requests);
+    _context.save.saveData();
+}
+
+}  // namespace player

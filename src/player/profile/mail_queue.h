@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/clock.h"
+#include "frame/constants/constants.h"
+#include "player/context.h"
+
+namespace player {
+
+class Archive;
+
+using frame::MessageType;
+
+/// A message from the system player, which lives in the profile and not on the server.
+struct LocalRequest {
+    MessageType type;
+    int number = 0;
+    core::Seconds date = -1;
+};
+
+/// An inbox action that was applied on this device and that the server has not confirmed.
+struct Mail {
+    std::string userid;
+    MessageType type;
+
+    bool operator==(const Mail&) const = default;
+};
+
+/// The game ids whose inbox actions the server has yet to confirm, by what must be sent again.
+struct MailReplay {
+    std::vector<std::string> receiveLife;
+    std::vector<std::string> sendLife;
+    std::vector<std::string> refuseFriend;
+    std::vector<std::string> acceptUnlock;
+};
+
+/// The saved side of the inbox: actions taken on this device that the server has not confirmed, and local messages.
+class MailQueue {
+public:
+    explicit MailQueue(const Context& context) : _context(context) {}
+
+    /// Empties the queue. The local messages belong to the inbox and stay.
+    void reset() { _mailArray.clear(); }
+    void serialize(Archive& archive);
+
+    /// Queues an action, once. `acceptFriend` stands for a refused application.
+    void addMail(const std::string& userid, MessageType type);
+    void deleteMail(const std::string& userid, MessageType type);
+    /// What the friends service must send again. Unlock help is replayed only for loaded friends, whose unlock marks
+    /// are cleared here. Everything stays queued until deleteMail.
+    MailReplay redomail();
+
+    const std::vector<LocalRequest>& getLocalRequest() const { return _localRequests; }
+    void setLocalRequest(std::vector<LocalRequest> requests);
+
+private:
+    const Context& _context;
+    std::vector<Mail> _mailArray;
+    std::vector<LocalRequest> _localRequests;
+};
+
+}  // namespace player

@@ -1,0 +1,82 @@
+#include "player/profile/progress.h"
+
+#include <algorithm>
+
+#include "board/level/level_manager.h"
+#include "player/save/archive.h"
+#include "player/save/save_request.h"
+
+namespace player {
+
+namespace {
+
+/// No level, main or event, has a higher number. It bounds what a record can make the game allocate.
+constexpr int kHighestLevel = 9999;
+constexpr int kMaxStars = 3;
+
+core::Json savedRecord(const LevelRecord& record) {
+    return core::Json::object({{"lock", record.lock}, {"score", record.score}, {"starNum", record.starNum}});
+}
+
+LevelRecord loadedRecord(const core::JsonReader& saved) {
+    return {.lock = saved["lock"].booleanOr(true),
+            .score = std::max(saved["score"].integerOr(0), 0),
+            .starNum = std::clamp(saved["starNum"].integerOr(0), 0, kMaxStars)};
+}
+
+}  // namespace
+
+void Progress::reset() {
+    _curLevel = 1;
+    _isLocked = false;
+    _levelInfo = {{1, {.lock = false}}};
+}
+
+void Progress::serialize(Archive& archive) {
+    archive.field("curLevel", _curLevel, {1, kHighestLevel});
+    archive.field("isLocked", _isLocked);
+    archive.field("levelInfo", [this](const auto& saved) { loadLevels(saved); }, [this] { return savedLevels(); });
+}
+
+// The list's `num` has always been 1, however many records its `data` holds. Only a 0 there means anything.
+void Progress::loadLevels(const core::JsonReader& saved) {
+    const auto records = numberedEntries(saved["data"]);
+    if (saved["num"].integer() == 0 || records.empty()) return;
+    _levelInfo.clear();
+    for (const auto& [level, record] : records) {
+        if (level >= 1 && level <= kHighestLevel) _levelInfo[level] = loadedRecord(record);
+    }
+}
+
+core::Json Progress::savedLevels() const {
+    const int last = std::max(_curLevel, _levelInfo.empty() ? 0 : _levelInfo.rbegin()->first);
+    auto records = core::Json::list();
+    for (int level = 1; level <= last; ++level) {
+        records.push(level <= _curLevel || _levelInfo.contains(level) ? savedRecord(levelInfo(level)) : core::Json());
+    }
+    return core::Json::object({{"num", 1}, {"data", records}});
+}
+
+void Progress::setCurLevel(int level) {
+    _curLevel = level;
+    _context.save.saveData();
+}
+
+LevelRecord Progress::levelInfo(int level) const {
+    const auto found = _levelInfo.find(level);
+    return found == _levelInfo.end() ? LevelRecord{} : found->second;
+}
+
+int Progress::getTotalStar() const {
+    int stars = 0;
+    for (const auto& [level, record] : _levelInfo) {
+        if (level >= 1 && level <= _curLevel) stars += record.starNum;
+    }
+    return stars;
+}
+
+int Progress::starGate() const {
+    return board::levelUnlockConfig(board::pageOfLevel(_curLevel));
+}
+
+}  // namespace player

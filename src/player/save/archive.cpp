@@ -1,0 +1,71 @@
+#include "player/save/archive.h"
+
+#include "core/text.h"
+#include "player/amounts.h"
+
+namespace player {
+
+namespace {
+
+template <class Field, class Value>
+void take(Field& field, std::optional<Value> value) {
+    if (value) field = std::move(*value);
+}
+
+std::optional<int> readWithin(const core::JsonReader& saved, Archive::Range range) {
+    const auto number = saved.integer();
+    return number && *number >= range.low && *number <= range.high ? number : std::nullopt;
+}
+
+}  // namespace
+
+void Archive::field(std::string_view key, bool& value) {
+    if (_source) return take(value, (*_source)[key].boolean());
+    _target.add(key, value);
+}
+
+void Archive::field(std::string_view key, int& value, Range range) {
+    if (_source) return take(value, readWithin((*_source)[key], range));
+    _target.add(key, value);
+}
+
+void Archive::field(std::string_view key, std::int64_t& value) {
+    if (_source) return take(value, readStamp((*_source)[key]));
+    _target.add(key, value);
+}
+
+void Archive::field(std::string_view key, std::optional<std::int64_t>& value) {
+    if (_source) return take(value, readStamp((*_source)[key]));
+    _target.add(key, value);
+}
+
+void Archive::field(std::string_view key, std::span<int> values, Range range) {
+    const auto load = [&](const core::JsonReader& saved) {
+        for (std::size_t i = 0; i < values.size(); ++i) take(values[i], readWithin(saved.at(i), range));
+    };
+    field(key, load, [&] { return core::Json::listOf(values); });
+}
+
+void Archive::field(std::string_view key, const Load& load, const std::function<core::Json()>& save) {
+    if (!_source) {
+        _target.add(key, save());
+    } else if (const auto saved = (*_source)[key]; saved.isObject() || saved.isList()) {
+        load(saved);
+    }
+}
+
+std::vector<std::pair<int, core::JsonReader>> numberedEntries(const core::JsonReader& saved) {
+    std::vector<std::pair<int, core::JsonReader>> entries;
+    int position = 0;
+    for (const auto& item : saved.items()) {
+        ++position;
+        if (item.exists()) entries.emplace_back(position, item);
+    }
+    for (const auto& [key, value] : saved.members()) {
+        const auto number = core::parseInteger(key);
+        if (number && std::in_range<int>(*number) && value.exists()) entries.emplace_back(*number, value);
+    }
+    return entries;
+}
+
+}  // namespace player

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/json.h"
+
+namespace player {
+
+/// Loads or saves one JSON object. A record names its keys once, in a `serialize(Archive&)`, so that what is written
+/// and what is read cannot drift apart. A key that is missing, wrongly typed or out of range leaves its field alone.
+class Archive {
+public:
+    struct Range {
+        int low;
+        int high;
+    };
+    static constexpr Range kAnyNumber{std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+    static constexpr Range kCount{0, std::numeric_limits<int>::max()};
+
+    /// An archive that saves.
+    Archive() = default;
+    /// An archive that loads from `source`.
+    explicit Archive(core::JsonReader source) : _source(std::move(source)) {}
+
+    bool isLoading() const { return _source.has_value(); }
+
+    void field(std::string_view key, bool& value);
+    void field(std::string_view key, int& value, Range range = kCount);
+    void field(std::string_view key, std::int64_t& value);
+    void field(std::string_view key, std::span<int> values, Range range = kCount);
+    /// An optional field is not written while it has no value.
+    void field(std::string_view key, std::optional<std::int64_t>& value);
+
+    using Load = std::function<void(const core::JsonReader& saved)>;
+    /// A field with a form of its own. `load` is called only if the key holds a list or an object.
+    void field(std::string_view key, const Load& load, const std::function<core::Json()>& save);
+
+    /// What a saving archive has gathered.
+    core::Json result() && { return std::move(_target); }
+
+private:
+    std::optional<core::JsonReader> _source;
+    core::Json _target = core::Json::object();
+};
+
+/// The entries of a map with whole numbers as keys, written as an object or as a list (from 1) with empty slots.
+std::vector<std::pair<int, core::JsonReader>> numberedEntries(const core::JsonReader& saved);
+
+/// A fresh Record with the sound fields of `saved` laid over it.
+template <class Record>
+Record restored(const core::JsonReader& saved, Record record = {}) {
+    Archive archive(saved);
+    record.serialize(archive);
+    return record;
+}
+
+template <class Record>
+core::Json savedForm(Record record) {
+    Archive archive;
+    record.serialize(archive);
+    return std::move(archive).result();
+}
+
+}  // namespace player

@@ -1,0 +1,143 @@
+#include "player/save/data_manager.h"
+
+#include "core/log.h"
+#include "frame/config/app_config.h"
+#include "frame/crash/crash_helper.h"
+#include "platform/preferences.h"
+#include "player/amounts.h"
+#include "player/device/client_manager.h"
+#include "player/live/game_server.h"
+#include "player/profile/user_data.h"
+#include "player/save/save_request.h"
+#include "player/social_state.h"
+
+namespace player {
+
+namespace {
+
+SaveEnvelope envelopeFor(const Platform& platform) {
+    const auto deviceId = platform.preferences.getStringForKey(DataManager::GLIMMEROW_ANDROID_DEVICE_ID_KEY);
+    const auto& config = platform.config;
+    return {(deviceId.empty() ? config.saltDefault : deviceId) + config.saltWord, config.cipherKey};
+}
+
+/// The profile inside a cloud envelope; absent unless the envelope is sound.
+core::JsonReader cloudProfile(std::string_view text, const GameServer& server) {
+    const auto envelope = core::JsonReader::parse(text);
+    const auto plain = envelope["userData"].text();
+    if (!plain || envelope["md5Digest"].text() != server.cloudDigest(*plain)) return {};
+    return core::JsonReader::parse(*plain)["user"];
+}
+
+}  // namespace
+
+DataManager::DataManager(const Platform& platform, const Context& context, UserData& userData,
+                         const ClientManager& client)
+    : _context(context),
+      _crashHelper(platform.crashHelper),
+      _userData(userData),
+      _client(client),
+      _file(platform.files),
+      _envelope(envelopeFor(platform)),
+      _frameUpdates(platform.schedule.addFrameUpdateModule(*this)) {}
+
+void DataManager::loadData() {
+    _crashHelper.dataLoad();
+    const auto text = _file.read();
+    if (!text) return startAfterFailedLoad();
+
+    if (text->empty()) {
+        core::log("FirstEnterGame,NoSavedData");
+        createNewData();
+    } else if (const auto record = core::JsonReader::parse(_envelope.decrypt(*text).value_or("")); record.exists()) {
+        if (record["user"].isObject()) loadProfile(record["user"]);
+        _dataVersion = readStamp(record["dataVersion"]).value_or(0) + 1;
+        _hasDataLoaded = true;
+    } else {
+        core::log("data wrong");
+        _file.moveAside();
+        return startAfterFailedLoad();
+    }
+    _crashHelper.dataClear();
+}
+
+void DataManager::startAfterFailedLoad() {
+    createNewData();
+    _crashHelper.dataLoadFailed();
+}
+
+void DataManager::createNewData() {
+    _userData.initNewUserData();
+    _userData.timeLineData.setIsNewBie(true);
+    _userData.saveProfile();
+    _isFirstLogin = _hasDataLoaded = true;
+    saveData();
+}
+
+void DataManager::loadProfile(const core::JsonReader& user) {
+    _userData.loadData(user);
+    if (std::exchange(_isFirstLogin, false)) {
+        _userData.timeLineData.setIsNewBie(true);
+        _userData.identity.markFirstLoginTime();
+    } else {
+        _userData.identity.makeUpFirstLoginTime(_client.getInstallTime());
+    }
+}
+
+void DataManager::saveData() {
+    _context.save.saveData();
+}
+
+void DataManager::writePending() {
+    if (_context.save.isPending()) didSaveData();
+}
+
+void DataManager::didSaveData() {
+    if (!_hasDataLoaded || !_context.social.isFacebookLoginFinish) return saveData();
+    _context.save.clear();
+    _crashHelper.dataWrite();
+    ++_dataVersion;
+
+    const std::string plain = plainRecord();
+    if (const auto written = _file.write(_envelope.encrypt(plain)); !written) {
+        core::log("Save data to file {} failed: {}", _file.path(), written.error().message);
+        return _crashHelper.dataWriteFailed();
+    }
+    _crashHelper.dataWriteFinish();
+    const auto& social = _context.social;
+    if (social.hasFacebookLogin && social.uploadDatasToServer) social.uploadDatasToServer(plain);
+}
+
+std::string DataManager::plainRecord() {
+    return core::Json::object({{"dataVersion", _dataVersion}, {"user", _userData.getDataToSave()}}).dump();
+}
+
+CloudMerge DataManager::updateData(std::string_view text, bool needToOverride) {
+    if (text.empty()) {
+        if (needToOverride) createNewDataForAccount();
+        _userData.timeLineData.setIsNewBie(true);
+        return CloudMerge::noCloudCopy;
+    }
+    const auto user = cloudProfile(text, _context.server);
+    if (!user.isObject()) return CloudMerge::refused;
+
+    _userData.timeLineData.setIsNewBie(false);
+    saveData();
+    if (needToOverride || user["curLevel"].integerOr(0) > _userData.progress.getCurLevel()) {
+        loadProfile(user);
+        return CloudMerge::replaced;
+    }
+    _userData.identity.adoptId(user);
+    _userData.saveProfile();
+    return CloudMerge::keptLocal;
+}
+
+void DataManager::createNewDataForAccount() {
+    PlayerInfo& card = _userData.identity.getFacebookInfo();
+    const PlayerInfo account = card;
+    createNewData();
+    card.copyFbInfo(account);
+    card.setFacebookPicUrl(account.getFacebookPicUrl());
+}
+
+}  // namespace player

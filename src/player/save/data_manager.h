@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/json.h"
+#include "core/subscription.h"
+#include "frame/schedule/schedule_manager.h"
+#include "player/context.h"
+#include "player/platform.h"
+#include "player/save/save_envelope.h"
+#include "player/save/save_file.h"
+
+namespace player {
+
+class ClientManager;
+class UserData;
+
+/// How the cloud copy was merged at a Facebook login.
+enum class CloudMerge {
+    refused,      ///< The answer is unsound. Nothing has changed, and the login counts as failed.
+    noCloudCopy,  ///< The account has none yet: the first-login gift is due.
+    replaced,
+    keptLocal,  ///< Only the cloud copy's game id was taken.
+};
+
+/// Keeps the profile in its file: loads it at start-up, writes it on the frame after a change, merges the cloud copy.
+class DataManager final : private frame::FrameUpdateModule {
+public:
+    /// The preference whose text, if there is one, starts the digest's salt.
+    static constexpr std::string_view GLIMMEROW_ANDROID_DEVICE_ID_KEY = "GLIMMEROW_ANDROID_DEVICE_ID_KEY";
+
+    DataManager(const Platform& platform, const Context& context, UserData& userData, const ClientManager& client);
+
+    /// Reads the file into the profile. Without a sound file the profile is a fresh one.
+    void loadData();
+    /// Asks for a write on the next frame.
+    void saveData();
+    /// Writes now. Before the load, and while a Facebook login is under way, the write stays asked for instead.
+    void didSaveData();
+    /// Writes now if a write was asked for.
+    void writePending();
+
+    /// The answer of the cloud download; empty when the account has no copy. `needToOverride` says that the profile
+    /// belongs to another Facebook account, and must give way whichever has come further.
+    CloudMerge updateData(std::string_view text, bool needToOverride);
+
+    /// What the next write protects, and what the cloud copy carries.
+    std::string plainRecord();
+
+private:
+    void updateFrame(float /*dt*/) override { writePending(); }
+
+    void startAfterFailedLoad();
+    void createNewData();
+    void createNewDataForAccount();
+    void loadProfile(const core::JsonReader& user);
+
+    const Context& _context;
+    frame::CrashHelper& _crashHelper;
+    UserData& _userData;
+    const ClientManager& _client;
+    SaveFile _file;
+    SaveEnvelope _envelope;
+    std::int64_t _dataVersion = 0;
+    bool _hasDataLoaded = false;
+    /// A fresh profile was made in this run, and no record has been laid over it yet.
+    bool _isFirstLogin = false;
+    core::Subscription _frameUpdates;
+};
+
+}  // namespace player

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/lifetime.h"
+#include "player/context.h"
+#include "player/store/purchase_payload.h"
+
+namespace platform {
+class IAPHelper;
+}
+
+namespace player {
+
+class MarketModel;
+class Phone;
+class UserData;
+
+/// The one road by which money becomes goods. Nothing waits for the store: a purchase that succeeds comes back later
+/// and is fulfilled by the market model, and one that fails or is cancelled is never heard of again.
+class IAPManager {
+public:
+    IAPManager(const Context& context, Phone& phone, platform::IAPHelper& store, UserData& userData, MarketModel& market);
+    ~IAPManager();
+
+    void initPriceTable();
+    /// From now on finished purchases are fulfilled, also those that the store has been holding.
+    void initVerify();
+
+    /// A row of the diamond shop, 1 to 5; with its bonus during the sale.
+    void buyDiamonds(int row);
+    void buyNewbiePack();
+    void buyPack(const PackConfig& pack);
+    void buyCalendar();
+
+private:
+    void buyItem(std::string_view productId, PurchasePayload payload = {});
+    void verifyPurchase(const std::string& productId, const std::string& payload);
+    void verifyFreeCrystal(const std::string& amount);
+
+    const Context& _context;
+    Phone& _phone;
+    platform::IAPHelper& _store;
+    UserData& _userData;
+    MarketModel& _market;
+    core::Lifetime _lifetime;
+};
+
+}  // namespace player

@@ -1,0 +1,133 @@
+#include "player/store/offer_list.h"
+
+#include <algorithm>
+
+#include "engine/graphics/image.h"
+#include "player/amounts.h"
+#include "player/device/phone.h"
+#include "player/live/game_server.h"
+#include "player/live/picture_cache.h"
+#include "player/profile/user_data.h"
+#include "player/reports/event_tracker.h"
+#include "player/save/preference_helper.h"
+
+namespace player {
+
+namespace {
+
+using core::Json;
+using platform::bridge_class::AdsHelper;
+
+constexpr core::Seconds kListLife = 30 * core::kMinute;
+constexpr int kListVersion = 2;
+
+bool checkValidIcon(const std::string& path) {
+    return !path.empty() && engine::Image::measure(path).has_value();
+}
+
+Json packagesByAid(const std::map<std::string, std::string>& claimed) {
+    auto packages = Json::object();
+    for (const auto& [aid, package] : claimed) packages.add(aid, package);
+    return packages;
+}
+
+std::size_t removeOffer(std::vector<GameOffer>& offers, const std::string& aid) {
+    return std::erase_if(offers, [&](const GameOffer& offer) { return offer.aid == aid; });
+}
+
+}  // namespace
+
+void OfferList::restore() {
+    for (const auto& [player, offers] : _preferences.load(preference::DownloadInfo).members()) {
+        _players[player].started = readList(offers, GameOffer::read);
+    }
+    for (const auto& [player, claimed] : _preferences.load(preference::rewardList).members()) {
+        for (const auto& [aid, package] : claimed.members()) _players[player].claimed[aid] = package.textOr();
+    }
+}
+
+void OfferList::store() {
+    auto started = Json::object();
+    auto claimed = Json::object();
+    for (const auto& [player, lists] : _players) {
+        started.add(player, Json::listOf(lists.started, std::mem_fn(&GameOffer::toJson)));
+        claimed.add(player, packagesByAid(lists.claimed));
+    }
+    _preferences.save(preference::DownloadInfo, started);
+    _preferences.save(preference::rewardList, claimed);
+}
+
+OfferList::Lists& OfferList::own() {
+    return _players[_userData.identity.getId()];
+}
+
+void OfferList::getInstalledList() {
+    _installList.clear();
+    const auto answer = _phone.callForString(AdsHelper, "getInstalledList");
+    for (const auto& package : core::JsonReader::parse(answer.value_or("")).items()) _installList.insert(package.textOr());
+}
+
+std::vector<GameOffer> OfferList::getGameEvent() {
+    if (!_loadGameTime || _context.deviceClock.now() - *_loadGameTime >= kListLife) loadGameList(false);
+    return showable(own().listed, false);
+}
+
+std::vector<GameOffer> OfferList::getRewardEvent() {
+    return showable(own().started, true);
+}
+
+std::vector<GameOffer> OfferList::showable(std::vector<GameOffer> offers, bool isInstalled) const {
+    std::erase_if(offers, [&](const GameOffer& offer) {
+        return _installList.contains(offer.package) != isInstalled || !checkValidIcon(offer.path);
+    });
+    return offers;
+}
+
+void OfferList::loadGameList(bool force) {
+    if (!_phone.isAndroid()) return;
+    _loadGameTime = _context.deviceClock.now();
+    getInstalledList();
+    _context.server.askOfferServer(
+        "getAdListNew.php",
+        {{"userid", _userData.identity.getId()}, {"version", kListVersion}, {"othergames", Json::listOf(_installList)}},
+        [this, &lists = own(), force](const core::JsonReader& reply) {
+            if (isListReply(reply)) takeList(lists, reply, force);
+        });
+}
+
+void OfferList::takeList(Lists& lists, const core::JsonReader& reply, bool force) {
+    lists.listed = readList(reply, GameOffer::read);
+    std::erase_if(lists.listed, [&](const GameOffer& offer) { return lists.claimed.contains(offer.aid); });
+    for (GameOffer& offer : lists.listed) offer.path = _pictures.download(offer.icon, offer.iconmd5, force).value_or("");
+}
+
+void OfferList::downloadGame(const GameOffer& offer) {
+    auto& started = own().started;
+    if (std::ranges::find(started, offer.aid, &GameOffer::aid) == started.end()) {
+        started.push_back(offer);
+        store();
+    }
+    _phone.call(AdsHelper, "downloadGame", {offer.package, offer.referrer});
+}
+
+bool OfferList::acceptReward(const GameOffer& offer) {
+    if (removeOffer(own().started, offer.aid) == 0) return false;
+    removeOffer(own().listed, offer.aid);
+    own().claimed[offer.aid] = offer.package;
+    store();
+    _userData.wallet.addDiamond(offer.reward);
+    loadRewardList();
+    _context.tracker.logDownloadGame(offer.name);
+    return true;
+}
+
+void OfferList::loadRewardList() {
+    const auto user = Json::object({{"userid", _userData.identity.getId()}, {"aids", packagesByAid(own().claimed)}});
+    _context.server.askOfferServer("getRewardNew.php", {{"users", Json::list({user})}},
+                                   [this, &lists = own(), reported = own().claimed](const core::JsonReader&) {
+                                       for (const auto& [aid, package] : reported) lists.claimed.erase(aid);
+                                       store();
+                                   });
+}
+
+}  // namespace player

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+
+#include "core/clock.h"
+#include "core/json.h"
+
+namespace player {
+
+/// What the popup scheduler keeps a cool-down for.
+enum class PopStamp {
+    common,
+    video,
+    newBiePack,
+    childrenPack,
+    childrenEvent,
+    cake,
+    indepenPack,
+    summerPack,
+    midAutumnPack,
+    halloweenPack,
+    calendar,
+    copy,
+    blackFridayPack,
+    christmasPack,
+    christmasEvent,
+    dungeon,
+    chinesePack,
+    valentinePack,
+    springPack,
+};
+
+/// The server time at which the scheduler last showed each popup; -1 for never.
+class TimeLineData {
+public:
+    static constexpr std::size_t kStamps = static_cast<std::size_t>(PopStamp::springPack) + 1;
+
+    TimeLineData() { _stamps.fill(-1); }
+
+    /// A stamp that `saved` lacks stays as it is.
+    void initWithInfo(const core::JsonReader& saved);
+    core::Json getData() const;
+
+    core::Seconds& operator[](PopStamp stamp) { return _stamps[static_cast<std::size_t>(stamp)]; }
+
+    /// A new player gets a wider gap between offers. Not saved.
+    bool isNewBie() const { return _isNewBie; }
+    void setIsNewBie(bool isNewBie) { _isNewBie = isNewBie; }
+
+private:
+    std::array<core::Seconds, kStamps> _stamps;
+    bool _isNewBie = false;
+};
+
+}  // namespace player

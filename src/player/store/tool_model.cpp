@@ -1,0 +1,58 @@
+#include "player/store/tool_model.h"
+
+#include "core/numbers.h"
+#include "player/profile/boosters.h"
+#include "player/profile/energy.h"
+#include "player/profile/energy_bags.h"
+#include "player/profile/wallet.h"
+#include "player/reports/statistics_helper.h"
+
+namespace player {
+
+using core::ToolType;
+
+void ToolModel::claimTool(Reward reward, EventId eventId) {
+    if (reward.name == RewardName::energy) return _energy.setUnlimit(Energy::kUnlimitUnit);
+    const auto type = toolTypeOf(reward.name);
+    if (!type) return;
+    if (!isTimeLimited(reward.name)) return claimGoods({*type, reward.count}, eventId);
+
+    _boosters.pushLimitTool(*type, reward.count);
+    _context.statistics.sendItemGet(core::itemId(*type, core::ToolSource::timeLimited), reward.count, eventId);
+}
+
+void ToolModel::claimTools(const Rewards& rewards, EventId eventId) {
+    for (const auto& reward : rewards) claimTool(reward, eventId);
+}
+
+void ToolModel::claimGoods(Goods goods, EventId eventId) {
+    if (goods.type != ToolType::coin) return claimReward(goods, eventId);
+    grant(goods);
+    _context.statistics.sendCurrencyChange(goods.type, goods.count, eventId);
+}
+
+void ToolModel::claimReward(Goods goods, EventId eventId) {
+    if (!grant(goods)) return;
+    if (goods.type == ToolType::diamond) {
+        _context.statistics.sendCurrencyChange(goods.type, goods.count, eventId);
+    } else {
+        _context.statistics.sendItemGet(core::toInt(goods.type), goods.count, eventId);
+    }
+}
+
+bool ToolModel::grant(Goods goods) {
+    switch (goods.type) {
+        case ToolType::rearrange:
+        case ToolType::arrowsetting:
+        case ToolType::forceremove:
+        case ToolType::moveadd5: _boosters.addTool(goods.type, goods.count); return true;
+        case ToolType::energy1:
+        case ToolType::energy5:
+        case ToolType::energy30: _bags.addEnergyBag(goods.type, goods.count); return true;
+        case ToolType::diamond: _wallet.addDiamond(goods.count); return true;
+        case ToolType::coin: _wallet.addCoin(goods.count); return true;
+        default: return false;
+    }
+}
+
+}  // namespace player

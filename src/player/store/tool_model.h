@@ -1,0 +1,37 @@
+#pragma once
+
+#include "player/context.h"
+#include "player/reports/event_id.h"
+#include "player/store/reward.h"
+
+namespace player {
+
+class Boosters;
+class Energy;
+class EnergyBags;
+class Wallet;
+
+/// Turns rewards into goods in the profile.
+class ToolModel {
+public:
+    ToolModel(const Context& context, Wallet& wallet, Boosters& boosters, EnergyBags& bags, Energy& energy)
+        : _context(context), _wallet(wallet), _boosters(boosters), _bags(bags), _energy(energy) {}
+
+    /// Grants, and reports the gain to statistics under `eventId`.
+    void claimTool(Reward reward, EventId eventId);
+    void claimTools(const Rewards& rewards, EventId eventId);
+    void claimGoods(Goods goods, EventId eventId);
+    /// As claimGoods, but coins are reported as an item.
+    void claimReward(Goods goods, EventId eventId);
+    /// Grants without a report. False for a type that cannot be granted.
+    bool grant(Goods goods);
+
+private:
+    const Context& _context;
+    Wallet& _wallet;
+    Boosters& _boosters;
+    EnergyBags& _bags;
+    Energy& _energy;
+};
+
+}  // namespace player
