@@ -7,6 +7,7 @@
 #include "engine/runtime/diagnostics.h"
 #include "frame/services.h"
 #include "frame/updater/updater_manager.h"
+#include "player/services.h"
 
 namespace app {
 
@@ -25,6 +26,9 @@ Game::~Game() {
     _frame->director.clearScenes();
     _frame->resourceManager.cancelAllAsyncLoadTasks();
     _frame->director.diagnostics().guard([this] { _frame->scheduleManager.updateFrame(0); });
+    if (_player && !_frame->host.launch.relaunchRequested) {
+        _frame->director.diagnostics().guard([this] { _player->onEnterBackground(); });
+    }
 }
 
 void Game::start(const StartUpHook& hook) {

@@ -13,6 +13,10 @@ class UpdaterManager;
 struct Host;
 }  // namespace frame
 
+namespace player {
+class Services;
+}
+
 namespace app {
 
 class MyApp;
@@ -38,6 +42,7 @@ public:
     frame::Services& frame() const { return *_frame; }
     frame::UpdaterManager& appLauncher() const { return *_appLauncher; }
     desktop::Services& desktop() const { return *_desktop; }
+    player::Services& player() const { return *_player; }
     MyApp& gameApp() const { return *_gameApp; }
 
 private:
@@ -46,6 +51,7 @@ private:
     std::unique_ptr<frame::Services> _frame;
     std::unique_ptr<frame::UpdaterManager> _appLauncher;
     std::unique_ptr<desktop::Services> _desktop;
+    std::unique_ptr<player::Services> _player;
     std::unique_ptr<MyApp> _gameApp;
     bool _isEntered = false;
 };

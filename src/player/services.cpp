@@ -102,7 +102,8 @@ int Services::getNewBieEventNum() {
 }
 
 bool Services::isTotalEventShow() {
-    return userData.serverEvents.isEventInfoShow() || offerList.getGameEventCount() + offerList.getRewardEventCount() > 0;
+    return userData.serverEvents.isEventInfoShow() ||
+           offerList.getGameEventCount() + offerList.getRewardEventCount() > 0;
 }
 
 }  // namespace player

@@ -1,5 +1,16 @@
 #pragma once
 
+#include <memory>
+
+namespace frame {
+class Services;
+}
+
+namespace player {
+class Presenter;
+class Services;
+}  // namespace player
+
 // Each of these joins one layer to the others: the interfaces by which it calls upwards, and its part in the life
 // cycle. What it connects lives as long as the game.
 namespace app {
@@ -7,5 +18,9 @@ namespace app {
 class Game;
 
 void wireFrame(Game& game);
+
+std::unique_ptr<player::Services> makePlayer(frame::Services& frame, player::Presenter& presenter);
+/// Also loads the profile.
+void wirePlayer(Game& game);
 
 }  // namespace app

@@ -31,5 +31,9 @@ inline constexpr std::string_view EVENT_PAUSELAYER = "pause_layer";
 inline constexpr std::string_view EVENT_CLOSE_RESEND = "Resend";
 inline constexpr std::string_view EVENT_SHOW_VS_SCORE = "vs_show_score";
 inline constexpr std::string_view EVENT_VIDEO_WATCHED = "Video_Watched";
+inline constexpr std::string_view EVENT_VIDEO_LOADED = "videoLoaded";
+inline constexpr std::string_view EVENT_RECREATE_BUTTON = "recreateButton";
+inline constexpr std::string_view EVENT_REFRESH_CHRISTMAS_BOARD = "refreshChristmasBoard";
+inline constexpr std::string_view EVENT_PURCHASE_CALENDAR_FINISHED = "purchaseCalendarFinished";
 
 }  // namespace frame

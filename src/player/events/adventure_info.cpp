@@ -154,7 +154,8 @@ bool AdventureInfo::isTodayClaimable(int stage) const {
 bool AdventureInfo::claimToday() {
     if (!isTodayClaimable(_saved.oneDayBonus)) return false;
     const int stage = _saved.oneDayBonus++;
-    _context.reward(getOneDayBonusConfig(stage).rewards, getEventId(stat::ADVENTURE_GIFT, stat::ADVENTURE_GIFT_DAILY, stage));
+    _context.reward(getOneDayBonusConfig(stage).rewards,
+                    getEventId(stat::ADVENTURE_GIFT, stat::ADVENTURE_GIFT_DAILY, stage));
     _context.tracker.logDungeonBonusClaim(EventTracker::Bonus::daily, stage);
     return true;
 }
@@ -166,7 +167,8 @@ bool AdventureInfo::isTotalClaimable(int box) const {
 bool AdventureInfo::claimTotal() {
     if (!isTotalClaimable(_saved.totalBonus)) return false;
     const int box = _saved.totalBonus++;
-    _context.reward(getTotalBonusConfig(box).rewards, getEventId(stat::ADVENTURE_GIFT, stat::ADVENTURE_GIFT_TOTAL, box));
+    _context.reward(getTotalBonusConfig(box).rewards,
+                    getEventId(stat::ADVENTURE_GIFT, stat::ADVENTURE_GIFT_TOTAL, box));
     _context.tracker.logDungeonBonusClaim(EventTracker::Bonus::weekly, box);
     return true;
 }

@@ -83,7 +83,8 @@ void CollectEvent::saveScore(std::int64_t period, int total) {
 void CollectEvent::askForBoard(std::optional<std::int64_t> period) {
     if (!period) return;
     const std::string& ownId = _context.identity.getId();
-    auto ids = core::Json::listOf(_context.social.friends, [](const auto& card) { return card->getGameId(); }).push(ownId);
+    auto ids =
+        core::Json::listOf(_context.social.friends, [](const auto& card) { return card->getGameId(); }).push(ownId);
     _context.server.ask("festivalrank.php", {{"fuids", ids.dump()}, {"userid", ownId}, {"level", *period}},
                         _requests.guard([this, period](const core::JsonReader& reply) {
                             if (reply.exists()) takeBoard(*period, reply);

@@ -26,11 +26,24 @@ constexpr int kHighestCheapPrice = 1000;
 
 /// Offers are saved by their position here.
 constexpr std::array<EasterInfo::Item, 18> kItems{{
-    {{energy5, 3}, 150},       {{energy5, 5}, 270},      {{coin, 1000}, 350},   {{diamond, 5}, 350},
-    {{energy30, 3}, 580},      {{forceremove, 1}, 650},  {{rearrange, 1}, 650}, {{arrowsetting, 1}, 650},
-    {{energy30, 5}, 950},      {{diamond, 15}, 1000},    {{coin, 5000}, 1000},  {{rearrange, 3}, 1500},
-    {{arrowsetting, 3}, 1500}, {{forceremove, 3}, 1500}, {{diamond, 50}, 2200}, {{coin, 10000}, 2200},
-    {{coin, 20000}, 4800},     {{diamond, 100}, 4800},
+    {{energy5, 3}, 150},
+    {{energy5, 5}, 270},
+    {{coin, 1000}, 350},
+    {{diamond, 5}, 350},
+    {{energy30, 3}, 580},
+    {{forceremove, 1}, 650},
+    {{rearrange, 1}, 650},
+    {{arrowsetting, 1}, 650},
+    {{energy30, 5}, 950},
+    {{diamond, 15}, 1000},
+    {{coin, 5000}, 1000},
+    {{rearrange, 3}, 1500},
+    {{arrowsetting, 3}, 1500},
+    {{forceremove, 3}, 1500},
+    {{diamond, 50}, 2200},
+    {{coin, 10000}, 2200},
+    {{coin, 20000}, 4800},
+    {{diamond, 100}, 4800},
 }};
 
 std::optional<Offer> loadedOffer(const core::JsonReader& pair) {
@@ -66,8 +79,9 @@ const EasterInfo::Item& Offer::item() const {
 void EasterInfo::Saved::serialize(Archive& archive) {
     archive.field("_eggNum", eggNum);
     archive.field("_refreshTime", refreshTime);
-    archive.field("_redeemInfo", [this](const auto& saved) { redeemInfo = readList(saved, loadedOffer); },
-                  [this] { return core::Json::listOf(redeemInfo, savedOffer); });
+    archive.field(
+        "_redeemInfo", [this](const auto& saved) { redeemInfo = readList(saved, loadedOffer); },
+        [this] { return core::Json::listOf(redeemInfo, savedOffer); });
 }
 
 void EasterInfo::initWithInfo(const core::JsonReader& saved) {

@@ -113,7 +113,8 @@ void VsInfo::acceptUpload(const core::JsonReader& reply) {
     addTo(_saved.count, accepted);
     addTo(_saved.weekTotal, accepted);
     _context.save.saveData();
-    _lastTotals = {readStamp(reply["1"]).value_or(_lastTotals.catNum), readStamp(reply["2"]).value_or(_lastTotals.dogNum)};
+    _lastTotals = {readStamp(reply["1"]).value_or(_lastTotals.catNum),
+                   readStamp(reply["2"]).value_or(_lastTotals.dogNum)};
     announce(_lastTotals);
 }
 

@@ -50,8 +50,9 @@ void GameServer::post(std::string_view endpoint, const Form& form, OnAnswer onAn
 }
 
 void GameServer::ask(std::string_view endpoint, const Form& form, const OnReply& onReply) {
-    post(endpoint, form, [onReply](const std::string& text) { onReply(core::JsonReader::parse(text)); },
-         [onReply] { onReply({}); });
+    post(
+        endpoint, form, [onReply](const std::string& text) { onReply(core::JsonReader::parse(text)); },
+        [onReply] { onReply({}); });
 }
 
 void GameServer::askOfferServer(std::string_view endpoint,
@@ -65,11 +66,13 @@ void GameServer::askOfferServer(std::string_view endpoint,
 }
 
 std::string GameServer::genVerifyString(std::string_view id, std::string_view data) const {
-    return core::md5(fmt::format("{}#{}#{}#{}", data, _platform.deploy.getGamePackageName(), id, _platform.config.verifyKey));
+    return core::md5(
+        fmt::format("{}#{}#{}#{}", data, _platform.deploy.getGamePackageName(), id, _platform.config.verifyKey));
 }
 
 std::string GameServer::cloudDigest(std::string_view plainRecord) const {
-    return core::md5(fmt::format("{}#{}#{}", plainRecord, _platform.deploy.getGamePackageName(), _platform.config.verifyKey));
+    return core::md5(
+        fmt::format("{}#{}#{}", plainRecord, _platform.deploy.getGamePackageName(), _platform.config.verifyKey));
 }
 
 }  // namespace player

@@ -59,7 +59,8 @@ bool LiveCalendar::isActivityOpen(ActivityType activity) const {
     const auto* record = getActivity(activity);
     if (!record) return false;
     const bool withEnds = activity == ActivityType::chrismas || activity == ActivityType::vs;
-    return withEnds ? record->containsWithEnds(_clock.getServerTime()) : record->containsStrictly(_clock.getServerTime());
+    return withEnds ? record->containsWithEnds(_clock.getServerTime())
+                    : record->containsStrictly(_clock.getServerTime());
 }
 
 void LiveCalendar::setActivities(const std::vector<ActivityRecord>& records) {

@@ -32,7 +32,8 @@ void ServerManager::restore() {
     const auto discount = _preferences.load(preference::discountInfo);
     if (discount.exists()) core::log("load {}", discount.dump());
     _calendar.setDiscount(Discount::read(discount));
-    if (const auto superPack = GiftRecord::read(_preferences.load(preference::superInfo))) _calendar.setPacks({*superPack});
+    if (const auto superPack = GiftRecord::read(_preferences.load(preference::superInfo)))
+        _calendar.setPacks({*superPack});
     _calendar.setEvents(readList(_preferences.load(preference::eventInfo), ServerEvent::read));
 }
 

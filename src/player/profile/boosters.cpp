@@ -15,9 +15,13 @@ void Boosters::reset() {
 }
 
 void Boosters::serialize(Archive& archive) {
-    archive.field("tool", [this](const auto& saved) { loadStock(saved); },
-                  [this] { return core::Json::object({{"num", kStockKinds}, {"data", core::Json::listOf(_tool)}}); });
-    archive.field("limitTool", [this](const auto& saved) { loadLimitTools(saved); }, [this] { return savedLimitTools(); });
+    archive.field(
+        "tool", [this](const auto& saved) { loadStock(saved); },
+        [this] {
+            return core::Json::object({{"num", kStockKinds}, {"data", core::Json::listOf(_tool)}});
+        });
+    archive.field(
+        "limitTool", [this](const auto& saved) { loadLimitTools(saved); }, [this] { return savedLimitTools(); });
 }
 
 void Boosters::loadStock(const core::JsonReader& saved) {
@@ -36,7 +40,8 @@ void Boosters::loadLimitTools(const core::JsonReader& saved) {
 
 core::Json Boosters::savedLimitTools() const {
     auto saved = core::Json::object();
-    for (const auto& [type, units] : _limitTool) saved.add(std::to_string(core::toInt(type)), core::Json::listOf(units));
+    for (const auto& [type, units] : _limitTool)
+        saved.add(std::to_string(core::toInt(type)), core::Json::listOf(units));
     return saved;
 }
 

@@ -43,7 +43,9 @@ public:
 private:
     static constexpr int kStockKinds = 6;
 
-    static bool isStocked(core::ToolType type) { return type >= core::ToolType{1} && type <= core::ToolType{kStockKinds}; }
+    static bool isStocked(core::ToolType type) {
+        return type >= core::ToolType{1} && type <= core::ToolType{kStockKinds};
+    }
 
     void loadStock(const core::JsonReader& saved);
     void loadLimitTools(const core::JsonReader& saved);

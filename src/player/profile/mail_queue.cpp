@@ -24,7 +24,8 @@ std::optional<LocalRequest> loadedRequest(const core::JsonReader& saved) {
 }
 
 core::Json savedRequest(const LocalRequest& request) {
-    return core::Json::object({{"type", core::toInt(request.type)}, {"number", request.number}, {"date", request.date}});
+    return core::Json::object(
+        {{"type", core::toInt(request.type)}, {"number", request.number}, {"date", request.date}});
 }
 
 std::optional<Mail> loadedMail(const core::JsonReader& saved) {
@@ -49,10 +50,12 @@ bool clearUnlockMark(const SocialState& social, const std::string& userid) {
 }  // namespace
 
 void MailQueue::serialize(Archive& archive) {
-    archive.field("mailArray", [this](const auto& saved) { _mailArray = readList(saved, loadedMail); },
-                  [this] { return core::Json::listOf(_mailArray, savedMail); });
-    archive.field("request", [this](const auto& saved) { _localRequests = readList(saved, loadedRequest); },
-                  [this] { return core::Json::listOf(_localRequests, savedRequest); });
+    archive.field(
+        "mailArray", [this](const auto& saved) { _mailArray = readList(saved, loadedMail); },
+        [this] { return core::Json::listOf(_mailArray, savedMail); });
+    archive.field(
+        "request", [this](const auto& saved) { _localRequests = readList(saved, loadedRequest); },
+        [this] { return core::Json::listOf(_localRequests, savedRequest); });
 }
 
 void MailQueue::addMail(const std::string& userid, MessageType type) {

@@ -62,7 +62,8 @@ void PlayerInfo::resetGameStar(board::CSVFileReader& levels) {
         const int score = getScoreByLevel(level);
         const auto* record = score > 0 ? levels.findRecord(level) : nullptr;
         if (!record) continue;
-        _star += static_cast<int>(std::ranges::count_if(record->starScore, [&](int needed) { return score >= needed; }));
+        _star +=
+            static_cast<int>(std::ranges::count_if(record->starScore, [&](int needed) { return score >= needed; }));
     }
 }
 

@@ -35,7 +35,8 @@ void Progress::reset() {
 void Progress::serialize(Archive& archive) {
     archive.field("curLevel", _curLevel, {1, kHighestLevel});
     archive.field("isLocked", _isLocked);
-    archive.field("levelInfo", [this](const auto& saved) { loadLevels(saved); }, [this] { return savedLevels(); });
+    archive.field(
+        "levelInfo", [this](const auto& saved) { loadLevels(saved); }, [this] { return savedLevels(); });
 }
 
 // The list's `num` has always been 1, however many records its `data` holds. Only a 0 there means anything.

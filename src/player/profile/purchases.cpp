@@ -28,7 +28,8 @@ void Purchases::serialize(Archive& archive) {
     archive.field("lastPurchaseTime", _saved.lastPurchaseTime);
     archive.field("isNewBiePackAccept", _saved.isNewBiePackAccept);
     archive.field("hasBagClaimed", _saved.hasBagClaimed);
-    for (const auto& [pack, key] : kStampKeys) archive.field(key, _saved.packStamps.try_emplace(pack, -1).first->second);
+    for (const auto& [pack, key] : kStampKeys)
+        archive.field(key, _saved.packStamps.try_emplace(pack, -1).first->second);
 }
 
 void Purchases::setPurchased() {
@@ -60,7 +61,8 @@ bool Purchases::isPackShow(FestivalType pack) const {
 
     const auto& clock = _context.serverClock;
     const auto stamp = _saved.packStamps.find(pack);
-    return stamp == _saved.packStamps.end() || stamp->second < 0 || clock.dayOf(clock.now()) > clock.dayOf(stamp->second);
+    return stamp == _saved.packStamps.end() || stamp->second < 0 ||
+           clock.dayOf(clock.now()) > clock.dayOf(stamp->second);
 }
 
 void Purchases::acceptLastPack(FestivalType pack) {

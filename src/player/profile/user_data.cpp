@@ -131,7 +131,8 @@ void UserData::saveProfile() {
               {"star", progress.getTotalStar()}};
     const auto& facebookId = identity.getFacebookInfo().getFacebookId();
     if (!facebookId.empty()) form.emplace_back("facebookid", facebookId);
-    _context.server.post("saveprofile.php", form, [](const std::string& answer) { core::log("save success {}", answer); });
+    _context.server.post("saveprofile.php", form,
+                         [](const std::string& answer) { core::log("save success {}", answer); });
 }
 
 int UserData::getBestScoreByLevel(int level) {

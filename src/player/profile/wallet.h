@@ -11,7 +11,8 @@ class TaskInfo;
 /// Coins and diamonds. Whoever changes them reports it to statistics.
 class Wallet {
 public:
-    Wallet(const Context& context, Energy& energy, TaskInfo& tasks) : _context(context), _energy(energy), _tasks(tasks) {}
+    Wallet(const Context& context, Energy& energy, TaskInfo& tasks)
+        : _context(context), _energy(energy), _tasks(tasks) {}
 
     void reset() { _coin = _diamond = {}; }
     void serialize(Archive& archive);

@@ -70,7 +70,8 @@ void EventTracker::logBoostBuy(ToolType type) {
 
 void EventTracker::logMoveAddBuy(MoveAdd kind) {
     if (kind == MoveAdd::chris) return logBuy("boost_chris_moveAdd", 1, 30);
-    const auto [item, price] = kind == MoveAdd::normal ? std::pair("boost_moveAdd", 25) : std::pair("boost_dun_moveAdd", 15);
+    const auto [item, price] =
+        kind == MoveAdd::normal ? std::pair("boost_moveAdd", 25) : std::pair("boost_dun_moveAdd", 15);
     logBuy(item, 1, price);
     logItem("use", item, 1, price);
 }

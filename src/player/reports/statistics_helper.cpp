@@ -64,7 +64,8 @@ void StatisticsHelper::sendPay(std::string_view purchaseLog) {
     const auto dollars = order["price"].number();
     if (!dollars) return;
     const std::int64_t cents = std::llround(*dollars * 100);
-    send("payItem", Json::object({{"productId", order["product_id"]}, {"price", cents}, {"orderId", order["orderid"]}}));
+    send("payItem",
+         Json::object({{"productId", order["product_id"]}, {"price", cents}, {"orderId", order["orderid"]}}));
 }
 
 void StatisticsHelper::sendItemUsed(int itemId, int number) {

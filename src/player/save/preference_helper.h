@@ -23,7 +23,9 @@ public:
     explicit PreferenceHelper(platform::Preferences& preferences) : _preferences(preferences) {}
 
     /// Absent when nothing is stored, or something that is not JSON.
-    core::JsonReader load(std::string_view key) const { return core::JsonReader::parse(_preferences.getStringForKey(key)); }
+    core::JsonReader load(std::string_view key) const {
+        return core::JsonReader::parse(_preferences.getStringForKey(key));
+    }
     void save(std::string_view key, const core::Json& value) { _preferences.setStringForKey(key, value.dump()); }
 
 private:

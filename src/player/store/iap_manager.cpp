@@ -37,7 +37,8 @@ void IAPManager::initPriceTable() {
 }
 
 void IAPManager::initVerify() {
-    _store.setPurchaseHandler([this](const auto& productId, const auto& payload) { verifyPurchase(productId, payload); });
+    _store.setPurchaseHandler(
+        [this](const auto& productId, const auto& payload) { verifyPurchase(productId, payload); });
     _store.setFreeCurrencyHandler([this](const auto& amount) { verifyFreeCrystal(amount); });
 }
 

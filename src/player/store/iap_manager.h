@@ -21,7 +21,8 @@ class UserData;
 /// and is fulfilled by the market model, and one that fails or is cancelled is never heard of again.
 class IAPManager {
 public:
-    IAPManager(const Context& context, Phone& phone, platform::IAPHelper& store, UserData& userData, MarketModel& market);
+    IAPManager(const Context& context, Phone& phone, platform::IAPHelper& store, UserData& userData,
+               MarketModel& market);
     ~IAPManager();
 
     void initPriceTable();

@@ -64,7 +64,8 @@ OfferList::Lists& OfferList::own() {
 void OfferList::getInstalledList() {
     _installList.clear();
     const auto answer = _phone.callForString(AdsHelper, "getInstalledList");
-    for (const auto& package : core::JsonReader::parse(answer.value_or("")).items()) _installList.insert(package.textOr());
+    for (const auto& package : core::JsonReader::parse(answer.value_or("")).items())
+        _installList.insert(package.textOr());
 }
 
 std::vector<GameOffer> OfferList::getGameEvent() {
@@ -98,7 +99,8 @@ void OfferList::loadGameList(bool force) {
 void OfferList::takeList(Lists& lists, const core::JsonReader& reply, bool force) {
     lists.listed = readList(reply, GameOffer::read);
     std::erase_if(lists.listed, [&](const GameOffer& offer) { return lists.claimed.contains(offer.aid); });
-    for (GameOffer& offer : lists.listed) offer.path = _pictures.download(offer.icon, offer.iconmd5, force).value_or("");
+    for (GameOffer& offer : lists.listed)
+        offer.path = _pictures.download(offer.icon, offer.iconmd5, force).value_or("");
 }
 
 void OfferList::downloadGame(const GameOffer& offer) {

@@ -8,11 +8,10 @@ namespace {
 
 /// In the order of PopStamp.
 constexpr std::array<std::string_view, TimeLineData::kStamps> kKeys = {
-    "lastCommonPop",          "lastPopVideo",         "lastPopNewBiePack",  "lastPopChildrenPack",
-    "lastChildrenEvent",      "lastCake",             "lastPopIndepenPack", "lastPopSummerPack",
-    "lastPopMidAutumnPack",   "lastPopHalloweenPack", "lastPopCalendar",    "lastPopCopy",
-    "lastPopBlackFridayPack", "lastPopChristmasPack", "lastChristmasEvent", "lastPopDungeon",
-    "lastChinesePack",        "lastValentinePack",    "lastPopSpringPack",
+    "lastCommonPop",   "lastPopVideo",       "lastPopNewBiePack",      "lastPopChildrenPack",  "lastChildrenEvent",
+    "lastCake",        "lastPopIndepenPack", "lastPopSummerPack",      "lastPopMidAutumnPack", "lastPopHalloweenPack",
+    "lastPopCalendar", "lastPopCopy",        "lastPopBlackFridayPack", "lastPopChristmasPack", "lastChristmasEvent",
+    "lastPopDungeon",  "lastChinesePack",    "lastValentinePack",      "lastPopSpringPack",
 };
 
 }  // namespace

@@ -95,7 +95,8 @@ bool TimeLineModel::popOffer() {
         return Promotion{stamp, coolDown, isRunning, popup::Poster{poster}};
     };
     const auto pack = [this](PopStamp stamp, Poster poster, std::string_view trackedAs = {}) {
-        return Promotion{stamp, kPackCoolDown, _userData.purchases.isPackShow(*packOf(poster)), popup::Poster{poster}, trackedAs};
+        return Promotion{stamp, kPackCoolDown, _userData.purchases.isPackShow(*packOf(poster)), popup::Poster{poster},
+                         trackedAs};
     };
     const CalendarInfo& pass = _userData.getCalendarInfo();
 
@@ -108,7 +109,8 @@ bool TimeLineModel::popOffer() {
         pack(PopStamp::valentinePack, Poster::valentinePack),
         pack(PopStamp::springPack, Poster::springPack),
         pack(PopStamp::blackFridayPack, Poster::blackFriday, "blackFridayPack"),
-        {PopStamp::calendar, kPackCoolDown, pass.hasBuy() ? pass.isClaimable() : pass.isCalendarShow(), popup::Calendar{}},
+        {PopStamp::calendar, kPackCoolDown, pass.hasBuy() ? pass.isClaimable() : pass.isCalendarShow(),
+         popup::Calendar{}},
         teaser(PopStamp::cake, Poster::cakeEvent, _userData.getCakeInfo().isCakeShow()),
         pack(PopStamp::halloweenPack, Poster::halloween),
         pack(PopStamp::chinesePack, Poster::ChineseyearPack, "chineseYearPack"),
@@ -119,8 +121,10 @@ bool TimeLineModel::popOffer() {
     };
     return std::ranges::any_of(promotions, [this](const Promotion& promotion) { return pop(promotion); }) ||
            popLoggedSuperPack() ||
-           pop({PopStamp::newBiePack, kPackCoolDown, _userData.purchases.isNewBiePackGetAble(), popup::NewbiePack{}, "newbiePack"}) ||
-           pop(teaser(PopStamp::childrenEvent, Poster::childrenEvent, _userData.getVSInfo().isVSIconShow(), kReminderCoolDown));
+           pop({PopStamp::newBiePack, kPackCoolDown, _userData.purchases.isNewBiePackGetAble(), popup::NewbiePack{},
+                "newbiePack"}) ||
+           pop(teaser(PopStamp::childrenEvent, Poster::childrenEvent, _userData.getVSInfo().isVSIconShow(),
+                      kReminderCoolDown));
 }
 
 bool TimeLineModel::pop(const Promotion& promotion) {
