@@ -1,4 +1,5 @@
 # Fetches the emoji set once for all presets, checks it, and sets `emoji_file` to its icons.json.
+# After a change of version, raise the revisions in the recipes of emoji and pictures, which are cached by name.
 
 set(emoji_package @iconify-json/fluent-emoji@1.2.7)
 set(emoji_sha256 8044210dbf11e016d4de85f15d01a243423bd832457e7e2491df1b751c0e272b)

@@ -29,21 +29,21 @@ Value along(const std::vector<Value>& values, float t) {
 
 }  // namespace
 
-Particle::Particle(const ParticleDefinition& definition, Spread speed, Vec2 source, core::Random& random)
+Particle::Particle(const ParticleDefinition& definition, const Launch& launch, core::Random& random)
     : _picture(&random.pick(definition.pictures)),
       _tint(random.pick(definition.tints)),
-      _source(source),
+      _source(launch.source),
       _life(pick(definition.life, random)),
       _scale(definition.size.middle > 0 ? std::max(pick(definition.size, random), 0.F) / _picture->area.width : 1),
       _radial(pick(definition.radial, random)),
       _tangential(pick(definition.tangential, random)),
       _rotation(pick(definition.rotation, random)),
       _spin(pick(definition.spin, random)) {
-    const float angle = toRadians(pick(definition.angle, random));
+    const float angle = toRadians(definition.angle.middle + definition.angle.spread * launch.bearing);
     const Vec2 direction{std::cos(angle), std::sin(angle)};
     _position = {pick({0, definition.area.x}, random), pick({0, definition.area.y}, random)};
     _position += direction * pick(definition.radius, random);
-    _velocity = direction * pick(speed, random);
+    _velocity = direction * pick(launch.speed, random);
 }
 
 void Particle::advance(float seconds, Vec2 gravity, float drag) {

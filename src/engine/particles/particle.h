@@ -14,8 +14,15 @@ struct DrawState;
 /// One particle. It moves in its emitter's space, around the place where it was born.
 class Particle {
 public:
-    /// `source` is where the emitter is on the screen, which a trailing particle stays near.
-    Particle(const ParticleDefinition& definition, Spread speed, Vec2 source, core::Random& random);
+    struct Launch {
+        /// Where the emitter is on the screen, which a trailing particle stays near.
+        Vec2 source;
+        /// From -1 to 1 across the definition's range of angles.
+        float bearing;
+        Spread speed;
+    };
+
+    Particle(const ParticleDefinition& definition, const Launch& launch, core::Random& random);
 
     void advance(float seconds, Vec2 gravity, float drag);
     bool isDead() const { return _age >= _life; }

@@ -55,7 +55,10 @@ void ParticleSystem::update(float seconds) {
 
 void ParticleSystem::emit(float seconds) {
     const Vec2 source = toWorld({});
-    if (!_lastSource) _random = core::Random(seedFor(source));
+    if (!_lastSource) {
+        _random = core::Random(seedFor(source));
+        _bearing = _random.real(-1, 1);
+    }
     const Vec2 from = std::exchange(_lastSource, source).value_or(source);
 
     const float room = static_cast<float>(_definition->count - _particles.size());
@@ -64,11 +67,16 @@ void ParticleSystem::emit(float seconds) {
     _owed -= static_cast<float>(births);
     // Spread over the way since the last tick, so that a fast emitter leaves a line instead of clumps.
     for (int i = 1; i <= births; ++i) {
-        _particles.emplace_back(*_definition, _speed,
-                                mix(from, source, static_cast<float>(i) / static_cast<float>(births)), _random);
+        addParticle(mix(from, source, static_cast<float>(i) / static_cast<float>(births)));
     }
     _elapsed += seconds;
     if (_duration >= 0 && hasReached(_elapsed, _duration)) stop();
+}
+
+void ParticleSystem::addParticle(Vec2 source) {
+    // Steps of the golden ratio cover the angles evenly, where chance would make a small burst lopsided.
+    _bearing = std::remainder(_bearing + 2 * std::numbers::phi_v<float>, 2.F);
+    _particles.emplace_back(*_definition, Particle::Launch{source, _bearing, _speed}, _random);
 }
 
 void ParticleSystem::draw(DrawList& list, const DrawState& state) {

@@ -45,6 +45,7 @@ protected:
 
 private:
     void emit(float seconds);
+    void addParticle(Vec2 source);
 
     std::shared_ptr<const ParticleDefinition> _definition;
     std::vector<Particle> _particles;
@@ -56,6 +57,7 @@ private:
     Spread _speed;
     float _duration = 0;
     float _elapsed = 0;
+    float _bearing = 0;
     /// The fraction of a particle that the rate has earned so far.
     float _owed = 0;
     bool _emitting = false;

@@ -37,13 +37,16 @@ void shapeRun(hb_font_t* font, const std::string& text, std::vector<Glyph>& glyp
     const Handle<hb_buffer_t, hb_buffer_destroy> buffer(hb_buffer_create());
     hb_buffer_add_utf8(buffer.get(), text.c_str(), -1, 0, -1);
     hb_buffer_guess_segment_properties(buffer.get());
-    hb_shape(font, buffer.get(), nullptr, 0);
+    // Proportional widths, or full-width punctuation would stand apart from its word.
+    const hb_feature_t proportional{HB_TAG('p', 'a', 'l', 't'), 1, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
+    hb_shape(font, buffer.get(), &proportional, 1);
     unsigned count = 0;
     const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);
     const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer.get(), nullptr);
     const double unit = 1.0 / hb_face_get_upem(hb_font_get_face(font));
     for (unsigned i = 0; i < count; ++i) {
         glyphs.push_back({outlineOf(font, infos[i].codepoint), positions[i].x_advance * unit});
+        glyphs.back().outline.move(positions[i].x_offset, positions[i].y_offset);
         glyphs.back().outline.scale(unit, -unit);
     }
 }
