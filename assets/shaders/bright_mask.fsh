@@ -1,6 +1,4 @@
 // A pressed icon: a little brighter.
-precision mediump float;
-
 uniform sampler2D u_texture;
 varying vec2 v_texCoord;
 varying vec4 v_color;

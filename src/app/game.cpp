@@ -8,6 +8,8 @@
 #include "frame/services.h"
 #include "frame/updater/updater_manager.h"
 #include "player/services.h"
+#include "ui/hub/hub_presenter.h"
+#include "ui/services.h"
 
 namespace app {
 
@@ -41,10 +43,17 @@ void Game::start(const StartUpHook& hook) {
     _isEntered = true;
 }
 
-void Game::startLayers() {}
+void Game::startLayers() {
+    _presenter = std::make_unique<ui::HubPresenter>([this] { _frame->quit(); });
+    _player = makePlayer(*_frame, *_presenter);
+    _ui = std::make_unique<ui::Services>(_frame->director, *_frame, *_player, _frame->host.random.next());
+    wirePlayer(*this);
+    wireUi(*this);
+}
 
 void Game::activate() const {
     _frame->activate();
+    if (_ui) _ui->activate();
 }
 
 }  // namespace app

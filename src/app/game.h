@@ -14,6 +14,11 @@ struct Host;
 }  // namespace frame
 
 namespace player {
+class Presenter;
+class Services;
+}  // namespace player
+
+namespace ui {
 class Services;
 }
 
@@ -43,6 +48,7 @@ public:
     frame::UpdaterManager& appLauncher() const { return *_appLauncher; }
     desktop::Services& desktop() const { return *_desktop; }
     player::Services& player() const { return *_player; }
+    ui::Services& ui() const { return *_ui; }
     MyApp& gameApp() const { return *_gameApp; }
 
 private:
@@ -51,7 +57,9 @@ private:
     std::unique_ptr<frame::Services> _frame;
     std::unique_ptr<frame::UpdaterManager> _appLauncher;
     std::unique_ptr<desktop::Services> _desktop;
+    std::unique_ptr<player::Presenter> _presenter;
     std::unique_ptr<player::Services> _player;
+    std::unique_ptr<ui::Services> _ui;
     std::unique_ptr<MyApp> _gameApp;
     bool _isEntered = false;
 };

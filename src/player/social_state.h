@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "board/level_facts.h"
+
 namespace player {
 
 class PlayerInfo;
@@ -21,6 +23,10 @@ struct SocialState {
     std::vector<std::shared_ptr<PlayerInfo>> friends;
     /// Takes the plain record after every successful write while the player is logged in.
     std::function<void(const std::string& plainRecord)> uploadDatasToServer;
+    /// Uploads the own card after a new best score.
+    std::function<void()> saveScores;
+    /// Shares the fish adventure or the Christmas event, logging in first if need be.
+    std::function<void(board::LevelMode event)> shareGame;
 };
 
 }  // namespace player

@@ -23,4 +23,7 @@ std::unique_ptr<player::Services> makePlayer(frame::Services& frame, player::Pre
 /// Also loads the profile.
 void wirePlayer(Game& game);
 
+/// Also gives the hub its screens, from one file for each area.
+void wireUi(Game& game);
+
 }  // namespace app

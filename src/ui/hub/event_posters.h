@@ -14,6 +14,7 @@ namespace ui {
 
 /// The events between screens that `frame`'s constants do not name.
 inline constexpr std::string_view EVENT_TOUCH_DOOR = "Event_TouchDoor";
+inline constexpr std::string_view EVENT_RESET_TOUCH_INFO = "resetTouchInfo";
 inline constexpr std::string_view EVENT_BACKGROUND_CHECK_STATE = "BackGroundCheckState";
 
 /// The payloads, which a listener reads with `event.as<T>()`.

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <optional>
+
+#include "board/level_facts.h"
+#include "core/tool_type.h"
+#include "player/context.h"
+
+/// What diamonds buy during a level. Paying is false, and takes nothing, when diamonds are short. What was paid for is
+/// handed over in a second step, once the popup has closed.
+namespace player {
+
+class UserData;
+
+/// The ways on when the moves have run out.
+class MovesOffer {
+public:
+    static constexpr int kSkipPrice = 50;
+
+    MovesOffer(const Context& context, UserData& userData, board::LevelMode mode)
+        : _context(context), _userData(userData), _mode(mode) {}
+
+    bool canSkip() const;
+    bool payForSkip(int level);
+
+    /// Of five more moves or, in a Christmas level, of a fresh board.
+    int price() const;
+    /// The boosters in stock that would pay in place of diamonds.
+    int ownedBoosters() const;
+    bool payToGoOn();
+    /// Spends the booster, if one paid, and reports the five moves.
+    void useMoves();
+
+private:
+    const Context& _context;
+    UserData& _userData;
+    board::LevelMode _mode;
+    bool _useTool = false;
+};
+
+/// Three boosters of a kind that the level's bar holds.
+class BoosterOffer {
+public:
+    static constexpr int kCount = 3;
+
+    /// Nothing for a kind that is not for sale.
+    static std::optional<int> priceOf(core::ToolType booster);
+
+    BoosterOffer(const Context& context, UserData& userData, core::ToolType booster)
+        : _context(context), _userData(userData), _booster(booster) {}
+
+    bool pay();
+    /// Hands the boosters over if they are paid for and still owed, and says whether they were.
+    bool deliver();
+
+private:
+    const Context& _context;
+    UserData& _userData;
+    core::ToolType _booster;
+    bool _hasBuy = false;
+};
+
+}  // namespace player

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+
+#include "core/tool_type.h"
+#include "player/context.h"
+
+namespace player {
+
+class UserData;
+
+/// A booster that coins buy for one start.
+struct StartSlot {
+    core::ToolType booster;
+    int cost;
+    /// Decided by the level about to be played, however far the player has come.
+    int fromLevel;
+};
+
+inline constexpr std::array<StartSlot, 3> kStartSlots{{
+    {core::ToolType::moveadd5, 5000, 10},
+    {core::ToolType::rearrange, 3000, 12},
+    {core::ToolType::arrowsetting, 10000, 16},
+}};
+
+/// What the player pays to start a main level. A chosen booster is paid at once, and held by the profile.
+class LevelStart {
+public:
+    enum class Choice { locked, chosen, givenBack, needCoins };
+    enum class Outcome { started, notReached, needEnergy };
+
+    LevelStart(const Context& context, UserData& userData, int level)
+        : _context(context), _userData(userData), _level(level) {}
+
+    bool isOpen(const StartSlot& slot) const { return _level >= slot.fromLevel; }
+    bool isChosen(const StartSlot& slot) const;
+    Choice toggle(const StartSlot& slot);
+
+    /// Takes the energy and counts the start. A level that is not reached yet gives the boosters back instead.
+    Outcome start();
+    /// Refunds every chosen booster.
+    void closeCheck();
+    /// Reports the coins spent on the boosters that go into the level.
+    void toolCheck() const;
+
+private:
+    void giveBack(const StartSlot& slot);
+
+    const Context& _context;
+    UserData& _userData;
+    int _level;
+};
+
+}  // namespace player

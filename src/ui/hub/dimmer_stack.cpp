@@ -1,0 +1,75 @@
+#include "ui/hub/dimmer_stack.h"
+
+#include "core/numbers.h"
+#include "engine/runtime/director.h"
+#include "frame/constants/layer_tag.h"
+#include "ui/popup/layer_grey.h"
+
+namespace ui {
+namespace {
+
+using frame::LayerTag;
+
+constexpr int kBaseZOrder = 100;
+/// Room for the dimmer and one popup.
+constexpr int kZOrderStep = 2;
+constexpr int kToolGreyZOrder = 6;
+
+template <class T>
+T* childOf(const engine::Node* parent, LayerTag tag) {
+    return parent ? parent->childByTag<T>(core::toInt(tag)) : nullptr;
+}
+
+}  // namespace
+
+int DimmerStack::addLayerGray(float opacity) {
+    LayerGrey* dimmer = getLayerGray();
+    if (dimmer) {
+        _layerGreyPreZorder.push_back(dimmer->zOrder());
+        dimmer->setZOrder(dimmer->zOrder() + kZOrderStep);
+    } else {
+        dimmer = &_director.runningScene()->addAt<LayerGrey>(lastSavedZOrder() + kZOrderStep);
+        _layerGreyPreZorder.clear();
+    }
+    dimmer->setColorLayerOpacity(opacity);
+    return dimmer->zOrder();
+}
+
+void DimmerStack::decLayerGray(std::optional<float> opacity) {
+    LayerGrey* dimmer = getLayerGray();
+    if (_layerGreyPreZorder.empty()) {
+        if (dimmer) dimmer->removeFromParent();
+        return;
+    }
+    if (dimmer) dimmer->setZOrder(_layerGreyPreZorder.back());
+    if (dimmer && opacity) dimmer->setColorLayerOpacity(*opacity);
+    _layerGreyPreZorder.pop_back();
+}
+
+LayerGrey* DimmerStack::getLayerGray() const {
+    return childOf<LayerGrey>(_director.runningScene(), LayerTag::layerGrey);
+}
+
+int DimmerStack::lastSavedZOrder() const {
+    return _layerGreyPreZorder.empty() ? kBaseZOrder : _layerGreyPreZorder.back();
+}
+
+void DimmerStack::addToolGray() {
+    engine::Node* display = getLayerBackground();
+    if (!display || getToolGray() || getLayerGray()) return;
+    display->addAt<LayerGrey>(kToolGreyZOrder, false).setTag(core::toInt(LayerTag::toolGray));
+}
+
+LayerGrey* DimmerStack::getToolGray() const {
+    return childOf<LayerGrey>(getLayerBackground(), LayerTag::toolGray);
+}
+
+void DimmerStack::removeToolGray() {
+    if (LayerGrey* toolGrey = getToolGray()) toolGrey->removeFromParent();
+}
+
+engine::Node* DimmerStack::getLayerBackground() const {
+    return childOf<engine::Node>(_director.runningScene(), LayerTag::layerBackground);
+}
+
+}  // namespace ui

@@ -1,0 +1,84 @@
+#include "ui/hub/event_posters.h"
+
+#include "engine/events/events.h"
+#include "frame/constants/event_names.h"
+
+namespace ui {
+
+void EventPosters::sendEvent(std::string_view name, const std::any& payload) const {
+    _events.post(name, payload);
+}
+
+void EventPosters::updateLayerMainFrame() const {
+    sendEvent(frame::EVENT_UPDATE_LAYERMAINFRAME);
+}
+
+void EventPosters::updateMainFrameIcon(bool withReCreate) const {
+    sendEvent(frame::EVENT_REFRESH_MAINFRAMEICON, IconRefresh{withReCreate});
+}
+
+void EventPosters::refreshMap(std::optional<int> page) const {
+    sendEvent(frame::EVENT_REFRESH_MAINFRAMEMAP, MapRefresh{page});
+}
+
+void EventPosters::hideIcon(MapIcon icon) const {
+    sendEvent(frame::EVENT_REFRESH_ICONHIDE, icon);
+}
+
+void EventPosters::changeMap(MapMove move) const {
+    sendEvent(EVENT_TOUCH_DOOR, move);
+}
+
+void EventPosters::chooseTool(std::optional<core::ToolType> toolType, bool lock) const {
+    sendEvent(frame::EVENT_TOOL_USE, ToolChoice{toolType, lock});
+}
+
+void EventPosters::cueLevel(LevelCue cue) const {
+    sendEvent(EVENT_BACKGROUND_CHECK_STATE, cue);
+}
+
+void EventPosters::endBuyResumeCounting() const {
+    sendEvent(frame::EVENT_ENDBUY_RESUME);
+}
+
+void EventPosters::pauseGame() const {
+    sendEvent(frame::EVENT_PAUSELAYER);
+}
+
+void EventPosters::RefreshAdd() const {
+    sendEvent(frame::EVENT_REFRESH_ADD);
+}
+
+void EventPosters::refreshScores() const {
+    sendEvent(frame::EVENT_REFRESH_SCORES);
+}
+
+void EventPosters::sendRefreshBoard() const {
+    sendEvent(frame::EVENT_REFRESH_LEADERBOARD);
+}
+
+void EventPosters::closeFBLoading() const {
+    sendEvent(frame::EVENT_CLOSE_FBLOADING);
+}
+
+void EventPosters::refreshDungeon() const {
+    sendEvent(frame::EVENT_REFRESH_DUNGEON);
+}
+
+void EventPosters::updateCopyIcon() const {
+    sendEvent(frame::EVENT_REFRESH_COPY);
+}
+
+void EventPosters::showNetworkErrorTip() const {
+    sendEvent(frame::EVENT_SHOW_TIP);
+}
+
+void EventPosters::closeResend() const {
+    sendEvent(frame::EVENT_CLOSE_RESEND);
+}
+
+void EventPosters::sendWatchComplete() const {
+    sendEvent(frame::EVENT_VIDEO_WATCHED);
+}
+
+}  // namespace ui

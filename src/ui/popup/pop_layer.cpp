@@ -1,0 +1,49 @@
+#include "ui/popup/pop_layer.h"
+
+#include "engine/actions/actions.h"
+#include "ui/kit/placing.h"
+#include "ui/motion/action_model.h"
+#include "ui/services.h"
+
+namespace ui {
+
+using namespace engine::act;
+
+Panel& PopLayer::addPanel(engine::Size size, std::string_view title, const PanelLook& look) {
+    Panel& panel = placeAt(add<Panel>(size, title, look), {});
+    panel.onClose([this] { closeLayer(); });
+    return panel;
+}
+
+void PopLayer::onEnter() {
+    BaseLayer::onEnter();
+    if (_hasEnterSound) services().audioManager.playAudioByKey(core::AudioType::bump);
+    if (!_enterAction) _bouncingPart->setScale(0);
+    _bouncingPart->run(sequence(_enterAction.value_or(actionModel::getPopInAction()), call([this] { StartFunc(); })));
+    _enableClose = true;
+}
+
+bool PopLayer::closeLayer() {
+    if (!_enableClose) return false;
+    _enableClose = false;
+    // An action that is started from another begins at the next tick, and dies with the popup if the scene goes first.
+    const auto finishNextTick = [this] { run(call([this] { finishClosing(); })); };
+    run(sequence(_closeAction.value_or(actionModel::getPopOutAction()), call(finishNextTick)));
+    return true;
+}
+
+void PopLayer::finishClosing() {
+    CloseFunc();
+    removeFromParent();
+}
+
+void PopLayer::CloseFunc() {
+    services().customManager.decLayerGray();
+}
+
+bool PopLayer::onKeyBackClicked() {
+    closeLayer();
+    return true;
+}
+
+}  // namespace ui
