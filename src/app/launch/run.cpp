@@ -15,6 +15,7 @@ namespace {
 
 /// How long the last requests, such as the upload of the last save, may hold up the exit.
 constexpr core::Milliseconds kFarewellTime = 1000;
+constexpr const char* kIconFile = "res/images/app/APP_ICON.png";
 
 core::Result<frame::AppConfig> loadConfig(const platform::FileUtil& files, const Options& options) {
     if (!options.configFile) return frame::AppConfig();
@@ -31,6 +32,19 @@ core::Result<platform::FileUtil> openDataFolder(const Options& options) {
     platform::FileUtil files(*folder);
     if (const auto prepared = files.prepareWritableFolder(); !prepared) return prepared.error();
     return files;
+}
+
+core::Result<std::string> findPackage(const platform::FileUtil& files) {
+    const std::string folder = platform::packageFolder();
+    if (files.isDirectoryExist(folder + "res")) return folder;
+    return core::Error{fmt::format("cannot find the game's resources in {}res", folder)};
+}
+
+core::Result<std::unique_ptr<engine::Window>> openWindow(const Options& options, const std::string& packageFolder) {
+    auto window = engine::Window::open({.title = "Zentrik", .size = options.size});
+    if (!window) return window;
+    if (const auto icon = engine::Image::load(packageFolder + kIconFile)) (*window)->setIcon(*icon);
+    return window;
 }
 
 core::Result<> runFrames(frame::Host& host, engine::Window& window, std::optional<std::int64_t> frameLimit) {
@@ -50,7 +64,9 @@ core::Result<> run(const Options& options) {
     if (!files) return files.error();
     auto config = loadConfig(*files, options);
     if (!config) return config.error();
-    const auto window = engine::Window::open({.title = "Zentrik", .size = options.size});
+    const auto package = findPackage(*files);
+    if (!package) return package.error();
+    const auto window = openWindow(options, *package);
     if (!window) return window.error();
 
     const auto audioDevice = engine::openAudioDevice();
@@ -58,7 +74,7 @@ core::Result<> run(const Options& options) {
     const Network network(options, *config);
     frame::Host host{
         .config = *config,
-        .packageFolder = platform::packageFolder(),
+        .packageFolder = *package,
         .files = *files,
         .http = network.http(),
         .clock = clock,

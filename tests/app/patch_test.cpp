@@ -1,0 +1,208 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <filesystem>
+#include <set>
+
+#include "core/codecs.h"
+#include "core/json.h"
+#include "core/text.h"
+#include "engine/graphics/pictures.h"
+#include "frame/services.h"
+#include "harness/harness.h"
+#include "support/loopback_server.h"
+#include "support/paths.h"
+#include "support/shell.h"
+#include "support/zip_builder.h"
+
+namespace app {
+namespace {
+
+using core::Json;
+using harness::Harness;
+
+constexpr int kPackageVersion = 28;
+/// The patch shrinks this picture to 4 by 4 points.
+constexpr std::string_view kPicture = "APP_ICON";
+constexpr float kPatchedWidth = 4;
+
+/// All shell commands of docs/patches.md.
+std::string documentedCommands(const platform::FileUtil& files) {
+    const std::string page = files.getTextFileContent(support::sourceDir() / "docs/patches.md");
+    std::string commands;
+    bool isShell = false;
+    for (const std::string_view line : core::split(page, '\n')) {
+        if (line.starts_with("```")) {
+            isShell = line == "```sh";
+        } else if (isShell) {
+            commands.append(line) += '\n';
+        }
+    }
+    return commands;
+}
+
+/// A publisher who has followed the documentation, and serves the result on loopback.
+struct Patches : testing::Test {
+    void SetUp() override {
+        const auto index = core::JsonReader::parse(files.getTextFileContent(support::binaryDir() / "res/resources.json"));
+        const std::filesystem::path picture = at("patch/res/" + index["images"][kPicture]["file"].textOr());
+        std::filesystem::create_directories(picture.parent_path());
+        ASSERT_TRUE(engine::Image::filled({8, 8}, engine::kWhite).savePng(picture));
+        shell(documentedCommands(files));
+    }
+
+    void addRoutes(httplib::Server& routes) {
+        routes.Post("/pluvmarch/kq/resource.php", [this](const httplib::Request&, httplib::Response& response) {
+            response.set_content(read("update-info.json"), "application/json");
+        });
+        routes.Get("/resource/1/k7/(.*)", [this](const httplib::Request& request, httplib::Response& response) {
+            const std::string content = read(request.matches[1]);
+            if (content.empty()) return void(response.status = 404);
+            if (cutsZips && request.path.ends_with(".zip")) return support::LoopbackServer::sendHalf(response, content);
+            response.set_content(content, "application/octet-stream");
+        });
+    }
+
+    std::string at(const std::string& name) const { return publisher.path() + name; }
+    std::string read(const std::string& name) const { return files.getTextFileContent(at(name)); }
+    void shell(const std::string& commands) const {
+        const auto result = support::runShell(publisher.path(), commands);
+        ASSERT_EQ(result.exitCode, 0) << result.output;
+    }
+    void publishSigned(const std::string& name, const std::vector<support::ZipEntry>& entries) {
+        ASSERT_TRUE(files.writeFile(at(name), support::makeZip(entries)));
+        shell(fmt::format("openssl pkeyutl -sign -rawin -inkey patch-key.pem -in {0} -out {0}.sig", name));
+    }
+    void announce(const std::vector<std::string>& names) {
+        const auto entry = [this](const std::string& name) { return Json::object({{"file", name}, {"md5", core::md5(read(name))}}); };
+        const Json current = Json::object({{"coreversion", 1}, {"cppversion", 1}, {"resversion", 30}});
+        const Json info = Json::object({{"current", current}, {"resources", Json::listOf(names, entry)}});
+        ASSERT_TRUE(files.writeFile(at("update-info.json"), info.dump()));
+    }
+
+    harness::Options options() const {
+        return {.config = *frame::AppConfig::parse(read("settings.json")), .server = server.url()};
+    }
+    static bool showsPatch(const Harness& game) { return game.director().pictures().frame(kPicture).size.width == kPatchedWidth; }
+
+    void expectNothingChanges(std::string_view reason) {
+        Harness game(options());
+        game.step();
+        EXPECT_EQ(game.log().count("Download patch failed"), 1);
+        EXPECT_TRUE(game.log().contains(reason));
+        const std::string data = game.host().files.getWritablePath();
+        EXPECT_FALSE(files.isDirectoryExist(data + ".tmp_unzip_v2"));
+        game.restart();
+        EXPECT_EQ(game.launchCount(), 1);
+        EXPECT_EQ(game.frame().version.resVersion, kPackageVersion);
+        EXPECT_FALSE(showsPatch(game) || files.isDirectoryExist(data + ".upd_v2"));
+    }
+
+    const support::ZipEntry manifest30{"src/flist_download.json", R"({"core": 1, "cpp_version": 1, "res_version": 30})"};
+    platform::TemporaryFolder publisher;
+    platform::FileUtil files{publisher.path()};
+    std::atomic<bool> cutsZips = false;
+    support::LoopbackServer server{[this](httplib::Server& routes) { addRoutes(routes); }};
+};
+
+TEST_F(Patches, ASignedPatchIsAppliedAtTheNextStart) {
+    Harness game(options());
+    game.step();
+    EXPECT_EQ(game.frame().version.resVersion, kPackageVersion);
+    EXPECT_FALSE(showsPatch(game));
+
+    game.restart();
+    EXPECT_EQ(game.launchCount(), 2);
+    EXPECT_EQ(game.frame().version.resVersion, 29);
+    EXPECT_TRUE(showsPatch(game));
+
+    game.restart();
+    game.step();
+    EXPECT_TRUE(showsPatch(game));
+    EXPECT_EQ(formField(game.http().requestsTo("resource.php").back(), "resversion"), "29");
+    EXPECT_EQ(game.http().requestsTo("patch-29.zip").size(), 1U);
+}
+
+TEST_F(Patches, AChainIsAppliedInOrderByAReload) {
+    publishSigned("patch-30.zip", {manifest30, {"res/texts.json", R"({"moo": {"en": "Moo!"}})"}});
+    announce({"patch-29.zip", "patch-30.zip"});
+    harness::Options withWholeKey = options();
+    withWholeKey.config.patchPublicKey = read("patch-key.pub");
+    withWholeKey.failOnErrors = false;  // The patch has dropped every other text.
+    Harness game(withWholeKey);
+    game.step();
+    game.stayAway(3 * core::kHour);
+    EXPECT_EQ(game.frame().version.resVersion, 30);
+    EXPECT_TRUE(showsPatch(game));
+    EXPECT_EQ(game.frame().localization.getLocalizedString("moo"), "Moo!");
+}
+
+TEST_F(Patches, ASignatureByAnotherKeyStopsTheChain) {
+    publishSigned("patch-30.zip", {manifest30});
+    announce({"patch-29.zip", "patch-30.zip"});
+    shell("openssl genpkey -algorithm ed25519 -out other.pem\n"
+          "openssl pkeyutl -sign -rawin -inkey other.pem -in patch-29.zip -out patch-29.zip.sig");
+    expectNothingChanges("not verified");
+}
+
+TEST_F(Patches, AZipChangedAfterSigningIsRefused) {
+    ASSERT_TRUE(files.writeFile(at("patch-29.zip"), support::makeZip({manifest30})));
+    announce({"patch-29.zip"});
+    expectNothingChanges("not verified");
+}
+
+TEST_F(Patches, AMissingSignatureIsRefused) {
+    shell("rm patch-29.zip.sig");
+    expectNothingChanges("404");
+}
+
+TEST_F(Patches, WithoutAKeyNoPatchIsAccepted) {
+    shell("echo {} > settings.json");
+    expectNothingChanges("no patchPublicKey");
+}
+
+TEST_F(Patches, AWrongDigestIsRefused) {
+    publishSigned("patch-29.zip", {manifest30});
+    expectNothingChanges("wrong MD5 digest");
+}
+
+TEST_F(Patches, ACutDownloadIsRefused) {
+    cutsZips = true;
+    expectNothingChanges("partial file");
+}
+
+TEST_F(Patches, AHostileNameIsRefused) {
+    announce({"../k7/patch-29.zip"});
+    expectNothingChanges("not a plain file name");
+}
+
+TEST_F(Patches, AHostileEntryIsRefusedThoughSigned) {
+    publishSigned("evil.zip", {manifest30, {"../../.upd_v2/src/flist.json", manifest30.content}});
+    announce({"evil.zip"});
+    expectNothingChanges("is not allowed");
+}
+
+TEST_F(Patches, WithEachFileOperationOfTheApplyFailingTheGameStartsOnAWholeCopy) {
+    std::set<int> versionsSeen;
+    for (const bool staysBroken : {false, true}) {
+        for (int nth = 1;; ++nth) {
+            Harness game(options());
+            game.step();
+            // The first launch after the restart does the apply.
+            const auto rule = [&, count = 0](auto, auto) mutable {
+                return game.launchCount() == 1 && (++count == nth || (staysBroken && count > nth));
+            };
+            game.restart([&rule](frame::Host& host) { host.files.faults().failWhen(rule); });
+
+            const int version = game.frame().version.resVersion;
+            versionsSeen.insert(version);
+            EXPECT_EQ(version, showsPatch(game) ? 29 : kPackageVersion) << "operation " << nth;
+            if (!game.host().files.faults().hasStruck()) break;
+        }
+    }
+    EXPECT_THAT(versionsSeen, testing::ElementsAre(kPackageVersion, 29));
+}
+
+}  // namespace
+}  // namespace app

@@ -1,0 +1,140 @@
+#include "frame/crash/crash_helper.h"
+#include "frame/host_fixture.h"
+#include "frame/network/command_manager.h"
+
+namespace frame {
+namespace {
+
+using core::Json;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct Commands : HostFixture {
+    Command post(const std::string& endpoint) {
+        return Command::form(commands->serverPre() + endpoint)
+            .onSucceed([this](const std::string& response) { heard.push_back(response); })
+            .onFailed([this](int code, const std::string&) { heard.push_back(std::to_string(code)); });
+    }
+    DownloadCommand fetch(const std::string& file) {
+        return DownloadCommand("http://files.test/" + file, "", host.files.getWritablePath() + file)
+            .setNeedMd5Check(false)
+            .onSucceed([this] { heard.emplace_back("saved"); })
+            .onFailed([this](int code, const std::string&) { heard.push_back(std::to_string(code)); });
+    }
+
+    std::optional<CommandManager> commands{std::in_place, http, host.files, ServerUrls::from(host.config)};
+    std::vector<std::string> heard;
+};
+
+TEST(Command, BuildsFormAndJsonBodies) {
+    const auto bodyOf = [](Command command) {
+        return command.addParam("userid", 1)
+            .addParam("game", "a&\"b")
+            .addParam("userid", 7)
+            .addParam("whole", 3.0)
+            .addParam("on", true)
+            .addParam("fuids", Json::list({1, "x"}))
+            .getPostString();
+    };
+    EXPECT_EQ(bodyOf(Command::form("")), R"(game=a&"b&userid=7&whole=3&on=true&fuids=[1,"x"])");
+    EXPECT_EQ(bodyOf(Command::json("")), R"({"game":"a&\"b","userid":7,"whole":3,"on":true,"fuids":[1,"x"]})");
+    EXPECT_EQ(Command::json("").getPostString(), "");
+}
+
+TEST_F(Commands, APostIsAnsweredOnceAndItsBodyIsNeverLogged) {
+    http.reply("p.php", "OK");
+    http.fail("savedata.php", 500);
+    commands->send(post("p.php"));
+    commands->send(post("savedata.php").addParam("verify", "secret"));
+    EXPECT_THAT(heard, IsEmpty());
+    settle();
+    EXPECT_THAT(heard, ElementsAre("OK", "500"));
+    EXPECT_EQ(http.requests().size(), 2U);
+    EXPECT_TRUE(log.contains("json\thttp://game.test/commonserver/service/savedata.php"));
+    EXPECT_FALSE(log.contains("secret"));
+}
+
+TEST_F(Commands, NoHandlerRunsAfterItsSenderOrItsManagerHasEnded) {
+    http.reply("p.php", "OK");
+    {
+        const core::Lifetime sender;
+        commands->send(post("p.php"), sender);
+        commands->download(fetch("a").setRetryCount(3), sender);
+    }
+    settle();
+    EXPECT_EQ(http.requests().size(), 2U);
+
+    const core::Lifetime survivor;
+    commands->send(post("p.php"), survivor);
+    commands->download(fetch("a"), survivor);
+    commands.reset();
+    settle();
+    EXPECT_THAT(heard, IsEmpty());
+}
+
+TEST_F(Commands, AHandlerMaySendEndItsSenderAndFinalize) {
+    http.reply("p.php", "OK");
+    auto sender = std::make_unique<core::Lifetime>();
+    const auto handler = [&, word = std::string("a word too long to be stored in place")](const std::string&) {
+        commands->send(post("p.php"));
+        sender.reset();
+        commands->finalized();
+        commands->send(post("never.php"));
+        heard.push_back(word);
+    };
+    commands->send(post("p.php").onSucceed(handler), *sender);
+    commands->send(post("p.php"));
+    settle();
+    EXPECT_THAT(heard, ElementsAre("a word too long to be stored in place"));
+    EXPECT_THAT(http.requestsTo("never.php"), IsEmpty());
+    EXPECT_TRUE(log.contains("[CommandManager] has been finalized, send nothing"));
+}
+
+TEST_F(Commands, ADownloadIsRetriedWhileItsCountLasts) {
+    http.fail("never", 404);
+    http.respond("flaky", [tries = 0](const auto&) mutable {
+        return ++tries < 2 ? platform::HttpReply::offline() : platform::HttpReply::success("content");
+    });
+    commands->download(fetch("never").setRetryCount(3));
+    commands->download(fetch("flaky").setRetryCount(3));
+    settle();
+    EXPECT_THAT(heard, ElementsAre("saved", "404"));
+    EXPECT_EQ(http.requestsTo("never").size(), 4U);
+    EXPECT_EQ(http.requestsTo("flaky").size(), 2U);
+}
+
+struct CrashReports : Commands {
+    std::string lastField(std::string_view name) { return formField(http.requestsTo("saverror.php").back(), name).value(); }
+
+    CrashHelper crashHelper{*commands, clock};
+};
+
+TEST_F(CrashReports, CarryStageVersionsAndLevel) {
+    crashHelper.setVersionSource([] { return FlistVersionInfos{.upd = {{1, 1, 30}}, .app = {{1, 1, 28}}}; });
+    crashHelper.setLevelSource([] { return 57; });
+    crashHelper.dataWrite();
+    crashHelper.reportError("game", "channel", "a.b", "é");
+    EXPECT_EQ(lastField("version"), "1_1_30");
+    EXPECT_EQ(lastField("error"), "Crash_State%3a6%0aapp%3a%201_1_28%0aupd%3a%201_1_30%0a%20level%3a57%0aa%2eb%0a%c3%a9");
+    EXPECT_EQ(crashHelper.crashState(), std::nullopt);
+}
+
+TEST_F(CrashReports, GoOutAtMostEvery200SecondsAndNeedNoLauncher) {
+    for (const double pause : {0, 199, 1}) {
+        clock.advance(pause);
+        crashHelper.reportError("game", "channel", "moo", "");
+    }
+    EXPECT_EQ(http.requests().size(), 2U);
+    EXPECT_TRUE(log.contains("Cannot report error now"));
+    EXPECT_EQ(lastField("version"), "");
+    EXPECT_EQ(lastField("error"), "moo%0a");
+}
+
+TEST_F(CrashReports, AnErrorWhileReportingIsOnlyLogged) {
+    crashHelper.setLevelSource([]() -> int { throw std::runtime_error("no board"); });
+    crashHelper.reportError("game", "channel", "moo", "");
+    EXPECT_TRUE(log.contains("no board"));
+}
+
+}  // namespace
+}  // namespace frame

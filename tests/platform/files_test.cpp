@@ -1,0 +1,162 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "platform/files/file_util.h"
+#include "platform/files/path.h"
+#include "platform/files/temporary_folder.h"
+#include "platform/files/zip.h"
+#include "platform/preferences.h"
+#include "support/log_capture.h"
+#include "support/zip_builder.h"
+
+namespace platform {
+namespace {
+
+using namespace std::string_literals;
+using support::makeZip;
+using testing::HasSubstr;
+
+struct Files : testing::Test {
+    std::string at(const std::string& name) const { return folder.path() + name; }
+    std::string read(const std::string& name) const { return files.getTextFileContent(at(name)); }
+    void write(const std::string& name, std::string_view content) { ASSERT_TRUE(files.writeFile(at(name), content)); }
+
+    TemporaryFolder folder;
+    FileUtil files{folder.path()};
+};
+
+TEST_F(Files, AWriteTakesTheStepsThatMakeItDurable) {
+    std::vector<FileOperation> steps;
+    files.faults().failWhen([&steps](FileOperation operation, std::string_view) {
+        steps.push_back(operation);
+        return false;
+    });
+    write("new/save", "content");
+    using enum FileOperation;
+    EXPECT_THAT(steps, testing::ElementsAre(makeFolder, create, write, sync, rename, sync));
+}
+
+TEST_F(Files, AFailedWriteIsReportedAndLeavesAWholeFile) {
+    for (int nth = 1;; ++nth) {
+        files.faults().clear();
+        write("save", "old");
+        files.faults().failNth(nth);
+        const auto written = files.writeFile(at("save"), "new");
+        if (!files.faults().hasStruck()) break;
+        ASSERT_FALSE(written);
+        EXPECT_THAT(written.error().message, HasSubstr(folder.path()));
+        EXPECT_THAT(read("save"), testing::AnyOf("old", "new"));
+        EXPECT_FALSE(files.isFileExist(at("save.tmp")));
+    }
+    files.faults().clear();
+    EXPECT_EQ(read("save"), "new");
+}
+
+TEST_F(Files, TheFirstFolderOfTheSearchOrderWins) {
+    write("patch/a", "patched");
+    write("package/a", "original");
+    write("package/b", "only here");
+    files.setSearchPaths({at("patch"), at("package/")});
+    EXPECT_EQ(*files.readResource("a"), "patched");
+    EXPECT_EQ(*files.readResource("b"), "only here");
+    EXPECT_EQ(*files.readResource(at("package/a")), "original");
+    EXPECT_THAT(files.readResource("c.png").error().message, HasSubstr("c.png"));
+}
+
+TEST_F(Files, CopyingAFolderMergesIt) {
+    write("from/deep/a", "new");
+    write("to/deep/a", "old");
+    write("to/b", "kept");
+    ASSERT_TRUE(files.copyDirectory(at("from"), at("to")));
+    EXPECT_EQ(read("to/deep/a"), "new");
+    EXPECT_EQ(read("to/b"), "kept");
+    EXPECT_FALSE(files.copyDirectory(at("absent"), at("to")));
+}
+
+TEST_F(Files, RemovingAFolderDoesNotFollowLinks) {
+    write("precious/a", "kept");
+    write("doomed/deep/b", "");
+    std::filesystem::create_directory_symlink(at("precious"), at("doomed/link"));
+    std::filesystem::create_directory_symlink(at("precious"), at("link"));
+    for (const auto* name : {"doomed/", "link/", "absent/"}) {
+        EXPECT_TRUE(files.removeDirectory(at(name)));
+        EXPECT_FALSE(files.isDirectoryExist(at(name)));
+    }
+    EXPECT_EQ(read("precious/a"), "kept");
+}
+
+TEST(Path, OnlyANameThatStaysInItsFolderIsPlain) {
+    for (const auto& name : {"patch.zip"s, "..a"s, "a b"s}) EXPECT_TRUE(isPlainFileName(name)) << name;
+    for (const auto& name : {""s, "."s, ".."s, "../a"s, "/a"s, "a/"s, "a\\b"s, "..\0a"s}) {
+        EXPECT_FALSE(isPlainFileName(name)) << name;
+    }
+}
+
+TEST_F(Files, AZipIsUnpackedWithItsFolders) {
+    const std::string zip = makeZip({{"empty/", "", S_IFDIR}, {"res/a.txt", std::string(100'000, 'a')}, {"none", ""}});
+    ASSERT_TRUE(extractZip(files, zip, at("out")));
+    EXPECT_EQ(read("out/res/a.txt"), std::string(100'000, 'a'));
+    EXPECT_TRUE(files.isFileExist(at("out/none")));
+    EXPECT_TRUE(files.isDirectoryExist(at("out/empty")));
+}
+
+TEST_F(Files, AHostileZipWritesNothing) {
+    const support::ZipEntry hostile[] = {
+        {"../escaped", "x"},
+        {"res/../../escaped", "x"},
+        {"..\\escaped", "x"},
+        {at("escaped"), "x"},
+        {"link", "/etc", S_IFLNK},
+        {"pipe", "", S_IFIFO},
+        {"bomb", std::string(1000, 'x')},
+    };
+    for (const support::ZipEntry& entry : hostile) {
+        EXPECT_FALSE(extractZip(files, makeZip({{"good", "x"}, entry}), at("out"), {.maxUnpackedBytes = 1000}));
+        EXPECT_TRUE(std::filesystem::is_empty(folder.path())) << entry.name;
+    }
+    EXPECT_FALSE(extractZip(files, makeZip({{"a", ""}, {"b", ""}}), at("out"), {.maxEntries = 1}));
+    EXPECT_FALSE(extractZip(files, "no zip at all", at("out")));
+}
+
+TEST_F(Files, AZipThatLiesAboutItsContentIsRefused) {
+    const std::string zip = makeZip({{"a", std::string(100'000, 'a')}});
+    constexpr std::size_t kChecksumField = 16;
+    constexpr std::size_t kSizeField = 24;
+    for (const std::size_t field : {kChecksumField, kSizeField}) {
+        std::string forged = zip;
+        forged.replace(zip.rfind("PK\1\2") + field, 4, "\x10\0\0\0"s);
+        EXPECT_FALSE(extractZip(files, forged, at("out")));
+        EXPECT_FALSE(files.isFileExist(at("out/a")));
+    }
+}
+
+TEST_F(Files, PreferencesOutliveTheRun) {
+    Preferences first(files);
+    first.setStringForKey("name", "牛 \"moo\"");
+    first.setBoolForKey("sound", false);
+    first.setIntegerForKey("time", 1LL << 40);
+
+    const Preferences second(files);
+    EXPECT_EQ(second.getStringForKey("name"), "牛 \"moo\"");
+    EXPECT_FALSE(second.getBoolForKey("sound", true));
+    EXPECT_EQ(second.getIntegerForKey("time"), 1LL << 40);
+    EXPECT_TRUE(second.getBoolForKey("music", true));
+    EXPECT_EQ(second.getIntegerForKey("name", 7), 7);
+}
+
+TEST_F(Files, PreferencesSurviveADamagedFileAndAFailedWrite) {
+    const support::LogCapture log;
+    write("preferences.json", R"({"sound": )");
+    Preferences preferences(files);
+    files.faults().failNth(1);
+    preferences.setBoolForKey("sound", true);
+    EXPECT_TRUE(log.contains("preferences.json"));
+    EXPECT_TRUE(preferences.getBoolForKey("sound"));
+
+    preferences.setBoolForKey("sound", true);
+    EXPECT_TRUE(Preferences(files).getBoolForKey("sound"));
+}
+
+}  // namespace
+}  // namespace platform
