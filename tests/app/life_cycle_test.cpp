@@ -85,7 +85,8 @@ TEST(LifeCycle, AnUncaughtErrorIsReportedAndTheGameGoesOn) {
     Harness game({.failOnErrors = false});
     bool wentOn = false;
     game.scene().run(engine::act::call([] { throw std::runtime_error("moo"); }));
-    game.frame().commands.send(frame::Command::form("http://a/b").onFailed([](int, auto) { throw std::runtime_error("oink"); }));
+    game.frame().commands.send(
+        frame::Command::form("http://a/b").onFailed([](int, auto) { throw std::runtime_error("oink"); }));
     game.frame().commands.send(frame::Command::form("http://a/c").onFailed([&](int, auto) { wentOn = true; }));
     game.step(2);
 
@@ -154,7 +155,8 @@ TEST(Harness, TwoGamesTakeTurns) {
         Harness japanese({.language = Language::japanese});
         std::string seen;
         for (Harness* game : {&english, &japanese, &english}) {
-            game->scene().run(engine::act::call([&seen] { seen += frame::services().localization.isJapanese() ? 'j' : 'e'; }));
+            game->scene().run(
+                engine::act::call([&seen] { seen += frame::services().localization.isJapanese() ? 'j' : 'e'; }));
         }
         japanese.step();
         english.step();

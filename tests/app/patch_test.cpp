@@ -45,7 +45,8 @@ std::string documentedCommands(const platform::FileUtil& files) {
 /// A publisher who has followed the documentation, and serves the result on loopback.
 struct Patches : testing::Test {
     void SetUp() override {
-        const auto index = core::JsonReader::parse(files.getTextFileContent(support::binaryDir() / "res/resources.json"));
+        const auto index =
+            core::JsonReader::parse(files.getTextFileContent(support::binaryDir() / "res/resources.json"));
         const std::filesystem::path picture = at("patch/res/" + index["images"][kPicture]["file"].textOr());
         std::filesystem::create_directories(picture.parent_path());
         ASSERT_TRUE(engine::Image::filled({8, 8}, engine::kWhite).savePng(picture));
@@ -75,7 +76,9 @@ struct Patches : testing::Test {
         shell(fmt::format("openssl pkeyutl -sign -rawin -inkey patch-key.pem -in {0} -out {0}.sig", name));
     }
     void announce(const std::vector<std::string>& names) {
-        const auto entry = [this](const std::string& name) { return Json::object({{"file", name}, {"md5", core::md5(read(name))}}); };
+        const auto entry = [this](const std::string& name) {
+            return Json::object({{"file", name}, {"md5", core::md5(read(name))}});
+        };
         const Json current = Json::object({{"coreversion", 1}, {"cppversion", 1}, {"resversion", 30}});
         const Json info = Json::object({{"current", current}, {"resources", Json::listOf(names, entry)}});
         ASSERT_TRUE(files.writeFile(at("update-info.json"), info.dump()));
@@ -84,7 +87,9 @@ struct Patches : testing::Test {
     harness::Options options() const {
         return {.config = *frame::AppConfig::parse(read("settings.json")), .server = server.url()};
     }
-    static bool showsPatch(const Harness& game) { return game.director().pictures().frame(kPicture).size.width == kPatchedWidth; }
+    static bool showsPatch(const Harness& game) {
+        return game.director().pictures().frame(kPicture).size.width == kPatchedWidth;
+    }
 
     void expectNothingChanges(std::string_view reason) {
         Harness game(options());
@@ -99,7 +104,8 @@ struct Patches : testing::Test {
         EXPECT_FALSE(showsPatch(game) || files.isDirectoryExist(data + ".upd_v2"));
     }
 
-    const support::ZipEntry manifest30{"src/flist_download.json", R"({"core": 1, "cpp_version": 1, "res_version": 30})"};
+    const support::ZipEntry manifest30{"src/flist_download.json",
+                                       R"({"core": 1, "cpp_version": 1, "res_version": 30})"};
     platform::TemporaryFolder publisher;
     platform::FileUtil files{publisher.path()};
     std::atomic<bool> cutsZips = false;
@@ -141,8 +147,9 @@ TEST_F(Patches, AChainIsAppliedInOrderByAReload) {
 TEST_F(Patches, ASignatureByAnotherKeyStopsTheChain) {
     publishSigned("patch-30.zip", {manifest30});
     announce({"patch-29.zip", "patch-30.zip"});
-    shell("openssl genpkey -algorithm ed25519 -out other.pem\n"
-          "openssl pkeyutl -sign -rawin -inkey other.pem -in patch-29.zip -out patch-29.zip.sig");
+    shell(
+        "openssl genpkey -algorithm ed25519 -out other.pem\n"
+        "openssl pkeyutl -sign -rawin -inkey other.pem -in patch-29.zip -out patch-29.zip.sig");
     expectNothingChanges("not verified");
 }
 

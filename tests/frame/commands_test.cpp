@@ -104,7 +104,9 @@ TEST_F(Commands, ADownloadIsRetriedWhileItsCountLasts) {
 }
 
 struct CrashReports : Commands {
-    std::string lastField(std::string_view name) { return formField(http.requestsTo("saverror.php").back(), name).value(); }
+    std::string lastField(std::string_view name) {
+        return formField(http.requestsTo("saverror.php").back(), name).value();
+    }
 
     CrashHelper crashHelper{*commands, clock};
 };
@@ -115,7 +117,8 @@ TEST_F(CrashReports, CarryStageVersionsAndLevel) {
     crashHelper.dataWrite();
     crashHelper.reportError("game", "channel", "a.b", "é");
     EXPECT_EQ(lastField("version"), "1_1_30");
-    EXPECT_EQ(lastField("error"), "Crash_State%3a6%0aapp%3a%201_1_28%0aupd%3a%201_1_30%0a%20level%3a57%0aa%2eb%0a%c3%a9");
+    EXPECT_EQ(lastField("error"),
+              "Crash_State%3a6%0aapp%3a%201_1_28%0aupd%3a%201_1_30%0a%20level%3a57%0aa%2eb%0a%c3%a9");
     EXPECT_EQ(crashHelper.crashState(), std::nullopt);
 }
 

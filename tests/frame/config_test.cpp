@@ -21,7 +21,8 @@ TEST_F(Configuration, TheSettingsFileIsLaidOverTheDefaults) {
     EXPECT_EQ(urls.DOWNLOAD_URL, "http://b/x/resource/1/k7/");
     EXPECT_TRUE(log.contains("typo"));
 
-    for (const auto* bad : {"", "[]", "{", R"({"verifyKey": 5})", R"({"cipherKey": ""})", R"({"gameHost": "ftp://a"})"}) {
+    for (const auto* bad :
+         {"", "[]", "{", R"({"verifyKey": 5})", R"({"cipherKey": ""})", R"({"gameHost": "ftp://a"})"}) {
         EXPECT_FALSE(AppConfig::parse(bad)) << bad;
     }
 }

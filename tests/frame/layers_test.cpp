@@ -40,7 +40,8 @@ struct Layers : ServicesFixture {
         box.setAnchor(engine::anchor::kCenter);
         return box;
     }
-    Listener& addListener(char name, bool handles, const std::function<void()>& effect = [] {}) {
+    Listener& addListener(
+        char name, bool handles, const std::function<void()>& effect = [] {}) {
         return scene().add<Listener>([=, this] {
             asked += name;
             effect();

@@ -13,7 +13,8 @@ struct Resources : ServicesFixture {
         return std::ranges::count_if(manager().getAudioResourceConfig().audios, isLoaded);
     }
     void loadAsync(const ResourceConfig& config, ResourceKey& key) {
-        manager().loadResourceAsync(config, [this] { ++finished; }, key);
+        manager().loadResourceAsync(
+            config, [this] { ++finished; }, key);
     }
 
     int finished = 0;

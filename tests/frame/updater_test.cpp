@@ -16,7 +16,8 @@ using testing::AnyOf;
 constexpr std::string_view kUpdateEndpoint = "resource.php";
 
 std::string flist(AppVersion version) {
-    return fmt::format(R"({{"core": {}, "cpp_version": {}, "res_version": {}}})", version.coreVersion, version.cppVersion, version.resVersion);
+    return fmt::format(R"({{"core": {}, "cpp_version": {}, "res_version": {}}})", version.coreVersion,
+                       version.cppVersion, version.resVersion);
 }
 
 /// The package has version 28 of the resources "a" and "b".
@@ -34,7 +35,9 @@ struct Updater : HostFixture {
         write(fmt::format("{}/src/{}", root, flistName), flist({1, 1, version}));
         for (const auto* name : {"/res/a", "/res/deep/b"}) write(root + name, std::to_string(version));
     }
-    void unpackPatch(int version) { writeCopy(fmt::format(".tmp_unzip_v2/{}.zip_tmp", version), DOWNLOAD_FLIST, version); }
+    void unpackPatch(int version) {
+        writeCopy(fmt::format(".tmp_unzip_v2/{}.zip_tmp", version), DOWNLOAD_FLIST, version);
+    }
     void saveList(std::string_view json) { host.preferences.setStringForKey(PatchList::PATCH_STATUS_KEY, json); }
     std::string savedList() { return host.preferences.getStringForKey(PatchList::PATCH_STATUS_KEY); }
 
@@ -79,9 +82,13 @@ struct Updater : HostFixture {
 };
 
 TEST_F(Updater, AnUpdateDirectorySurvivesOnlyIfItBeatsThePackage) {
-    const std::tuple<std::string, bool> cases[] = {
-        {flist({1, 1, 29}), true},  {flist({1, 1, 28}), false},    {flist({2, 1, 20}), false}, {flist({0, 1, 29}), false},
-        {flist({1, 0, 29}), false}, {"return {core = 9}", false}, {"", false}};
+    const std::tuple<std::string, bool> cases[] = {{flist({1, 1, 29}), true},
+                                                   {flist({1, 1, 28}), false},
+                                                   {flist({2, 1, 20}), false},
+                                                   {flist({0, 1, 29}), false},
+                                                   {flist({1, 0, 29}), false},
+                                                   {"return {core = 9}", false},
+                                                   {"", false}};
     for (const auto& [manifest, survives] : cases) {
         write(".upd_v2/src/flist.json", manifest);
         EXPECT_EQ(launch(), survives ? 1 : 2) << manifest;
@@ -113,7 +120,9 @@ TEST_F(Updater, AnInterruptedApplyOrAPatchWithoutManifestRestoresThePackage) {
     const std::function<void()> mishaps[] = {
         [this] { saveList(R"([{"file": "30.zip", "status": 2}])"); },
         [this] { saveList(R"([{"file": "30.zip", "status": 5}])"); },
-        [this] { ASSERT_TRUE(host.files.removeDirectory(host.files.getWritablePath() + ".tmp_unzip_v2/30.zip_tmp/src")); },
+        [this] {
+            ASSERT_TRUE(host.files.removeDirectory(host.files.getWritablePath() + ".tmp_unzip_v2/30.zip_tmp/src"));
+        },
     };
     for (const auto& mishap : mishaps) {
         prepareSecondPatch();
@@ -173,8 +182,9 @@ TEST_F(Updater, ABrokenPackageManifestCausesOneRelaunch) {
 }
 
 TEST_F(Updater, ABadReplyIsAskedForFourTimes) {
-    for (const auto* reply : {"", "<html>", "{}", R"({"current": {"coreversion": 1, "cppversion": 1, "resversion": "x"}})",
-                              R"({"current": {"coreversion": 1, "cppversion": 1, "resversion": 29}, "resources": [{}]})"}) {
+    for (const auto* reply :
+         {"", "<html>", "{}", R"({"current": {"coreversion": 1, "cppversion": 1, "resversion": "x"}})",
+          R"({"current": {"coreversion": 1, "cppversion": 1, "resversion": 29}, "resources": [{}]})"}) {
         http.clearRequests();
         http.reply(kUpdateEndpoint, reply);
         launch();
@@ -190,14 +200,17 @@ TEST_F(Updater, ABadReplyIsAskedForFourTimes) {
 
 TEST_F(Updater, OnlyANewerServerVersionReplacesTheListAndNeverWithReadyPatches) {
     const auto replyWith = [this](int version) {
-        http.reply(kUpdateEndpoint, fmt::format(R"({{"current": {{"coreversion": "1", "cppversion": 1, "resversion": {}}},
-            "resources": [{{"file": "a.zip", "status": 3}}, {{"file": "b.zip", "md5": "m", "size": "5"}}]}})", version));
+        http.reply(kUpdateEndpoint,
+                   fmt::format(R"({{"current": {{"coreversion": "1", "cppversion": 1, "resversion": {}}},
+            "resources": [{{"file": "a.zip", "status": 3}}, {{"file": "b.zip", "md5": "m", "size": "5"}}]}})",
+                               version));
         launch();
     };
     replyWith(28);
     EXPECT_EQ(savedList(), "");
     replyWith(29);
-    EXPECT_EQ(savedList(), R"([{"file":"a.zip","md5":"","size":0,"status":0},{"file":"b.zip","md5":"m","size":5,"status":0}])");
+    EXPECT_EQ(savedList(),
+              R"([{"file":"a.zip","md5":"","size":0,"status":0},{"file":"b.zip","md5":"m","size":5,"status":0}])");
 }
 
 }  // namespace

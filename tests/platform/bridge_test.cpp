@@ -13,7 +13,8 @@ TEST(NativeBridge, ACallNeedsAMethodWithItsSignature) {
     const support::LogCapture log;
     NativeBridge bridge;
     bridge.define("a/B", "buy", [](const std::string& item) { return item; });
-    bridge.define("a/B", "buy", [](const std::string& item, std::int64_t count) { return item + std::to_string(count); });
+    bridge.define("a/B", "buy",
+                  [](const std::string& item, std::int64_t count) { return item + std::to_string(count); });
 
     EXPECT_EQ(bridge.callForString("a/B", "buy", {"hay"}), "hay");
     EXPECT_EQ(bridge.callForString("a/B", "buy", {"hay", 3}), "hay3");
@@ -45,7 +46,8 @@ TEST(IAPHelper, APurchaseWaitsForItsHandlerAndIsDeliveredOnce) {
     helper.reportPurchase("gems", "1");
     helper.pump();
     std::vector<std::string> delivered;
-    helper.setPurchaseHandler([&](const std::string& id, const std::string& payload) { delivered.push_back(id + payload); });
+    helper.setPurchaseHandler(
+        [&](const std::string& id, const std::string& payload) { delivered.push_back(id + payload); });
     helper.pump();
     helper.pump();
     EXPECT_THAT(delivered, ElementsAre("gems1"));

@@ -24,8 +24,10 @@ struct Http : testing::Test {
             response.set_content(request.get_header_value("X-Tag") + request.body, "text/plain");
         });
         routes.Post("/silent", [ended = testEnded.get_future().share()](const Request&, Response&) { ended.wait(); });
-        routes.Get("/a.zip", [this](const Request&, Response& response) { response.set_content(zip, "application/zip"); });
-        routes.Get("/cut.zip", [this](const Request&, Response& response) { support::LoopbackServer::sendHalf(response, zip); });
+        routes.Get("/a.zip",
+                   [this](const Request&, Response& response) { response.set_content(zip, "application/zip"); });
+        routes.Get("/cut.zip",
+                   [this](const Request&, Response& response) { support::LoopbackServer::sendHalf(response, zip); });
         routes.Get("/redirect", [](const Request& request, Response& response) {
             response.set_redirect(request.get_param_value("to"));
         });
@@ -59,7 +61,8 @@ struct Http : testing::Test {
 
 TEST_F(Http, APostCarriesItsBodyAndHeaders) {
     const std::string body = std::string(300'000, 'x') + '\0' + "end";
-    const HttpReply reply = send({.url = server.url() + "echo", .post = body, .headers = {"X-Tag: t", "Content-Type: a/b"}});
+    const HttpReply reply =
+        send({.url = server.url() + "echo", .post = body, .headers = {"X-Tag: t", "Content-Type: a/b"}});
     EXPECT_EQ(reply.errorCode, 0);
     EXPECT_TRUE(reply.response == "t" + body);
 }

@@ -43,7 +43,7 @@ bool BasePopupLayer::onKeyBackClicked() {
 
 void BasePopupLayer::closePopup() {
     if (std::exchange(_isClosing, true)) return;
-    _isAnimated && _mask.isVisible() ? playClose() : finishClose();
+    _isAnimated&& _mask.isVisible() ? playClose() : finishClose();
 }
 
 void BasePopupLayer::playClose() {

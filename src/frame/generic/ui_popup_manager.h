@@ -15,7 +15,8 @@ enum class PopupType { Normal, System, Ads };
 class UIPopupManager : public FrameUpdateModule {
 public:
     /// A sequential popup waits while any other is shown. One that finds no BaseScene running is dropped.
-    void showPopupLayer(std::unique_ptr<BasePopupLayer> popup, bool sequential = false, PopupType type = PopupType::Normal);
+    void showPopupLayer(std::unique_ptr<BasePopupLayer> popup, bool sequential = false,
+                        PopupType type = PopupType::Normal);
     /// Forgets the popups that have closed, and shows the next when none is left.
     void updateFrame(float dt) override;
     /// Whether a popup is shown or waiting.
