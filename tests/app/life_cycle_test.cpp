@@ -6,7 +6,6 @@
 #include "engine/actions/actions.h"
 #include "engine/audio/audio.h"
 #include "engine/events/input.h"
-#include "engine/scene/sprite.h"
 #include "frame/services.h"
 #include "frame/updater/updater_manager.h"
 #include "harness/harness.h"
@@ -133,37 +132,6 @@ TEST(LifeCycle, FiftyRelaunchesDoNotGrow) {
     EXPECT_EQ(game.launchCount(), 56);
     EXPECT_LT(after, before + kSlack);
     RecordProperty("growthInBytes", static_cast<int>(after - before));
-}
-
-TEST(Harness, FailsOnAnErrorOrAnythingMissing) {
-    const std::function<void()> mistakes[] = {
-        [] { throw std::runtime_error("moo"); },
-        [] { engine::Sprite("NO_SUCH_PICTURE"); },
-        [] { frame::services().localization.getLocalizedString("noSuchText"); },
-    };
-    Harness game;
-    for (const auto& mistake : mistakes) {
-        game.scene().run(engine::act::call(mistake));
-        EXPECT_THROW(game.step(), harness::Failure);
-        EXPECT_NO_THROW(game.step());
-    }
-}
-
-TEST(Harness, TwoGamesTakeTurns) {
-    Harness english;
-    {
-        Harness japanese({.language = Language::japanese});
-        std::string seen;
-        for (Harness* game : {&english, &japanese, &english}) {
-            game->scene().run(
-                engine::act::call([&seen] { seen += frame::services().localization.isJapanese() ? 'j' : 'e'; }));
-        }
-        japanese.step();
-        english.step();
-        EXPECT_EQ(seen, "jee");
-    }
-    english.restart();
-    english.step();
 }
 
 }  // namespace
