@@ -51,8 +51,9 @@ TEST(Harness, FindsTapsDragsAndPhotographsWhatIsOnStage) {
     scene.add<engine::ColorLayer>(engine::Color::hex(0x00ff00));
     auto& icon = frame::layoutParentCenter(scene.add<engine::Sprite>(res::APP_ICON));
     std::vector<engine::Vec2> lifts;
-    icon.keep(engine::events().onTouch(icon, {.began = [](const engine::Touch&) { return engine::Claim::swallow; },
-                                              .ended = [&lifts](const auto& touch) { lifts.push_back(touch.location); }}));
+    icon.keep(
+        engine::events().onTouch(icon, {.began = [](const engine::Touch&) { return engine::Claim::swallow; },
+                                        .ended = [&lifts](const auto& touch) { lifts.push_back(touch.location); }}));
 
     game.step();
     EXPECT_EQ(&game.waitFor<engine::Sprite>(), &icon);
