@@ -12,22 +12,13 @@
 #include "board/level/level_config.h"
 #include "board/level_result.h"
 #include "board/listeners/listeners.h"
+#include "board/phase.h"
 #include "core/result.h"
 
 namespace board {
 
 class CSVFileReader;
 struct Board;
-
-/// What a level is waiting for.
-enum class Phase {
-    intro,        ///< GameModel::start.
-    playersTurn,  ///< A touch.
-    busy,         ///< Nothing: it goes on by itself.
-    deerOverlay,  ///< GameModel::closeDeerOverlay.
-    endBuy,       ///< The answer to the out-of-moves offer.
-    ended,
-};
 
 /// The extra widget of a level's display.
 enum class Gauge { none, fishBottle, ragingOx, eggs };
@@ -42,6 +33,8 @@ public:
     /// Builds the board from records at hand: one, or the pages of a fish adventure. The first one's `level` gives
     /// the mode. Fails for a record that can't be played.
     static core::Result<std::unique_ptr<GameModel>> create(std::vector<LevelConfig> records, const LevelFacts& facts);
+    /// Takes a board from decodeBoard.
+    explicit GameModel(std::unique_ptr<Board> board);
     virtual ~GameModel();
 
     void setListeners(const Listeners& listeners);
@@ -58,7 +51,7 @@ public:
     void buyMoveFinish();
     /// A Christmas level was paid to go on.
     void restartDeer();
-    /// The offer was declined, or the level skipped.
+    /// The offer was declined, or the level skipped. This one also works on the player's turn.
     void forceEndGame();
     void setLevelSkipped(bool skipped);
     void closeDeerTip();
@@ -105,9 +98,10 @@ public:
     std::optional<std::string> findBrokenInvariant() const;
 
 protected:
-    explicit GameModel(std::unique_ptr<Board> board);
-
     std::unique_ptr<Board> _board;
+
+private:
+    bool answer(Phase question);
 };
 
 }  // namespace board

@@ -14,6 +14,7 @@ public:
 
     /// Builds the board of a record from CSVFileReader::getGuideConfig.
     static core::Result<std::unique_ptr<GuideGameModel>> createGuide(LevelConfig config, std::uint64_t seed);
+    explicit GuideGameModel(std::unique_ptr<Board> board);
     /// Starts afresh with another board, and tells CellListener::boardRebuilt. References into the old board dangle
     /// from here on. After a failure the old board stays.
     core::Result<> resetGuide(LevelConfig config);
@@ -27,9 +28,6 @@ public:
     void clearOctopus(Cell anchor);
     /// Gives the animal in `cell`, if there is one, a deer.
     void beDeer(Cell cell);
-
-private:
-    explicit GuideGameModel(std::unique_ptr<Board> board);
 };
 
 }  // namespace board

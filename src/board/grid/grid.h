@@ -51,6 +51,12 @@ public:
     /// A fence stands between two side neighbours.
     bool isPairBlocked(Cell a, Cell b) const { return getLineInfo(Edge::between(a, b)).isLineBlocked(); }
 
+    /// Gives the slot a piece with a new id.
+    void place(StructObjInfo& slot, PieceKind kind) { slot.initWithInfo(kind, PieceId{++_lastPieceId}); }
+    /// Gives the pieces and overlays ids that `earlier` has never used.
+    void renumberAfter(const Grid& earlier);
+    /// Moves a cell's piece, overlays and left and bottom edges to another cell, and leaves it bare.
+    void moveCell(Cell from, Cell to);
     /// Exchanges the slots of two cells. The pieces' positions are the caller's to set.
     void exChange(Cell a, Cell b);
     /// Exchanges the slots and puts both pieces at rest in their new cells.
@@ -79,6 +85,8 @@ private:
     std::vector<LineInfo> _edges;
     std::vector<Cell> _baseArray;
     std::size_t _feet = 0;
+    std::uint32_t _lastPieceId = 0;
+    int _lastOverlaysId = 0;
 };
 
 }  // namespace board

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "board/cell.h"
-#include "core/obs_collection.h"
 
 namespace board {
 
@@ -36,6 +35,8 @@ struct SwampTile {
 
 /// What lies under or over the piece of a cell. A belt carries all of it along.
 struct Overlays {
+    /// Names this set wherever a belt or a page change takes it.
+    int id = 0;
     /// Layers left.
     int bubble = 0;
     /// 1 for a web, kWebWithSpider with the spider on it.

@@ -71,6 +71,8 @@ struct StructObjInfo : Piece {
     bool isBonus = false;
     /// Placed by the record, which keeps a reshuffle from moving it.
     bool isInit = false;
+    /// Drawn at random for this very cell: the starting shuffle tests it, but leaves it there.
+    bool isFixed = false;
 
     /// Takes a new piece. Marks and motion stay.
     void initWithInfo(PieceKind kind, PieceId newId);
@@ -80,8 +82,8 @@ struct StructObjInfo : Piece {
     void setArrowType(ArrowType arrow);
 
     bool isMatchAble() const { return justMatch < 0 && fillDone && !toSetOff; }
-    /// Whether a hit would be taken now.
-    bool isClearAble() const;
+    /// False for an empty slot and for the kinds that no hit affects.
+    bool isHittable() const;
 
     /// Sends the piece on its way to `cell` from `from`. Going on in the same way keeps its speed.
     void setNext(Motion::Kind kind, Point from);
