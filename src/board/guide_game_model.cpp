@@ -23,7 +23,8 @@ core::Result<std::unique_ptr<Board>> decodeGuide(LevelConfig config, std::uint64
 
 bool GuideGameModel::isGuideLevel(int level, bool copyChallenge) {
     if (copyChallenge) return false;
-    const bool isEventLevel = levelModeOf(level) != LevelMode::normal && level != kFirstFishLevel - 1 && level != kFirstChristmasLevel - 1;
+    const bool isEventLevel =
+        levelModeOf(level) != LevelMode::normal && level != kFirstFishLevel - 1 && level != kFirstChristmasLevel - 1;
     return isEventLevel || std::ranges::count(kGuideLevels, level) > 0;
 }
 

@@ -2,12 +2,14 @@
 
 #include <cstdint>
 
+#include "core/clock.h"
+
 /// Every wait that changes the board, in seconds. The view fits its animations to these.
 namespace board::timing {
 
-inline constexpr int kTicksPerSecond = 60;
+using core::kTicksPerSecond;
 /// The length of one GameModel::updateFrame.
-inline constexpr double kTick = 1.0 / kTicksPerSecond;
+inline constexpr double kTick = core::kTickSeconds;
 /// Clearing, the settle test and the hint run only when more than this has passed: on every second tick. They count
 /// one tick each time, so the waits marked "gated" last twice their number.
 inline constexpr double kGate = 0.02;

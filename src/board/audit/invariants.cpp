@@ -19,7 +19,8 @@ Breach checkAlways(const Grid& grid, Cell cell) {
     if (slot.notNULL() && slot.count < (slot.isHat() ? 0 : 1)) return "a piece has no hits left";
     if (slot.isSpecial() && !core::isAnimalOrSpecial(slot.type)) return "an obstacle is a special";
     if (slot.notNULL() && !slot.fillDone && !slot.motion) return "a piece has neither landed nor a way to go";
-    if (place.movable == grid.getLineInfo(Edge::under(cell)).matchBlock) return "the edge below disagrees with its cell";
+    if (place.movable == grid.getLineInfo(Edge::under(cell)).matchBlock)
+        return "the edge below disagrees with its cell";
     if (place.movable && (isUnMovableObject(slot.type) || overlays.isLocked())) return "a held piece can fall";
     if (!place.movable && !isUnMovableObject(slot.type) && !overlays.isLocked() && !overlays.hasSwamp()) {
         return "nothing holds an immovable cell";

@@ -20,7 +20,8 @@ bool shrugsOffHits(const Piece& piece) {
 void reel(Board& board, StructObjInfo& slot) {
     const std::int64_t now = board.timers.now();
     if (slot.type == Obs::rat) slot.busyUntil = now + timing::ticksOf(timing::kRatHit);
-    if (slot.type == Obs::hamster) slot.busyUntil = std::max(now, slot.busyUntil) + timing::ticksOf(timing::kHamsterHit);
+    if (slot.type == Obs::hamster)
+        slot.busyUntil = std::max(now, slot.busyUntil) + timing::ticksOf(timing::kHamsterHit);
 }
 
 void decCount(Board& board, StructObjInfo& slot) {
@@ -55,7 +56,8 @@ double vanishTime(const Board& board, const StructObjInfo& slot) {
 }
 
 void vanish(Board& board, StructObjInfo& slot) {
-    if (slot.isSpecial() && !slot.isSuper()) board.pipeline.queueBlast({slot.arrowType, slot.cell, slot.mode, slot.type});
+    if (slot.isSpecial() && !slot.isSuper())
+        board.pipeline.queueBlast({slot.arrowType, slot.cell, slot.mode, slot.type});
     if (isUnMovableObject(slot.type)) board.grid.setMovable(slot.cell, true);
     if (slot.type == Obs::fish) board.fishBottle.collectDrop(slot.position);
     board.show.pieces().pieceRemoved(slot, Departure::cleared);
@@ -98,7 +100,8 @@ void hitUntilGone(Board& board, StructObjInfo& slot, BeforeHit beforeHit) {
 
 void dealAreaEffect(Board& board) {
     board.pipeline.releaseWave([&](StructObjInfo& slot) {
-        if (const auto score = std::exchange(slot.waveScore, {})) pushScoreInfo(board, slot.cell, score->amount, score->colour);
+        if (const auto score = std::exchange(slot.waveScore, {}))
+            pushScoreInfo(board, slot.cell, score->amount, score->colour);
     });
 }
 
@@ -118,7 +121,8 @@ void clearSingleObj(Board& board, StructObjInfo& slot) {
         return;
     }
     if (slot.isSuper() && !slot.superEffectRunned) return board.colourBombs.runAlone(slot);
-    if (slot.type == Obs::grass && slot.count != kGrassBottle) board.factors.setModeState(Factor::grass, ModeState::done);
+    if (slot.type == Obs::grass && slot.count != kGrassBottle)
+        board.factors.setModeState(Factor::grass, ModeState::done);
     decCount(board, slot);
     if (slot.count == 0) eliminate(board, slot);
 }

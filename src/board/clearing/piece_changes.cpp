@@ -24,7 +24,8 @@ bool setArrowType(Board& board, StructObjInfo& slot, ArrowType arrowType, Fanfar
     } else {
         slot.setArrowType(arrowType);
         const bool both = fanfare == Fanfare::shineAndSound;
-        board.show.pieces().arrowTypeChanged(slot, both || fanfare == Fanfare::shine, both || fanfare == Fanfare::sound);
+        board.show.pieces().arrowTypeChanged(slot, both || fanfare == Fanfare::shine,
+                                             both || fanfare == Fanfare::sound);
     }
     return true;
 }

@@ -28,7 +28,8 @@ void checkEventEnd(Board& board) {
     if (board.config.level >= kFirstContestLevel) {
         board.show.level().teamPiecesWon(board.facts.team ? statistics.getTempNum(*board.facts.team) : 0);
     }
-    if (board.config.level >= kFirstCakeLevel && board.facts.cake) board.show.level().cakePiecesWon(statistics.getTally());
+    if (board.config.level >= kFirstCakeLevel && board.facts.cake)
+        board.show.level().cakePiecesWon(statistics.getTally());
 }
 
 void upLoadLevelInfo(Board& board, const LevelResult& result) {

@@ -54,14 +54,16 @@ void Gravity::dealFallDownAndFill() {
 }
 
 bool Gravity::checkFall() const {
-    return std::ranges::any_of(_board.grid.getBaseArray(), [this](Cell cell) { return canFallInto(cell) || canSpawnAt(cell); });
+    return std::ranges::any_of(_board.grid.getBaseArray(),
+                               [this](Cell cell) { return canFallInto(cell) || canSpawnAt(cell); });
 }
 
 bool Gravity::canFallInto(Cell cell) const {
     const Grid& grid = _board.grid;
     if (!awaitsPiece(grid.getObjInfo(cell))) return false;
     const std::optional<Cell> up = grid.getPosInfo(cell).up;
-    return up && grid.isMovableGrid(*up) && grid.getObjInfo(*up).fillDone && !grid.getLineInfo(Edge::under(*up)).isBlocked();
+    return up && grid.isMovableGrid(*up) && grid.getObjInfo(*up).fillDone &&
+           !grid.getLineInfo(Edge::under(*up)).isBlocked();
 }
 
 bool Gravity::canSpawnAt(Cell cell) const {

@@ -43,7 +43,8 @@ std::vector<BorderPiece> getBorderArray(const Grid& grid, Area frame) {
     std::vector<BorderPiece> pieces;
     for (const Cell cell : frame) {
         for (const CornerRule& rule : kCorners) {
-            if (const auto number = borderPieceAt(grid, frame, cell, rule)) pieces.push_back({*number, cell, rule.corner});
+            if (const auto number = borderPieceAt(grid, frame, cell, rule))
+                pieces.push_back({*number, cell, rule.corner});
         }
     }
     return pieces;

@@ -82,8 +82,8 @@ void StructObjInfo::toFall() {
     const double before = motion->dt;
     motion->dt += timing::kTick;
     const bool falls = motion->kind == Motion::Kind::fall;
-    const double distance = falls ? kFallRate * (motion->dt * motion->dt - before * before)
-                                  : slideSpeed(motion->dy) * timing::kTick;
+    const double distance =
+        falls ? kFallRate * (motion->dt * motion->dt - before * before) : slideSpeed(motion->dy) * timing::kTick;
     motion->dy += distance;
 
     const auto drop = static_cast<float>(distance);

@@ -68,7 +68,8 @@ bool forceRemove(Board& board, Cell cell) {
 
 bool makeSpecial(Board& board, Cell cell) {
     StructObjInfo& slot = board.grid.getObjInfo(cell);
-    if (slot.isBalloon() || !setArrowType(board, slot, randomSpecial(board.random), Fanfare::shineAndSound)) return false;
+    if (slot.isBalloon() || !setArrowType(board, slot, randomSpecial(board.random), Fanfare::shineAndSound))
+        return false;
     board.hint.stopRemind();
     board.hint.resetPlayTishi();
     return true;

@@ -56,7 +56,8 @@ void makeSpecial(Board& board, const Run& run, StructObjInfo& slot) {
 void dealMatched(Board& board, const Run& run) {
     const Area bounds = boundsOf(run);
     cutFences(board, run);
-    if (const auto cell = getSpecialInArray(board.grid, run, bounds)) makeSpecial(board, run, board.grid.getObjInfo(*cell));
+    if (const auto cell = getSpecialInArray(board.grid, run, bounds))
+        makeSpecial(board, run, board.grid.getObjInfo(*cell));
 
     OctopusSet octopuses;
     for (const Cell cell : run.cells()) {
@@ -67,7 +68,8 @@ void dealMatched(Board& board, const Run& run) {
         slot.markPlayJump = false;
     }
     octopuses.hitAll(board);
-    pushScoreInfo(board, run.cells().front(), board.stateConfig.dealAndGetMatchScore(run.arrowType, run.size), run.type);
+    pushScoreInfo(board, run.cells().front(), board.stateConfig.dealAndGetMatchScore(run.arrowType, run.size),
+                  run.type);
 }
 
 /// Counts the slot's grace time down and notes whether it may have joined a run. True if it is at rest.

@@ -68,7 +68,8 @@ bool checkReMatch(Board& board, std::span<const Cell> cells) {
     Grid& grid = board.grid;
     for (int tries = 0; tries < kTriesPerCell; ++tries) {
         const Cell drawn = board.random.pick(cells);
-        if (!grid.getObjInfo(cells[0]).isFixed && !grid.getObjInfo(drawn).isFixed) grid.exChangeAndLand(cells[0], drawn);
+        if (!grid.getObjInfo(cells[0]).isFixed && !grid.getObjInfo(drawn).isFixed)
+            grid.exChangeAndLand(cells[0], drawn);
         if (!isAroundMatch(grid, cells[0])) return true;
     }
     return false;

@@ -39,7 +39,8 @@ void ChristmasData::dealDeerMoveChange() {
     _deerRound = std::min(_deerRound + 1, kUnlimitedRound);
     _enbaleCollect = false;
     _isNeedUpgrade = true;
-    _board.moves.setMoveCount(getCurrentMove(), _deerRound == kUnlimitedRound ? MoveChange::unlimited : MoveChange::shine);
+    _board.moves.setMoveCount(getCurrentMove(),
+                              _deerRound == kUnlimitedRound ? MoveChange::unlimited : MoveChange::shine);
 }
 
 void ChristmasData::dealDeerUpgrade() {

@@ -67,11 +67,14 @@ void DungeonData::checkWaterAndPoolState() {
 void DungeonData::showBonusWater(bool withMoves) {
     _board.stateMachine.setGameState(GameState::finishGame);
     _isPoolConnected = false;
-    const auto frozen = _board.slotsWhere([](const Piece& piece) { return piece.type == Obs::ice || piece.type == Obs::fish; });
+    const auto frozen =
+        _board.slotsWhere([](const Piece& piece) { return piece.type == Obs::ice || piece.type == Obs::fish; });
     if (withMoves || !frozen.empty()) _board.show.effects().bonusWaterRuns(true);
 
     double time = 0;
-    const auto then = [&](double seconds, std::function<void()> step) { _board.timers.after(time += seconds, std::move(step)); };
+    const auto then = [&](double seconds, std::function<void()> step) {
+        _board.timers.after(time += seconds, std::move(step));
+    };
     if (frozen.empty()) then(timing::kBonusWaterAlone, [this] { endBonusWater(); });
     if (withMoves) {
         then(timing::kBonusWaterMoves, [this] { _board.show.effects().bonusFlight(BonusSource::pool, std::nullopt); });
@@ -80,7 +83,8 @@ void DungeonData::showBonusWater(bool withMoves) {
     if (!frozen.empty()) then(timing::kBonusWaterIce, [this, frozen] { clearIceAndFish(frozen); });
 
     using namespace timing::fill;
-    _board.stateConfig.setFillDelay((frozen.empty() ? kAfterBonusWater : kAfterBonusWaterWithIce) + (withMoves ? kForBonusMoves : 0));
+    _board.stateConfig.setFillDelay((frozen.empty() ? kAfterBonusWater : kAfterBonusWaterWithIce) +
+                                    (withMoves ? kForBonusMoves : 0));
 }
 
 void DungeonData::clearIceAndFish(const std::vector<StructObjInfo*>& pieces) {
@@ -116,15 +120,18 @@ void DungeonData::giveFishBonus() {
     const Area window = grid.window();
     std::vector<StructObjInfo*> candidates;
     for (int x = window.left; x <= window.right(); ++x) {
-        walkUp(grid, x, [&](Cell cell) { return grid.getPosInfo(cell).movable; }, [&](StructObjInfo& slot) {
-            if (!slot.isSuper()) candidates.push_back(&slot);
-        });
+        walkUp(
+            grid, x, [&](Cell cell) { return grid.getPosInfo(cell).movable; },
+            [&](StructObjInfo& slot) {
+                if (!slot.isSuper()) candidates.push_back(&slot);
+            });
     }
     _board.random.shuffle(candidates);
     candidates.resize(std::min(candidates.size(), kBonusSpecials));
     for (StructObjInfo* slot : candidates) {
         _board.show.effects().bonusFlight(BonusSource::pool, centreOf(slot->cell));
-        _board.timers.after(timing::kBonusFlight, [this, slot] { setArrowType(_board, *slot, randomSpecial(_board.random), Fanfare::none); });
+        _board.timers.after(timing::kBonusFlight,
+                            [this, slot] { setArrowType(_board, *slot, randomSpecial(_board.random), Fanfare::none); });
     }
     openDoors();
 }
@@ -135,7 +142,8 @@ void DungeonData::openDoors() {
     for (int x = window.left; x <= window.right(); ++x) {
         _board.show.effects().bonusFlight(BonusSource::pool, Edge::under({x, window.bottom}).centre());
     }
-    _board.timers.after(timing::kBonusFlight, [this, row = window.bottom] { _board.show.cells().pageDoorsOpened(row, true); });
+    _board.timers.after(timing::kBonusFlight,
+                        [this, row = window.bottom] { _board.show.cells().pageDoorsOpened(row, true); });
 }
 
 void DungeonData::clearPool() {
@@ -174,9 +182,11 @@ void DungeonData::checkLastConfig() {
     Grid& grid = _board.grid;
     for (int x = 0; x < grid.total().width; ++x) {
         std::vector<PieceKind> pieces;
-        walkUp(grid, x, [&](Cell cell) { return grid.isMovableGrid(cell); }, [&](const Piece& piece) {
-            pieces.push_back({piece.type, piece.isAnimal() ? core::toInt(piece.arrowType) : piece.count});
-        });
+        walkUp(
+            grid, x, [&](Cell cell) { return grid.isMovableGrid(cell); },
+            [&](const Piece& piece) {
+                pieces.push_back({piece.type, piece.isAnimal() ? core::toInt(piece.arrowType) : piece.count});
+            });
         _board.fallPropData.setLastConfig(x, std::move(pieces));
     }
 }

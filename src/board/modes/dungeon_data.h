@@ -20,7 +20,8 @@ LevelConfig mergeConfig(const LevelConfig& first, const LevelConfig& second);
 /// On any other level it does nothing.
 class DungeonData {
 public:
-    DungeonData(Board& board, std::vector<LevelConfig> laterPages) : _board(board), _laterPages(std::move(laterPages)) {}
+    DungeonData(Board& board, std::vector<LevelConfig> laterPages)
+        : _board(board), _laterPages(std::move(laterPages)) {}
 
     bool isPoolConnected() const { return _isPoolConnected; }
     /// False once the bottle was poured at the end of the level.

@@ -76,9 +76,8 @@ void FishBottle::changeScreenObjToSpecial() {
     const Area window = _board.grid.window();
     const Cell middle{window.left + window.width / 2, window.bottom + window.height / 2};
     for (StructObjInfo* slot : _board.slotsWhere([](const Piece& piece) { return piece.isNormal(); })) {
-        _board.timers.after(timing::kWaterRipple * getSquareDist(slot->cell, middle), [this, slot] {
-            setArrowType(_board, *slot, randomSpecial(_board.random), Fanfare::none);
-        });
+        _board.timers.after(timing::kWaterRipple * getSquareDist(slot->cell, middle),
+                            [this, slot] { setArrowType(_board, *slot, randomSpecial(_board.random), Fanfare::none); });
     }
 }
 

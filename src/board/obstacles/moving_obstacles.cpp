@@ -68,7 +68,8 @@ std::vector<StructObjInfo*> findCatTargets(Board& board) {
 void throwCat(Board& board, Cell stone, StructObjInfo& slot) {
     board.show.effects().catThrown(stone, slot.cell);
     board.timers.after(timing::kCatThrow, [&board, piece = PieceRef(slot)] {
-        if (StructObjInfo* target = piece.get()) changeTo(board, *target, PieceKind::plain(Obs::cat), Arrival::replaced);
+        if (StructObjInfo* target = piece.get())
+            changeTo(board, *target, PieceKind::plain(Obs::cat), Arrival::replaced);
     });
 }
 

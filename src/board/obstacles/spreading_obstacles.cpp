@@ -51,7 +51,8 @@ std::optional<Spread> chooseGrassSpread(Board& board) {
     for (const Cell cell : grid.window()) {
         const Piece& piece = grid.getObjInfo(cell);
         if (!grid.isMovableGrid(cell) || !core::isAnimalOrSpecial(piece.type)) continue;
-        const auto grass = findNeighbour(grid, cell, [&](Cell other) { return grid.getObjInfo(other).type == Obs::grass; });
+        const auto grass =
+            findNeighbour(grid, cell, [&](Cell other) { return grid.getObjInfo(other).type == Obs::grass; });
         if (grass) choices.add({*grass, cell}, piece.isNormal() && !piece.isHat());
     }
     return choices.pick(board.random);

@@ -13,10 +13,10 @@ using enum SwampTile::Shape;
 /// Indexed by the sides that have a swamp, as the bits of kTileSides from the highest down.
 constexpr Direction kTileSides[] = {Direction::DOWN, Direction::UP, Direction::LEFT, Direction::RIGHT};
 constexpr SwampTile kTiles[] = {
-    {single, 0},  {side, 0},        {side, -180},    {middle, 0},    // Neither below nor above.
-    {side, -90},  {downCorner, 0},  {upCorner, 180}, {tType, 0},     // Above.
-    {side, 90},   {downCorner, 90}, {upCorner, 90},  {tType, 180},   // Below.
-    {middle, 90}, {tType, 90},      {tType, -90},    {tType, -90},   // Both.
+    {single, 0},  {side, 0},        {side, -180},    {middle, 0},   // Neither below nor above.
+    {side, -90},  {downCorner, 0},  {upCorner, 180}, {tType, 0},    // Above.
+    {side, 90},   {downCorner, 90}, {upCorner, 90},  {tType, 180},  // Below.
+    {middle, 90}, {tType, 90},      {tType, -90},    {tType, -90},  // Both.
 };
 
 bool canSink(const Grid& grid, Cell cell) {

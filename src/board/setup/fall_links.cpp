@@ -58,7 +58,8 @@ void initStreak(Grid& grid, const LevelConfig& config) {
 
 bool isFedInACircle(const Grid& grid, Cell start) {
     std::optional<Cell> cell = start;
-    for (int steps = grid.total().width * grid.total().height; cell && steps > 0; --steps) cell = grid.getPosInfo(*cell).up;
+    for (int steps = grid.total().width * grid.total().height; cell && steps > 0; --steps)
+        cell = grid.getPosInfo(*cell).up;
     return cell.has_value();
 }
 
@@ -71,7 +72,8 @@ core::Result<> initFallLinks(Grid& grid, const LevelConfig& config) {
     for (const Cell cell : config.box) grid.getPosInfo(cell).isBox = true;
     for (const Portal& portal : config.connect) {
         if (isFedInACircle(grid, portal.exit)) {
-            return core::Error{fmt::format("pieces would fall in a circle through {},{}", portal.exit.x, portal.exit.y)};
+            return core::Error{
+                fmt::format("pieces would fall in a circle through {},{}", portal.exit.x, portal.exit.y)};
         }
         initDirection(grid, portal);
     }

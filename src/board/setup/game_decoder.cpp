@@ -21,7 +21,9 @@ bool isRandom(Obs type) {
 
 core::Result<std::unique_ptr<Board>> decodeBoard(BoardSetup setup) {
     const std::string name = fmt::format("levelConfig_{}{}", setup.isGuide ? "guide" : "", setup.config.level);
-    const auto refuse = [&](const core::Error& error) { return core::Error{fmt::format("{}: {}", name, error.message)}; };
+    const auto refuse = [&](const core::Error& error) {
+        return core::Error{fmt::format("{}: {}", name, error.message)};
+    };
     if (const auto checked = checkRecord(setup.config); !checked) return refuse(checked.error());
 
     auto board = std::make_unique<Board>(std::move(setup));
@@ -101,7 +103,8 @@ void GameDecoder::createLine(Cell cell, FenceSide side) {
                                                 {FenceSide::top, Edge::over(cell)},
                                                 {FenceSide::left, Edge::leftOf(cell)}};
     for (const auto& [each, edge] : edges) {
-        if (each == side && _board.grid.total().contains(edge.cell)) _board.grid.getLineInfo(edge).lineState = kFenceHits;
+        if (each == side && _board.grid.total().contains(edge.cell))
+            _board.grid.getLineInfo(edge).lineState = kFenceHits;
     }
 }
 

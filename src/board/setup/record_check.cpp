@@ -75,7 +75,8 @@ Result<> checkCounts(const LevelConfig& config) {
     for (const auto* list : {&config.obstruct, &config.ground}) {
         for (const auto& [type, count, cell] : *list) {
             if (isCountValid(type, count)) continue;
-            return Error{fmt::format("the {} at {},{} can't have the count {}", levelWordOf(type), cell.x, cell.y, count)};
+            return Error{
+                fmt::format("the {} at {},{} can't have the count {}", levelWordOf(type), cell.x, cell.y, count)};
         }
     }
     return {};

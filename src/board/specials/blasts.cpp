@@ -76,8 +76,8 @@ void runCircle(Board& board, Cell centre, Obs colour) {
 /// The distance from the middle of two cells to the farthest side of the window, rounded up.
 int getMaxArea(Area window, Cell first, Cell second) {
     const Cell sum = first + second;
-    const int twice = std::max({sum.x - 2 * window.left, 2 * window.right() - sum.x, sum.y - 2 * window.bottom,
-                                2 * window.top() - sum.y});
+    const int twice = std::max(
+        {sum.x - 2 * window.left, 2 * window.right() - sum.x, sum.y - 2 * window.bottom, 2 * window.top() - sum.y});
     return (twice + 1) / 2;
 }
 
@@ -133,7 +133,8 @@ void dealSpecialArray(Board& board) {
     });
 }
 
-void runLine(Board& board, Cell centre, ArrowType line, LineMode mode, std::optional<Obs> colour, OctopusSet& octopuses) {
+void runLine(Board& board, Cell centre, ArrowType line, LineMode mode, std::optional<Obs> colour,
+             OctopusSet& octopuses) {
     if (!board.grid.isValid(centre)) return;
     const scores::Line score = scores::ofLine(mode);
     LineBlast blast{board, octopuses, line == ArrowType::horizontal, score.single};
