@@ -3,6 +3,7 @@
 #include <fluidsynth.h>
 
 #include <map>
+#include <mutex>
 
 #include "assets/support/error.h"
 #include "assets/support/handle.h"
@@ -17,6 +18,7 @@ constexpr int kPanController = 10;
 constexpr int kReverbController = 91;
 
 using Settings = Handle<fluid_settings_t, delete_fluid_settings>;
+using Synth = Handle<fluid_synth_t, delete_fluid_synth>;
 
 Settings makeSettings() {
     Settings settings(new_fluid_settings());
@@ -29,6 +31,13 @@ Settings makeSettings() {
     fluid_settings_setnum(settings.get(), "synth.reverb.damp", 0.4);
     fluid_settings_setnum(settings.get(), "synth.reverb.width", 0.8);
     return settings;
+}
+
+Synth makeSynth(const Settings& settings) {
+    // The first synthesiser sets up the defaults of all; one made meanwhile would ignore velocity and pan.
+    static std::mutex defaults;
+    const std::scoped_lock lock(defaults);
+    return Synth(new_fluid_synth(settings.get()));
 }
 
 class Sampler {
@@ -61,7 +70,7 @@ public:
 
 private:
     Settings _settings = makeSettings();
-    Handle<fluid_synth_t, delete_fluid_synth> _synth{new_fluid_synth(_settings.get())};
+    Synth _synth = makeSynth(_settings);
     int _channel;
 };
 

@@ -29,7 +29,7 @@ struct Sound {
     std::string file() const { return fmt::format("audio/{}.mp3", head.word(1)); }
 
     std::string recipe() const {
-        std::string text = fmt::format("sound 2 {} {} {}", kMusicLoudness, kEffectLoudness, kHighestPeak);
+        std::string text = fmt::format("sound 3 {} {} {}", kMusicLoudness, kEffectLoudness, kHighestPeak);
         text += fmt::format("\n{} {}", head.words, head.options);
         for (const Line& line : lines) text += fmt::format("\n{} {}", line.words, line.options);
         return text;
