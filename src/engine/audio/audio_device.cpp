@@ -54,13 +54,18 @@ public:
 
 private:
     struct Free {
+        void operator()(SDL_RWops* file) const { SDL_RWclose(file); }
         void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
         void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
     };
 
     Mix_Chunk* effect(const std::string& path) {
         const auto [place, isNew] = _effects.try_emplace(path);
-        if (isNew) place->second.reset(Mix_LoadWAV(path.c_str()));
+        if (isNew) {
+            // Opened here, because the library doesn't close a file whose format it can't tell.
+            const std::unique_ptr<SDL_RWops, Free> file(SDL_RWFromFile(path.c_str(), "rb"));
+            place->second.reset(Mix_LoadWAV_RW(file.get(), SDL_FALSE));
+        }
         return place->second.get();
     }
 

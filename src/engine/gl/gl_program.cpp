@@ -34,7 +34,7 @@ precision highp float;
 #else
 precision mediump float;
 #endif
-#define texture2D(sampler, uv) texture2D(sampler, uv, -0.8)
+#define texture2D(sampler, uv) texture2D(sampler, uv, -0.7)
 #line 1
 )";
 

@@ -13,6 +13,13 @@
 #include "engine/host/sdl_input.h"
 #include "engine/runtime/director.h"
 
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps the graphics driver loaded, or the leak checker would take what its globals hold for lost.
+extern "C" int dlclose(void* /*library*/) noexcept {
+    return 0;
+}
+#endif
+
 namespace engine {
 namespace {
 

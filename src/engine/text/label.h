@@ -52,6 +52,7 @@ private:
     bool wrap(float shrink);
     void align();
     void prepareGlyphs(float density);
+    void drawUnderlines(DrawList& list, const DrawState& state) const;
 
     std::string _text;
     TextStyle _style;

@@ -7,8 +7,7 @@ namespace engine {
 namespace {
 
 constexpr float kLargestEmPixels = 192;
-constexpr float kUnderlineDropInEms = 0.16F;
-constexpr float kUnderlineThicknessInEms = 0.07F;
+constexpr float kUnderlineDropInEms = 0.13F;
 
 /// Glyphs are rasterised at about twice the size at which they show, which keeps them sharp between pixels. The
 /// node's own scale counts only in powers of two, so that a label that pulses doesn't flood the atlas.
@@ -34,11 +33,11 @@ void Label::prepareGlyphs(float density) {
     set.fills.clear();
     set.outlines.clear();
 
-    const float emPixels = std::clamp(std::round(set.em * density), 1.F, kLargestEmPixels);
-    const float pointsPerPixel = set.em / emPixels;
+    set.emPixels = std::clamp(std::round(set.em * density), 1.F, kLargestEmPixels);
+    const float pointsPerPixel = set.em / set.emPixels;
     const int outlinePixels = std::max(1, static_cast<int>(std::lround(_style.outline.width / pointsPerPixel)));
     const auto place = [&](const Letter& letter, Vec2 pen, int outline) {
-        const Glyph& glyph = atlas.glyph(*letter.face, letter.character, static_cast<int>(emPixels), outline);
+        const Glyph& glyph = atlas.glyph(*letter.face, letter.character, static_cast<int>(set.emPixels), outline);
         return Typeset::PlacedGlyph{
             &glyph, Rect::of(glyph.area.size() * pointsPerPixel, pen + glyph.area.origin() * pointsPerPixel)};
     };
@@ -52,6 +51,20 @@ void Label::prepareGlyphs(float density) {
     }
 }
 
+/// Stretches the middle of the font's low line, whose edges are smooth.
+void Label::drawUnderlines(DrawList& list, const DrawState& state) const {
+    const Typeset& set = *_typeset;
+    if (set.fills.empty()) return;
+    FontFace& face = *director().fonts().face(_style.font);
+    const Glyph& glyph = director().fonts().atlas().glyph(face, U'_', static_cast<int>(set.emPixels), 0);
+    const SpriteFrame stroke = glyph.frame.part({glyph.frame.size.width / 2, 0, 0, glyph.frame.size.height});
+    const float thickness = glyph.area.height * set.em / set.emPixels;
+    for (std::size_t line = 0; line < set.lines.size(); ++line) {
+        const Vec2 start = set.origins[line] - Vec2{0, kUnderlineDropInEms * set.em + thickness / 2};
+        list.add(stroke, Rect::of({set.lines[line].width * set.em, thickness}, start), state);
+    }
+}
+
 void Label::draw(DrawList& list, const DrawState& state) {
     const Typeset& set = *_typeset;
     const Size reach{std::max(width(), 2 * set.size.width - width()) + set.em,
@@ -60,14 +73,12 @@ void Label::draw(DrawList& list, const DrawState& state) {
     prepareGlyphs(densityFor(state.transform, list.pixelScale()));
 
     const auto paint = [&](const DrawState& base, Color outline, Color fill) {
-        const DrawState outlineState = tinted(base, outline);
+        DrawState outlineState = tinted(base, outline);
+        outlineState.tint.a *= base.tint.a;  // it fades faster, or it would show through the letters and muddy them
         const DrawState fillState = tinted(base, fill);
         for (const auto& [glyph, area] : set.outlines) list.add(glyph->frame, area, outlineState);
         for (const auto& [glyph, area] : set.fills) list.add(glyph->frame, area, fillState);
-        for (std::size_t line = 0; _style.underline && line < set.lines.size(); ++line) {
-            const Size stroke = Size{set.lines[line].width, kUnderlineThicknessInEms} * set.em;
-            list.fill(Rect::of(stroke, set.origins[line] - Vec2{0, kUnderlineDropInEms * set.em}), fillState);
-        }
+        if (_style.underline) drawUnderlines(list, fillState);
     };
     if (_style.shadow.offset != Vec2{}) {
         DrawState shifted = state;

@@ -24,6 +24,7 @@ struct Label::Typeset {
 
     /// Pixels a point of the glyphs below; 0 while there are none.
     float density = 0;
+    float emPixels = 0;
     int atlasGeneration = 0;
     std::vector<PlacedGlyph> fills;
     std::vector<PlacedGlyph> outlines;
