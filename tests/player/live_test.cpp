@@ -1,0 +1,148 @@
+#include "core/codecs.h"
+#include "player/fixture.h"
+
+namespace player {
+namespace {
+
+class LiveTest : public PlayerTest {
+protected:
+    const LiveCalendar& calendar() const { return services().calendar; }
+    /// Says whether a request went out. The caller is always called back.
+    bool askForTime(core::Seconds taking = 0) {
+        http.clearRequests();
+        bool isDone = false;
+        services().serverManager.askForTime([&] { isDone = true; });
+        wait(taking);
+        step();
+        EXPECT_TRUE(isDone);
+        return !http.requestsTo("p.php").empty();
+    }
+    std::string discount(std::string_view poster) const {
+        return fmt::format(R"("discount": {{"starttime": {}, "endtime": {}, "extra": 20, "poster": "http://cdn.invalid/{}"}})",
+                           clock.now(), clock.now() + kDay, poster);
+    }
+};
+
+TEST_F(LiveTest, TheClockIsSetOnceAndThenTwiceADayWithTwoTries) {
+    const ServerClock& server = services().serverClock;
+    for (const auto* unsound : {"", "<html>", "{}", R"({"currenttime": "soon"})"}) {
+        http.reply("p.php", unsound);
+        EXPECT_TRUE(askForTime());
+        EXPECT_FALSE(server.isServerTimeGot());
+    }
+    EXPECT_EQ(server.now(), clock.now());
+
+    http.reply("p.php", R"({"currenttime": 1000000, "user": {"code": 77}})");
+    askForTime(3);
+    EXPECT_EQ(server.getServerTime(), 1000000.5);
+    EXPECT_EQ(me().identity.getShowId(), "77");
+    EXPECT_EQ(calendar().settings().friendSize, 300);
+
+    http.fail("p.php");
+    wait(43199);
+    EXPECT_FALSE(askForTime());
+    wait(1);
+    EXPECT_THAT((std::vector{askForTime(), askForTime(), askForTime(), askForTime()}), ElementsAre(true, true, false, false));
+}
+
+TEST_F(LiveTest, OnlyChristmasAndTheContestIncludeTheEndsOfTheirWindows) {
+    std::string records = R"({"level": 20600009})";
+    for (int kind = 1; kind <= 6; ++kind) records += ',' + record(fmt::format(R"("level": 20{}00001)", kind), 0, 2);
+    announceActivities(records);
+    EXPECT_EQ(sent("activityleveltime.php", "types"), convertCommonStringToUrlString("[1,2,3,4,5,6]"));
+
+    for (const auto* expected : {"100100", "111111", "100100", "000000"}) {
+        std::string open;
+        for (int kind = 1; kind <= 6; ++kind) open += calendar().isActivityOpen(ActivityType{kind}) ? '1' : '0';
+        EXPECT_EQ(open, expected);
+        wait(1);
+    }
+}
+
+TEST_F(LiveTest, APackIsOfferedOnAKnownRowUntilBoughtAndAgainTheNextDay) {
+    using enum FestivalType;
+    announcePacks(pack(halloween, 2) + ',' + pack(halloween, 3) + ',' + pack(summerPack, 9) + ',' + pack(blackFriday, 0));
+    EXPECT_EQ(calendar().getPackID(halloween), 2);
+    EXPECT_FALSE(me().purchases.isPackShow(summerPack));
+    EXPECT_TRUE(me().purchases.isPackShow(blackFriday));
+
+    me().purchases.acceptLastPack(halloween);
+    EXPECT_FALSE(me().purchases.isPackShow(halloween));
+    waitUntilMidnight();
+    EXPECT_TRUE(me().purchases.isPackShow(halloween));
+
+    announcePacks("not JSON");
+    EXPECT_TRUE(me().purchases.isPackShow(halloween));
+    announcePacks("");
+    EXPECT_FALSE(me().purchases.isPackShow(halloween));
+    EXPECT_EQ(calendar().getPackRemainTime(halloween), -1);
+}
+
+TEST_F(LiveTest, TheSuperPacksWeekTheSaleAndTheEventsOutliveARestart) {
+    announcePacks(record(R"("gift": 9900000, "order": "1,1,1,3,1,1,2")", -3 * kDay));
+    announceTime(discount(""));
+    announceEvents(record(R"("event": 1, "type": 1, "buy": 1, "reward": 1)"));
+    restart();
+
+    EXPECT_EQ(calendar().getSuperPackId(), 3);
+    EXPECT_EQ(calendar().getExtraValue(), 20);
+    EXPECT_TRUE(me().serverEvents.isEventInfoShow());
+    wait(-4 * kDay);
+    EXPECT_EQ(calendar().getSuperPackId(), 2);
+    announcePacks(record(R"("gift": 9900000, "order": "3,3")"));
+    EXPECT_EQ(calendar().getSuperPackId(), 1);
+}
+
+TEST_F(LiveTest, TheSaleShowsOnceItsPosterHasArrivedIntact) {
+    const std::string name = core::md5("picture") + ".png";
+    for (const auto* content : {"forgery", "picture"}) {
+        restart();
+        http.reply(name, content);
+        announceTime(discount(name));
+        step();
+        EXPECT_EQ(services().serverManager.checkDiscountEnable(), std::string(content) == "picture");
+    }
+}
+
+TEST_F(LiveTest, NoUrlReachesTheGamesOwnFiles) {
+    http.reply("match.data", "evil");
+    const auto path = services().pictures.download("http://cdn.invalid/../match.data", core::md5("evil"), true);
+    step();
+    EXPECT_EQ(files.getTextFileContent(path.value()), "evil");
+    EXPECT_TRUE(saved().isObject());
+    for (const auto* url : {"", "http://cdn.invalid/", "http://cdn.invalid/.."}) {
+        EXPECT_EQ(services().pictures.download(url, "", true), std::nullopt);
+    }
+}
+
+TEST_F(LiveTest, TheRatePromptKeepsItsDistanceAndPaysOnlyForARating) {
+    announceTime(R"("rate": {"start": 5, "show": "1", "interval": 100, "reward": 10})");
+    Rating& rating = me().rating;
+    EXPECT_FALSE(rating.checkRate(true));
+    me().progress.setCurLevel(5);
+    EXPECT_FALSE(rating.checkRate(false));
+    ASSERT_TRUE(rating.checkRate(true));
+    EXPECT_EQ(std::get<popup::Rate>(presenter.popups.back()).reward, 10);
+
+    services().clientManager.rateGame(10);  // The phone side has no such method yet.
+    wait(100);
+    EXPECT_FALSE(rating.checkRate(true));
+    wait(1);
+    EXPECT_TRUE(rating.checkRate(true));
+
+    below().bridge.define(platform::bridge_class::AdsHelper, "rate", [] {});
+    services().clientManager.rateGame(10);
+    services().clientManager.rateGame(10);
+    wait(kDay);
+    EXPECT_FALSE(rating.checkRate(true));
+    EXPECT_EQ(me().wallet.getDiamond(), 10);
+}
+
+TEST_F(LiveTest, FormValuesAndSignaturesAreWhatTheServerExpects) {
+    EXPECT_EQ(convertCommonStringToUrlString("aZ9.- _\né&"), "aZ9.-+%5F%0D%0A%C3%A9%26");
+    EXPECT_EQ(services().gameServer.genVerifyString("id", "1#2"), core::md5("1#2#com.brisvane.zentrik#id#" + config.verifyKey));
+    EXPECT_EQ(services().gameServer.cloudDigest("{}"), core::md5("{}#com.brisvane.zentrik#" + config.verifyKey));
+}
+
+}  // namespace
+}  // namespace player
