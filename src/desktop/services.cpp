@@ -1,12 +1,18 @@
 #include "desktop/services.h"
 
 #include "desktop/device/device_helper.h"
+#include "desktop/device/device_info.h"
+#include "desktop/reports/report_log.h"
+#include "desktop/store/store_pages.h"
 #include "frame/services.h"
 
 namespace desktop {
 
 Services::Services(frame::Services& frame) {
     installDeviceHelper(frame.bridge);
+    installDeviceInfo(frame);
+    installReportLog(frame.bridge);
+    installStorePages(frame.bridge, frame.host.preferences);
 }
 
 }  // namespace desktop

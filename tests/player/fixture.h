@@ -36,7 +36,8 @@ protected:
 
     /// The window of a record, counted from now, and whatever else it holds.
     std::string record(std::string_view members, core::Seconds from = -1, core::Seconds until = core::kWeek) const {
-        return fmt::format(R"({{"startTime": {}, "endTime": {}, {}}})", clock.now() + from, clock.now() + until, members);
+        return fmt::format(R"({{"startTime": {}, "endTime": {}, {}}})", clock.now() + from, clock.now() + until,
+                           members);
     }
     std::string pack(FestivalType kind, int row) const {
         return record(fmt::format(R"("gift": {})", core::toInt(kind) * 100'000 + row));
@@ -48,7 +49,9 @@ protected:
         services().serverManager.askForTime();
         step();
     }
-    void announcePacks(const std::string& records) { announce("activitygifttime.php", records, &ServerManager::askForGiftTime); }
+    void announcePacks(const std::string& records) {
+        announce("activitygifttime.php", records, &ServerManager::askForGiftTime);
+    }
     void announceActivities(const std::string& records) {
         announce("activityleveltime.php", records, &ServerManager::askForActivityTime);
     }

@@ -6,7 +6,7 @@ namespace {
 
 class LiveTest : public PlayerTest {
 protected:
-    const LiveCalendar& calendar() const { return services().calendar; }
+    const LiveCalendar& live() const { return services().calendar; }
     /// Says whether a request went out. The caller is always called back.
     bool askForTime(core::Seconds taking = 0) {
         http.clearRequests();
@@ -18,8 +18,9 @@ protected:
         return !http.requestsTo("p.php").empty();
     }
     std::string discount(std::string_view poster) const {
-        return fmt::format(R"("discount": {{"starttime": {}, "endtime": {}, "extra": 20, "poster": "http://cdn.invalid/{}"}})",
-                           clock.now(), clock.now() + kDay, poster);
+        return fmt::format(
+            R"("discount": {{"starttime": {}, "endtime": {}, "extra": 20, "poster": "http://cdn.invalid/{}"}})",
+            clock.now(), clock.now() + kDay, poster);
     }
 };
 
@@ -36,13 +37,14 @@ TEST_F(LiveTest, TheClockIsSetOnceAndThenTwiceADayWithTwoTries) {
     askForTime(3);
     EXPECT_EQ(server.getServerTime(), 1000000.5);
     EXPECT_EQ(me().identity.getShowId(), "77");
-    EXPECT_EQ(calendar().settings().friendSize, 300);
+    EXPECT_EQ(live().settings().friendSize, 300);
 
     http.fail("p.php");
     wait(43199);
     EXPECT_FALSE(askForTime());
     wait(1);
-    EXPECT_THAT((std::vector{askForTime(), askForTime(), askForTime(), askForTime()}), ElementsAre(true, true, false, false));
+    EXPECT_THAT((std::vector{askForTime(), askForTime(), askForTime(), askForTime()}),
+                ElementsAre(true, true, false, false));
 }
 
 TEST_F(LiveTest, OnlyChristmasAndTheContestIncludeTheEndsOfTheirWindows) {
@@ -53,7 +55,7 @@ TEST_F(LiveTest, OnlyChristmasAndTheContestIncludeTheEndsOfTheirWindows) {
 
     for (const auto* expected : {"100100", "111111", "100100", "000000"}) {
         std::string open;
-        for (int kind = 1; kind <= 6; ++kind) open += calendar().isActivityOpen(ActivityType{kind}) ? '1' : '0';
+        for (int kind = 1; kind <= 6; ++kind) open += live().isActivityOpen(ActivityType{kind}) ? '1' : '0';
         EXPECT_EQ(open, expected);
         wait(1);
     }
@@ -61,8 +63,9 @@ TEST_F(LiveTest, OnlyChristmasAndTheContestIncludeTheEndsOfTheirWindows) {
 
 TEST_F(LiveTest, APackIsOfferedOnAKnownRowUntilBoughtAndAgainTheNextDay) {
     using enum FestivalType;
-    announcePacks(pack(halloween, 2) + ',' + pack(halloween, 3) + ',' + pack(summerPack, 9) + ',' + pack(blackFriday, 0));
-    EXPECT_EQ(calendar().getPackID(halloween), 2);
+    announcePacks(pack(halloween, 2) + ',' + pack(halloween, 3) + ',' + pack(summerPack, 9) + ',' +
+                  pack(blackFriday, 0));
+    EXPECT_EQ(live().getPackID(halloween), 2);
     EXPECT_FALSE(me().purchases.isPackShow(summerPack));
     EXPECT_TRUE(me().purchases.isPackShow(blackFriday));
 
@@ -75,7 +78,7 @@ TEST_F(LiveTest, APackIsOfferedOnAKnownRowUntilBoughtAndAgainTheNextDay) {
     EXPECT_TRUE(me().purchases.isPackShow(halloween));
     announcePacks("");
     EXPECT_FALSE(me().purchases.isPackShow(halloween));
-    EXPECT_EQ(calendar().getPackRemainTime(halloween), -1);
+    EXPECT_EQ(live().getPackRemainTime(halloween), -1);
 }
 
 TEST_F(LiveTest, TheSuperPacksWeekTheSaleAndTheEventsOutliveARestart) {
@@ -84,13 +87,13 @@ TEST_F(LiveTest, TheSuperPacksWeekTheSaleAndTheEventsOutliveARestart) {
     announceEvents(record(R"("event": 1, "type": 1, "buy": 1, "reward": 1)"));
     restart();
 
-    EXPECT_EQ(calendar().getSuperPackId(), 3);
-    EXPECT_EQ(calendar().getExtraValue(), 20);
+    EXPECT_EQ(live().getSuperPackId(), 3);
+    EXPECT_EQ(live().getExtraValue(), 20);
     EXPECT_TRUE(me().serverEvents.isEventInfoShow());
     wait(-4 * kDay);
-    EXPECT_EQ(calendar().getSuperPackId(), 2);
+    EXPECT_EQ(live().getSuperPackId(), 2);
     announcePacks(record(R"("gift": 9900000, "order": "3,3")"));
-    EXPECT_EQ(calendar().getSuperPackId(), 1);
+    EXPECT_EQ(live().getSuperPackId(), 1);
 }
 
 TEST_F(LiveTest, TheSaleShowsOnceItsPosterHasArrivedIntact) {
@@ -140,7 +143,8 @@ TEST_F(LiveTest, TheRatePromptKeepsItsDistanceAndPaysOnlyForARating) {
 
 TEST_F(LiveTest, FormValuesAndSignaturesAreWhatTheServerExpects) {
     EXPECT_EQ(convertCommonStringToUrlString("aZ9.- _\né&"), "aZ9.-+%5F%0D%0A%C3%A9%26");
-    EXPECT_EQ(services().gameServer.genVerifyString("id", "1#2"), core::md5("1#2#com.brisvane.zentrik#id#" + config.verifyKey));
+    EXPECT_EQ(services().gameServer.genVerifyString("id", "1#2"),
+              core::md5("1#2#com.brisvane.zentrik#id#" + config.verifyKey));
     EXPECT_EQ(services().gameServer.cloudDigest("{}"), core::md5("{}#com.brisvane.zentrik#" + config.verifyKey));
 }
 

@@ -94,9 +94,9 @@ TEST_F(ProfileTest, TheDailyRunGoesByCalendarDays) {
         DailyRewards::Today expected;
     };
     clock.setNow(kNewYear);
-    for (const Case& test : {Case{-1, -1, {1, false}}, Case{3, kNewYear - 1, {4, false}}, Case{6, kNewYear - kDay, {1, false}},
-                             Case{3, kNewYear - kDay - 1, {1, false}}, Case{3, kNewYear, {3, true}},
-                             Case{3, kNewYear + 5 * kDay, {3, true}}}) {
+    for (const Case& test : {Case{-1, -1, {1, false}}, Case{3, kNewYear - 1, {4, false}},
+                             Case{6, kNewYear - kDay, {1, false}}, Case{3, kNewYear - kDay - 1, {1, false}},
+                             Case{3, kNewYear, {3, true}}, Case{3, kNewYear + 5 * kDay, {3, true}}}) {
         load(fmt::format(R"({{"dailyReward": {}, "dailyTimeStamp": {}}})", test.lastDay, test.claimedAt));
         EXPECT_EQ(me().daily.getCurDay(), test.expected) << test.claimedAt - kNewYear;
     }
@@ -135,7 +135,8 @@ TEST_F(ProfileTest, TasksAreClaimedRungByRungUpToTheEndOfTheMap) {
 TEST_F(ProfileTest, AServerEventPaysOnceAndOnlyWhileItIsListed) {
     const std::string diamonds = record(R"("event": 1, "type": 1, "buy": 100, "reward": 20)");
     announceEvents(diamonds + ',' + record(R"("event": "2", "type": 2, "buy": 1, "reward": 3)") + ',' +
-                   record(R"("event": 3, "type": 4, "buy": 0, "reward": 3)") + ',' + record(R"("event": 4, "type": 1)"));
+                   record(R"("event": 3, "type": 4, "buy": 0, "reward": 3)") + ',' +
+                   record(R"("event": 4, "type": 1)"));
     ServerEvents& events = me().serverEvents;
     const auto open = events.getValidEventInfo();
     ASSERT_EQ(open.size(), 2U);
@@ -189,7 +190,8 @@ TEST_F(ProfileTest, AFriendsCardIsNotTrusted) {
     card.resetGameStar(services().levels);
     EXPECT_EQ(card.getGameStar(), 5);
 
-    for (const auto& [icon, avatar] : {std::pair{"3", 3}, {"AVATOR_10", 10}, {"0", 1}, {"11", 1}, {"../match.data", 1}}) {
+    for (const auto& [icon, avatar] :
+         {std::pair{"3", 3}, {"AVATOR_10", 10}, {"0", 1}, {"11", 1}, {"../match.data", 1}}) {
         card.setGamePicPath(icon);
         EXPECT_EQ(card.getPicPath(), fmt::format("AVATOR_{}", avatar));
     }

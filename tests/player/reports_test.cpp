@@ -35,8 +35,8 @@ TEST_F(ReportsTest, TheNextWeekendSaleIsAnnouncedIfItIsWithinAWeek) {
     for (const Case& test : {Case{2, 4, {"2 172800 604800"}}, Case{-2, 1, {"2 432000 604800"}}, Case{-10, -8, {}},
                              Case{-10, 1, {}}, Case{8, 9, {}}}) {
         restart();
-        announceTime(fmt::format(R"("discount": {{"starttime": {}, "endtime": {}}})", clock.now() + test.startDay * kDay,
-                                 clock.now() + test.endDay * kDay));
+        announceTime(fmt::format(R"("discount": {{"starttime": {}, "endtime": {}}})",
+                                 clock.now() + test.startDay * kDay, clock.now() + test.endDay * kDay));
         EXPECT_EQ(scheduled(), test.alarms) << test.startDay;
     }
 }
@@ -86,8 +86,9 @@ TEST_F(ReportsTest, ALevelsSummarySaysHowItEndedAndByHowMuchItWasMissed) {
     result.itemUsed = false;
     calls.clear();
     services().upLoadLevelInfo(result);
-    EXPECT_THAT(calls, ElementsAre("finishLevel level_12", R"(callStatistics sendTotalTime {"total_time":90,"level":12})",
-                                   HasSubstr(R"("extra":{"101":9,"102":3,"105":9})")));
+    EXPECT_THAT(calls,
+                ElementsAre("finishLevel level_12", R"(callStatistics sendTotalTime {"total_time":90,"level":12})",
+                            HasSubstr(R"("extra":{"101":9,"102":3,"105":9})")));
 }
 
 TEST_F(ReportsTest, AmountsAreReportedWholeAndInTheirBuckets) {
@@ -96,11 +97,12 @@ TEST_F(ReportsTest, AmountsAreReportedWholeAndInTheirBuckets) {
     services().statistics.sendCurrencyChange(ToolType::coin, -500, getEventId(22, 4));
     for (const int fish : {79, 100, 151}) services().eventTracker.logDungeonResult(fish);
     for (const int hats : {149, 300}) services().eventTracker.logChrismasResult(hats);
-    EXPECT_THAT(calls, ElementsAre(HasSubstr(R"("price":1999,)"),
-                                   R"(callStatistics sendCurrencyUse {"itemId":2,"number":500,"type":220400,"level":-1})",
-                                   "onEvent dun_result fish:50-79", "onEvent dun_result fish:80-100",
-                                   "onEvent dun_result fish:150+", "onEvent chris_result hatNum:100-150",
-                                   "onEvent chris_result hatNum:>300"));
+    EXPECT_THAT(
+        calls,
+        ElementsAre(HasSubstr(R"("price":1999,)"),
+                    R"(callStatistics sendCurrencyUse {"itemId":2,"number":500,"type":220400,"level":-1})",
+                    "onEvent dun_result fish:50-79", "onEvent dun_result fish:80-100", "onEvent dun_result fish:150+",
+                    "onEvent chris_result hatNum:100-150", "onEvent chris_result hatNum:>300"));
 }
 
 TEST_F(ReportsTest, NothingCallsThePhoneSideOffAndroid) {

@@ -2,8 +2,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <filesystem>
-
 #include "core/codecs.h"
 #include "core/xxtea.h"
 #include "frame/crash/crash_helper.h"
@@ -18,7 +16,9 @@ using frame::CrashState;
 class SaveTest : public PlayerTest {
 protected:
     DataManager& data() const { return services().dataManager; }
-    std::string file(std::string_view suffix = "") const { return files.getTextFileContent(savePath() + std::string(suffix)); }
+    std::string file(std::string_view suffix = "") const {
+        return files.getTextFileContent(savePath() + std::string(suffix));
+    }
     std::optional<CrashState> crashState() const { return below().crashHelper.crashState(); }
 
     void startFrom(std::string_view text) {
@@ -32,7 +32,8 @@ protected:
                core::encryptXxtea(core::encodeBase64(plain), config.cipherKey);
     }
     std::string cloudCopy(const std::string& plain) const {
-        return core::Json::object({{"userData", plain}, {"md5Digest", services().gameServer.cloudDigest(plain)}}).dump();
+        return core::Json::object({{"userData", plain}, {"md5Digest", services().gameServer.cloudDigest(plain)}})
+            .dump();
     }
     void logIn(std::vector<std::string>& uploads) {
         services().social.hasFacebookLogin = true;
@@ -53,14 +54,15 @@ TEST_F(SaveTest, AFirstStartSavesAFreshProfileAsValidJson) {
     EXPECT_EQ(saved()["tool"].dump(), R"({"data":[0,0,0,0,0,0],"num":6})");
     std::string keys;
     for (const auto& member : saved().members()) keys += member.first + ' ';
-    EXPECT_EQ(keys,
-              "_isEditGuideGet acceptEnergyMail actualDayStamp advInfo2 cakeInfo calendarInfo christmasInfo coin copyInfo "
-              "curLevel dailyReward dailyTimeStamp diamond easterInfo energyBag eventInfo firstLoginTime hasBagClaimed heart "
-              "iconName id isLocked isNewBiePackAccept isRated lastBlackFridayPack lastChildrenPack lastChineseyearPack "
-              "lastChristmasPack lastEasterPack lastHalloweenPack lastIndepenPack lastMidAutumnPack lastNewYearPack "
-              "lastPurchaseTime lastRateTime lastSpringPack lastSummerPack lastValentinePack levelInfo limitTool mailArray "
-              "name purchased request superPackInfo taskConfig timeLineData timeStamp tool unlimitDuration "
-              "unlimitTimeStamp vsInfo ");
+    EXPECT_EQ(
+        keys,
+        "_isEditGuideGet acceptEnergyMail actualDayStamp advInfo2 cakeInfo calendarInfo christmasInfo coin copyInfo "
+        "curLevel dailyReward dailyTimeStamp diamond easterInfo energyBag eventInfo firstLoginTime hasBagClaimed heart "
+        "iconName id isLocked isNewBiePackAccept isRated lastBlackFridayPack lastChildrenPack lastChineseyearPack "
+        "lastChristmasPack lastEasterPack lastHalloweenPack lastIndepenPack lastMidAutumnPack lastNewYearPack "
+        "lastPurchaseTime lastRateTime lastSpringPack lastSummerPack lastValentinePack levelInfo limitTool mailArray "
+        "name purchased request superPackInfo taskConfig timeLineData timeStamp tool unlimitDuration "
+        "unlimitTimeStamp vsInfo ");
 }
 
 TEST_F(SaveTest, APlayedProfileComesBackWholeWithoutAFrameBeforeQuitting) {
@@ -116,8 +118,14 @@ TEST_F(SaveTest, EveryDamagedFileIsKeptAsideAndTheGameStartsFresh) {
     std::string flipped = sound;
     flipped[40] ^= 1;
     const std::vector<std::string> damaged{
-        flipped, sound.substr(0, sound.size() - 1), "0" + sound.substr(1) + "0000", "short", "{}", R"({"content": 5})",
-        R"({"content": "abc"})", content("not JSON"),
+        flipped,
+        sound.substr(0, sound.size() - 1),
+        "0" + sound.substr(1) + "0000",
+        "short",
+        "{}",
+        R"({"content": 5})",
+        R"({"content": "abc"})",
+        content("not JSON"),
     };
     for (const auto& text : damaged) {
         startFrom(text);
@@ -223,7 +231,8 @@ TEST_F(SaveTest, TheFurtherProfileWinsACloudMergeUnlessTheAccountHasChanged) {
     for (const Case& test : {Case{36, false, CloudMerge::replaced}, Case{35, false, CloudMerge::keptLocal},
                              Case{2, true, CloudMerge::replaced}}) {
         load(R"({"id": "local", "showId": "L", "curLevel": 35, "coin": 1})");
-        const auto plain = fmt::format(R"({{"user": {{"id": "cloud", "showId": "C", "curLevel": {}, "coin": 2}}}})", test.cloudLevel);
+        const auto plain =
+            fmt::format(R"({{"user": {{"id": "cloud", "showId": "C", "curLevel": {}, "coin": 2}}}})", test.cloudLevel);
 
         EXPECT_EQ(data().updateData(cloudCopy(plain), test.needToOverride), test.outcome);
         EXPECT_EQ(me().wallet.getCoin(), test.outcome == CloudMerge::replaced ? 2 : 1);
@@ -235,7 +244,8 @@ TEST_F(SaveTest, TheFurtherProfileWinsACloudMergeUnlessTheAccountHasChanged) {
 TEST_F(SaveTest, AnUnsoundCloudCopyChangesNothing) {
     const std::string before = me().getDataToSave().dump();
     const std::string forged = R"({"userData": "{\"user\": {\"curLevel\": 99}}", "md5Digest": "0"})";
-    for (const auto& text : {std::string("<html>"), std::string("{}"), forged, cloudCopy("not JSON"), cloudCopy("{}")}) {
+    for (const auto& text :
+         {std::string("<html>"), std::string("{}"), forged, cloudCopy("not JSON"), cloudCopy("{}")}) {
         EXPECT_EQ(data().updateData(text, true), CloudMerge::refused) << text;
         EXPECT_EQ(me().getDataToSave().dump(), before);
     }

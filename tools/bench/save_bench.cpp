@@ -8,7 +8,8 @@ namespace {
 void winEveryLevel(player::UserData& userData) {
     userData.progress.setCurLevel(board::kLastMainLevel);
     for (int level = 1; level <= board::kLastMainLevel; ++level) {
-        userData.progress.getLevelInfo(level) = {.lock = false, .score = 100'000 + 137 * level, .starNum = 1 + level % 3};
+        userData.progress.getLevelInfo(level) = {
+            .lock = false, .score = 100'000 + 137 * level, .starNum = 1 + level % 3};
     }
 }
 

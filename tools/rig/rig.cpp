@@ -36,8 +36,8 @@ struct Rig::Launch {
           localization(rig.device, "{}"),
           commands(rig.http, rig.files, frame::ServerUrls::from(rig.config)),
           crashHelper(commands, rig.clock),
-          services({rig.config, rig.clock, rig.random, rig.files, preferences, rig.iapHelper, bridge, deploy, localization,
-                    commands, crashHelper, schedule},
+          services({rig.config, rig.clock, rig.random, rig.files, preferences, rig.iapHelper, bridge, deploy,
+                    localization, commands, crashHelper, schedule},
                    rig.presenter) {}
 
     platform::Preferences preferences;

@@ -9,6 +9,7 @@
 #include "engine/host/window.h"
 #include "frame/host.h"
 #include "platform/environment.h"
+#include "platform/files/folder_lock.h"
 
 namespace app {
 namespace {
@@ -62,6 +63,8 @@ core::Result<> runFrames(frame::Host& host, engine::Window& window, std::optiona
 core::Result<> run(const Options& options) {
     auto files = openDataFolder(options);
     if (!files) return files.error();
+    const auto lock = platform::FolderLock::acquire(files->getWritablePath());
+    if (!lock) return lock.error();
     auto config = loadConfig(*files, options);
     if (!config) return config.error();
     const auto package = findPackage(*files);

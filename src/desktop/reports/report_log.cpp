@@ -21,7 +21,8 @@ void logAnalytics(platform::NativeBridge& bridge, std::initializer_list<std::str
     }
 }
 
-void logNotification(const Text& title, const Text& content, const Text& /*extra*/, Number id, Number delay, Number repeat) {
+void logNotification(const Text& title, const Text& content, const Text& /*extra*/, Number id, Number delay,
+                     Number repeat) {
     const Text rhythm = repeat > 0 ? fmt::format(" and every {} s", repeat) : "";
     core::log("[stand-in] notification {} in {} s{}: {}: {}", id, delay, rhythm, title, content);
 }

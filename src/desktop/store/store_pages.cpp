@@ -27,13 +27,15 @@ void markInstalled(platform::Preferences& preferences, const std::string& packag
 }  // namespace
 
 void installStorePages(platform::NativeBridge& bridge, platform::Preferences& preferences) {
-    bridge.define(AdsHelper, "getInstalledList", [&preferences] { return preferences.getStringForKey(kInstalledKey, "[]"); });
+    bridge.define(AdsHelper, "getInstalledList",
+                  [&preferences] { return preferences.getStringForKey(kInstalledKey, "[]"); });
     bridge.define(AdsHelper, "downloadGame", [&preferences](const std::string& package, const std::string& referrer) {
         core::log("[stand-in] store page of {} opened, referrer {}", package, referrer);
         markInstalled(preferences, package);
     });
-    bridge.define(AdsHelper, "showContact",
-                  [](const std::string& showId) { core::log("[stand-in] support contact opened for player {}", showId); });
+    bridge.define(AdsHelper, "showContact", [](const std::string& showId) {
+        core::log("[stand-in] support contact opened for player {}", showId);
+    });
 }
 
 }  // namespace desktop

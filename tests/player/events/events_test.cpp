@@ -14,8 +14,10 @@ protected:
     EventsTest() { me().progress.setCurLevel(40); }
 
     /// Announces a period that began a second ago.
-    void open(ActivityType kind, int number = 1, std::string_view openLevel = "[1]", core::Seconds length = core::kWeek) {
-        _period = record(fmt::format(R"("level": 20{}0000{}, "openLevel": {})", core::toInt(kind), number, openLevel), -1, length);
+    void open(ActivityType kind, int number = 1, std::string_view openLevel = "[1]",
+              core::Seconds length = core::kWeek) {
+        _period = record(fmt::format(R"("level": 20{}0000{}, "openLevel": {})", core::toInt(kind), number, openLevel),
+                         -1, length);
         announceActivities(_period);
     }
     /// Starts the game again, under the same announcement.
@@ -68,11 +70,13 @@ TEST_F(EventsTest, FishRewardsArePaidInOrderOnceAndANewPeriodStartsClean) {
     EXPECT_TRUE(fish().claimToday());
     EXPECT_FALSE(fish().claimToday());
     fish().addCollect(2340);
-    EXPECT_EQ(sent("festivalscore.php", "verify"), services().gameServer.genVerifyString(me().identity.getId(), "20600001#2500"));
+    EXPECT_EQ(sent("festivalscore.php", "verify"),
+              services().gameServer.genVerifyString(me().identity.getId(), "20600001#2500"));
     EXPECT_TRUE(fish().claimTotal());
 
     comeBack();
-    EXPECT_THAT((std::vector{fish().claimTotal(), fish().claimTotal(), fish().claimTotal()}), ElementsAre(true, true, false));
+    EXPECT_THAT((std::vector{fish().claimTotal(), fish().claimTotal(), fish().claimTotal()}),
+                ElementsAre(true, true, false));
     EXPECT_EQ(me().wallet.getCoin(), 500 + 1000 + 1500 + 3000);
     EXPECT_EQ(me().identity.getFacebookInfo().getFishNum(), 2500);
 
@@ -128,8 +132,10 @@ TEST_F(EventsTest, TheFriendsBoardIsSortedAndAStaleOwnScoreIsSentAgain) {
     addFriend("cy")->setHatNum(7);
     christmas().addTotalNum(60);
     http.clearRequests();
-    for (const auto* reply : {"{}", R"({"me": {"score": 60}})",
-                              R"({"me": {"score": 0}, "friends": [{"userid": "ann", "score": "80"}, {}, {"userid": "bob", "score": 80}]})"}) {
+    for (
+        const auto* reply :
+        {"{}", R"({"me": {"score": 60}})",
+         R"({"me": {"score": 0}, "friends": [{"userid": "ann", "score": "80"}, {}, {"userid": "bob", "score": 80}]})"}) {
         http.reply("festivalrank.php", reply);
         christmas().getChrismasScoreBoard();
         step();

@@ -43,8 +43,8 @@ TEST_F(PromotionTest, OffersComeInOrderWithAGapBetweenThem) {
     presenter.hasPopup = false;
     EXPECT_EQ(pop(), "signIn");
 
-    for (const auto* expected : {"26", "23", "25", "24", "11", "15", "3", "calendar", "18", "22", "10", "21", "20", "19",
-                                 "16", "newbie", ""}) {
+    for (const auto* expected : {"26", "23", "25", "24", "11", "15", "3", "calendar", "18", "22", "10", "21", "20",
+                                 "19", "16", "newbie", ""}) {
         EXPECT_EQ(pop(), expected);
         wait(600);
         EXPECT_EQ(pop(), "");
@@ -135,7 +135,8 @@ TEST_F(PromotionTest, AnOfferIsPaidOnceAndHiddenUntilItsReportHasArrived) {
     http.reply("a.png", icon);
     http.reply("getAdListNew.php",
                fmt::format(R"([{{"aid": 5, "package": "a", "game": "A", "reward": 8, "icon": "http://cdn.invalid/a.png",
-                                 "iconmd5": "{}"}}, {{"aid": 6, "package": "b"}}, 7])", core::md5(icon)));
+                                 "iconmd5": "{}"}}, {{"aid": 6, "package": "b"}}, 7])",
+                           core::md5(icon)));
     const auto settle = [this] {
         step();
         step();
@@ -148,7 +149,8 @@ TEST_F(PromotionTest, AnOfferIsPaidOnceAndHiddenUntilItsReportHasArrived) {
     services().offerList.downloadGame(offers[0]);
 
     restart();
-    below().bridge.define(platform::bridge_class::AdsHelper, "getInstalledList", [] { return std::string(R"(["a"])"); });
+    below().bridge.define(platform::bridge_class::AdsHelper, "getInstalledList",
+                          [] { return std::string(R"(["a"])"); });
     services().onResume();
     EXPECT_THAT(settle(), IsEmpty());
     EXPECT_EQ(services().getNewBieEventNum(), 1);

@@ -24,7 +24,8 @@ protected:
         std::map<ToolType, int> goods{{ToolType::diamond, user["diamond"].integerOr(0)},
                                       {ToolType::coin, user["coin"].integerOr(0)}};
         for (int type = 1; type <= 5; ++type) goods[ToolType{type}] = user["tool"]["data"].at(type - 1).integerOr(0);
-        for (const auto& [type, bag] : user["energyBag"].members()) goods[ToolType{std::stoi(type)}] = bag["num"].integerOr(0);
+        for (const auto& [type, bag] : user["energyBag"].members())
+            goods[ToolType{std::stoi(type)}] = bag["num"].integerOr(0);
         std::erase_if(goods, [](const auto& entry) { return entry.second == 0; });
         me().initNewUserData();
         return goods;
@@ -36,7 +37,8 @@ protected:
         return goods;
     }
     void announceSale(int extra, std::string_view more = R"("friendsize": 1)") {
-        announceTime(fmt::format(R"("discount": {{"starttime": 0, "endtime": {}, "extra": {}}}, {})", clock.now(), extra, more));
+        announceTime(
+            fmt::format(R"("discount": {{"starttime": 0, "endtime": {}, "extra": {}}}, {})", clock.now(), extra, more));
     }
 };
 
@@ -85,10 +87,11 @@ TEST_F(PurchaseTest, TheUnlimitedEnergyOfferRidesOnOnePurchaseInEachInterval) {
     store().buyPack(*getPackConfig(FestivalType::halloween, 3));
     step();
     EXPECT_EQ(me().energy.getTime(), "08:00:00");
-    EXPECT_THAT(calls, testing::IsSupersetOf({"purchaseItem extradiamond_2 inDiscount,unlimit",
-                                              "purchaseItem newbie_pack unlimit,unlimit", "trackPurchase 1999 extradiamond_2",
-                                              "onEventMap pay_success type:extra_crystal_2,price:1999", "pay 1999 960 1",
-                                              "onEventMap pay_success type:halloweenPack_3,price:299"}));
+    EXPECT_THAT(calls,
+                testing::IsSupersetOf({"purchaseItem extradiamond_2 inDiscount,unlimit",
+                                       "purchaseItem newbie_pack unlimit,unlimit", "trackPurchase 1999 extradiamond_2",
+                                       "onEventMap pay_success type:extra_crystal_2,price:1999", "pay 1999 960 1",
+                                       "onEventMap pay_success type:halloweenPack_3,price:299"}));
     wait(100);
     EXPECT_FALSE(me().purchases.needShowUnlimit());
     wait(1);
@@ -130,8 +133,9 @@ TEST_F(PurchaseTest, CoinsCostDiamonds) {
 
 TEST_F(PurchaseTest, RewardsByNameAreGrantedAndReported) {
     calls.clear();
-    me().toolModel.claimTools({{RewardName::energy, 3}, {RewardName::gift, 1}, {RewardName::limitrearrange, 2}, {RewardName::coin2, 5}},
-                              EventId{9});
+    me().toolModel.claimTools(
+        {{RewardName::energy, 3}, {RewardName::gift, 1}, {RewardName::limitrearrange, 2}, {RewardName::coin2, 5}},
+        EventId{9});
     EXPECT_EQ(me().energy.getTime(), "02:00:00");
     EXPECT_EQ(me().boosters.getLimitToolNum(ToolType::rearrange), 2);
     EXPECT_THAT(calls, ElementsAre(HasSubstr(R"(sendItemGet {"itemId":201,"number":2,"type":9)"),
