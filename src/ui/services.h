@@ -4,6 +4,7 @@
 #include "core/random.h"
 #include "ui/controls/button_gates.h"
 #include "ui/hub/custom_manager.h"
+#include "ui/hub/map_change_model.h"
 #include "ui/looks/shader_manager.h"
 #include "ui/sound/audio_manager.h"
 
@@ -35,6 +36,7 @@ public:
     /// For chance that only changes how things look.
     core::Random random;
     ButtonGates gates;
+    MapChangeModel mapChangeModel{player};
     ShaderManager shaderManager;
     CustomManager customManager;
     AudioManager audioManager;
