@@ -106,8 +106,8 @@ public:
     void addLayerAskUnlock();
     void addLayerSendAskLives(LivesRequest kind);
     void addLayerFBLoading();
-    /// Waits below the screen, without a dimmer, for its popup to move it.
-    void addLayerLeaderBoard(bool fromStart, bool isDifficult);
+    /// Waits below the screen, without a dimmer, for its popup to move it. Null when nothing was opened.
+    engine::Node* addLayerLeaderBoard(bool fromStart, bool isDifficult);
 
     // The store.
     void addLayerShop(ShopKind kind);

@@ -155,10 +155,10 @@ void CustomManager::addLayerFBLoading() {
     open(build(_makers->layerFBLoading));
 }
 
-void CustomManager::addLayerLeaderBoard(bool fromStart, bool isDifficult) {
-    if (auto* strip = place(build(_makers->layerLeaderBoard, fromStart, isDifficult), 0)) {
-        strip->setPositionY(ScoreStrip::kParkedY);
-    }
+engine::Node* CustomManager::addLayerLeaderBoard(bool fromStart, bool isDifficult) {
+    engine::Node* strip = place(build(_makers->layerLeaderBoard, fromStart, isDifficult), 0);
+    if (strip) strip->setPositionY(ScoreStrip::kParkedY);
+    return strip;
 }
 
 // The store.

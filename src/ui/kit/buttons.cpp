@@ -31,6 +31,10 @@ constexpr float kIconSide = 0.62F;
 constexpr float kGap = 0.12F;
 constexpr float kMargins = 0.52F;
 
+const Paint& paintOf(ButtonColor color) {
+    return kPaints.at(static_cast<std::size_t>(color));
+}
+
 }  // namespace
 
 NodeButton& addButton(engine::Node& parent, engine::Vec2 at, const ButtonLook& look, Callback onTap) {
@@ -39,13 +43,16 @@ NodeButton& addButton(engine::Node& parent, engine::Vec2 at, const ButtonLook& l
     return button;
 }
 
+TextLook letteringOf(ButtonColor color, float buttonHeight) {
+    return kOutlined.sized(buttonHeight * kTextSize).outlined(paintOf(color).edge);
+}
+
 void restyleButton(NodeButton& button, const ButtonLook& look) {
-    const Paint& paint = kPaints.at(static_cast<std::size_t>(look.color));
     const float height = look.size.height;
-    const TextLook lettering = kOutlined.sized(height * kTextSize).outlined(paint.edge);
+    const TextLook lettering = letteringOf(look.color, height);
     button.removeAllChildren();
     button.setContentSize(look.size);
-    addPill(button, {}, paint.picture, look.size);
+    addPill(button, {}, paintOf(look.color).picture, look.size);
 
     engine::Node& face = addGroup(button, {0, height * kFaceRise});
     if (!look.icon.empty()) addPicture(face, {}, look.icon, height * kIconSide);

@@ -6,6 +6,7 @@
 
 #include "player/store/reward.h"
 #include "ui/controls/node_button.h"
+#include "ui/kit/text.h"
 
 namespace ui {
 
@@ -26,6 +27,8 @@ struct ButtonLook {
 };
 
 NodeButton& addButton(engine::Node& parent, engine::Vec2 at, const ButtonLook& look, Callback onTap);
+/// The lettering of such a button, for words that a screen puts on it by itself.
+TextLook letteringOf(ButtonColor color, float buttonHeight);
 /// Changes a button that addButton made.
 void restyleButton(NodeButton& button, const ButtonLook& look);
 
