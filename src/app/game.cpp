@@ -2,6 +2,7 @@
 
 #include "app/my_app.h"
 #include "app/wiring/wiring.h"
+#include "boardview/services.h"
 #include "core/log.h"
 #include "desktop/services.h"
 #include "engine/runtime/diagnostics.h"
@@ -47,13 +48,16 @@ void Game::startLayers() {
     _presenter = std::make_unique<ui::HubPresenter>([this] { _frame->quit(); });
     _player = makePlayer(*_frame, *_presenter);
     _ui = std::make_unique<ui::Services>(_frame->director, *_frame, *_player, _frame->host.random.next());
+    _boardview = std::make_unique<boardview::Services>();
     wirePlayer(*this);
     wireUi(*this);
+    wireBoardview(*this);
 }
 
 void Game::activate() const {
     _frame->activate();
     if (_ui) _ui->activate();
+    if (_boardview) _boardview->activate();
 }
 
 }  // namespace app

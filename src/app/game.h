@@ -3,6 +3,10 @@
 #include <functional>
 #include <memory>
 
+namespace boardview {
+class Services;
+}
+
 namespace desktop {
 class Services;
 }
@@ -49,6 +53,7 @@ public:
     desktop::Services& desktop() const { return *_desktop; }
     player::Services& player() const { return *_player; }
     ui::Services& ui() const { return *_ui; }
+    boardview::Services& boardview() const { return *_boardview; }
     MyApp& gameApp() const { return *_gameApp; }
 
 private:
@@ -60,6 +65,7 @@ private:
     std::unique_ptr<player::Presenter> _presenter;
     std::unique_ptr<player::Services> _player;
     std::unique_ptr<ui::Services> _ui;
+    std::unique_ptr<boardview::Services> _boardview;
     std::unique_ptr<MyApp> _gameApp;
     bool _isEntered = false;
 };

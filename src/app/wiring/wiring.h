@@ -25,5 +25,6 @@ void wirePlayer(Game& game);
 
 /// Also gives the hub its screens, from one file for each area.
 void wireUi(Game& game);
+void wireBoardview(Game& game);
 
 }  // namespace app

@@ -21,7 +21,6 @@ std::string_view stemOf(ShaderKey key) {
         case ShaderKey::ButtonClickedBright: return "bright_mask";
         case ShaderKey::ButtonGray: return "gray";
         case ShaderKey::water: return "water";
-        case ShaderKey::cut: return "cut";
         case ShaderKey::move: return "move";
     }
     return {};

@@ -8,7 +8,7 @@ class Shaders;
 
 namespace ui {
 
-enum class ShaderKey { normal, ButtonClickedGrey, ButtonClickedBright, ButtonGray, water, cut, move };
+enum class ShaderKey { normal, ButtonClickedGrey, ButtonClickedBright, ButtonGray, water, move };
 
 /// The game's shader programs, each built when it is first asked for. One program serves pictures and text alike.
 class ShaderManager {

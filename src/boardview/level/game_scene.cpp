@@ -1,0 +1,99 @@
+#include "boardview/level/game_scene.h"
+
+#include "board/game_model.h"
+#include "board/level/level_manager.h"
+#include "boardview/level/back_ground.h"
+#include "boardview/level/level_facts.h"
+#include "boardview/services.h"
+#include "boardview/view/logic_layer.h"
+#include "core/numbers.h"
+#include "engine/runtime/diagnostics.h"
+#include "engine/runtime/director.h"
+#include "engine/scene/sprite.h"
+#include "player/services.h"
+#include "res/hud.h"
+#include "ui/services.h"
+
+namespace boardview {
+namespace {
+
+enum SceneZorder : int { pictureZ = 0, boardZ = 10, displayZ = 20 };
+
+constexpr std::string_view kChapterPictures[] = {res::BACKGROUND1, res::BACKGROUND2, res::BACKGROUND3,
+                                                 res::BACKGROUND4, res::BACKGROUND5, res::BACKGROUND6,
+                                                 res::BACKGROUND7, res::BACKGROUND8};
+
+std::unique_ptr<board::GameModel> loadLevel(int level) {
+    ui::Services& game = ui::services();
+    const board::LevelFacts facts = gatherLevelFacts(game.player.userData, level, game.random.next());
+    auto model = board::GameModel::createConfigWithLevel(game.player.levels, level, facts);
+    if (model) return std::move(*model);
+    game.director.diagnostics().reportProblem(model.error().message);
+    return nullptr;
+}
+
+}  // namespace
+
+GameScene::GameScene(int level) : _level(level) {
+    ui::services().player.eventTracker.logStartLevel(level);
+    services().objectManager.loadSheets();
+    scheduleUpdate();
+}
+
+GameScene::GameScene(std::unique_ptr<board::GameModel> model) : GameScene(model->getLevelConfig().level) {
+    _model = std::move(model);
+}
+
+GameScene::~GameScene() = default;
+
+void GameScene::update(float seconds) {
+    if (!std::exchange(_initGame, true)) return initGame();
+    if (childByTag(static_cast<int>(frame::LayerTag::layerEntering)) || !isLoaded(seconds)) return;
+    setArmatureLoaded();
+}
+
+void GameScene::initGame() {
+    if (!_model) _model = loadLevel(_level);
+    if (!_model) return ui::services().customManager.showMap();
+    Sprite& picture =
+        addSprite(*this, getBackPicture(_level, _model->getLevelMode()), contentSize().center(), pictureZ);
+    picture.setScale(std::max({1.F, width() / picture.width(), height() / picture.height()}));
+    _gameLayer = &addAt<LogicLayer>(boardZ, *_model, &picture);
+    _uiLayer = &addAt<BackGround>(displayZ, *_model, *_gameLayer);
+}
+
+bool GameScene::isLoaded(float seconds) {
+    return services().armatureManager.preSaveFor(seconds) && _uiLayer;
+}
+
+void GameScene::setArmatureLoaded() {
+    if (_uiLayer) _uiLayer->setArmatureLoaded();
+    unscheduleUpdate();
+}
+
+void GameScene::clearLayer() {
+    if (_uiLayer) _uiLayer->removeFromParent();
+    if (_gameLayer) _gameLayer->removeFromParent();
+}
+
+void GameScene::onExit() {
+    services().armatureManager.printCount();
+    services().particleManager.printCount();
+}
+
+GameScene* runningLevel() {
+    return dynamic_cast<GameScene*>(engine::director().runningScene());
+}
+
+board::GameModel* runningModel() {
+    const GameScene* scene = runningLevel();
+    return scene ? scene->getGameModel() : nullptr;
+}
+
+std::string_view getBackPicture(int level, board::LevelMode mode) {
+    if (mode == board::LevelMode::fish) return res::BACKGROUND0;
+    if (mode == board::LevelMode::christmas) return res::BACKGROUND9;
+    return kChapterPictures[core::floorMod(board::pageOfLevel(level) - 1, std::ssize(kChapterPictures))];
+}
+
+}  // namespace boardview

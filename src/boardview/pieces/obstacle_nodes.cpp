@@ -1,0 +1,89 @@
+#include "boardview/pieces/obstacle_nodes.h"
+
+#include <fmt/format.h>
+
+#include "boardview/motion/function_model.h"
+#include "engine/animation/animation.h"
+#include "res/hud.h"
+
+namespace boardview {
+namespace {
+
+constexpr int kMostLeaves = 5;
+
+/// The stages count up from the fullest cabbage.
+int cabbageStage(int count) {
+    return kMostLeaves + 1 - std::clamp(count, 1, kMostLeaves);
+}
+
+std::string cabbageIdle(int count) {
+    return fmt::format("daiji_{}", cabbageStage(count));
+}
+
+}  // namespace
+
+IconNode::IconNode(const board::Piece& piece, const BoardLayers& layers) : BaseNode(piece, layers) {
+    showIcon(piece.type);
+}
+
+CabbageNode::CabbageNode(const board::Piece& piece, const BoardLayers& layers) : BaseNode(piece, layers) {
+    playOutOfStep(showArmature(Obs::cabbage), cabbageIdle(piece.count));
+}
+
+void CabbageNode::playHit(int count) {
+    playSound(AudioType::flower);
+    layers().burst(res::particle::lizi, position());
+    if (count > 0) playThen(armature(), fmt::format("shengji_{}", cabbageStage(count + 1)), cabbageIdle(count));
+}
+
+CatstoneNode::CatstoneNode(const board::Piece& piece, const BoardLayers& layers) : BaseNode(piece, layers) {
+    showArmature(Obs::catstone);
+    setCount(piece.count);
+}
+
+void CatstoneNode::setCount(int count) {
+    _count = count;
+    if (count >= board::kCatStoneFull) {
+        playOnly(armature(), "daiji1");
+    } else if (count == board::kCatStoneCharged) {
+        playOnly(armature(), "xuli");
+    } else if (count == board::kCatStoneFull - 1) {
+        playThen(armature(), "shengji1", "daiji10");
+    } else {
+        playThen(armature(), "shengji2", "daiji3");
+    }
+}
+
+void CatstoneNode::playHit(int count) {
+    playSound(AudioType::catstoneEli);
+    if (count == _count) return;
+    puff(24);
+    setCount(count);
+}
+
+void CatstoneNode::playSmoke() {
+    _count = board::kCatStoneFull;
+    playThen(armature(), "pengfa3", [this] {
+        puff(15);
+        playThen(armature(), "shengji3", "daiji1");
+    });
+}
+
+void CatstoneNode::puff(float height) {
+    layers().burst(res::particle::smoke, position() + Vec2{0, height});
+}
+
+GrassNode::GrassNode(const board::Piece& piece, const BoardLayers& layers) : BaseNode(piece, layers) {
+    playOutOfStep(showArmature(piece.count >= board::kGrassBottle ? Obs::grassbottle : Obs::grass), "daiji");
+}
+
+void GrassNode::playSpread() {
+    playThen(armature(), "start", "daiji");
+}
+
+void GrassNode::playSingleEffect() {
+    playSound(AudioType::mud);
+    layers().flash(Obs::grassEli, position());
+}
+
+}  // namespace boardview
