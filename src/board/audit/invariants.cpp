@@ -34,7 +34,7 @@ Breach checkAlways(const Grid& grid, Cell cell) {
 Breach checkAtRest(const Grid& grid, Cell cell) {
     const StructObjInfo& slot = grid.getObjInfo(cell);
     if (slot.toSetOff || slot.superMark || slot.superEffectRunned) return "a slot is still marked";
-    if (slot.isNULL()) return slot.fillAble ? nullptr : "a gap can't be filled";
+    if (slot.isNULL()) return slot.fillDone ? nullptr : "a gap still expects a piece";
     if (!slot.isMatchAble() || slot.position != centreOf(cell)) return "a piece is not at rest";
     if (slot.isHittable() && !slot.removable) return "a colour bomb has not let go";
     return nullptr;

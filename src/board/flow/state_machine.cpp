@@ -135,6 +135,7 @@ void StateMachine::endDeadBoard() {
 }
 
 void StateMachine::forceEndGame() {
+    _board.controller.disableTool();
     _board.controller.setTouchEnabled(false);
     if (_board.mode == LevelMode::fish) {
         _endGame = true;

@@ -113,6 +113,7 @@ std::optional<std::vector<PieceMove>> reArrangeInPlay(Board& board) {
 
 bool reArrangeAtStart(Board& board, bool needsMove) {
     const auto slots = board.slotsWhere([](const StructObjInfo& slot) { return slot.isNormal() && !slot.isInit; });
+    if (slots.empty()) return !needsMove || deathCheck(board.grid);
     return reArrange(board, slots, kPassesAtStart, needsMove);
 }
 

@@ -1,0 +1,97 @@
+#include "board/grid/scenery.h"
+#include "board/level/csv_file_reader.h"
+#include "board/matching/move_search.h"
+#include "board/support/test_board.h"
+
+namespace board::test {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsSupersetOf;
+using testing::UnorderedElementsAre;
+
+TEST(Start, HasNoRunAndAMoveAndKeepsWhatWasPlaced) {
+    const LevelConfig config = recordOf(R"(
+        spawn cat 30 dog 30 ox 30 cloud 10
+        hats coin 1
+        grid
+        any any any    any any
+        any pig hatany any any
+        any any animal any balloonany7
+        any any any    any any)");
+    for (std::uint64_t seed = 0; seed < 200; ++seed) {
+        const auto model = *GameModel::create({config}, {.seed = seed});
+        const Grid& grid = model->getGrid();
+        for (const Cell cell : grid.total()) ASSERT_FALSE(findRun(grid, cell));
+        ASSERT_TRUE(deathCheck(grid));
+        ASSERT_EQ(grid.getObjInfo({1, 2}).type, Obs::pig);
+        ASSERT_TRUE(grid.getObjInfo({2, 2}).isHat());
+        ASSERT_TRUE(grid.getObjInfo({2, 1}).isNormal());
+        ASSERT_EQ(grid.getObjInfo({4, 1}).labelCount, 7);
+    }
+}
+
+TEST(Start, ARecordThatCanNotBePlayedIsRefusedWithItsReason) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"grid\n any any", "no shuffle"},
+        {"spawn cat 100\n grid\n any any any", "no shuffle"},
+        {"spawn cat 50 dog 49\n grid\n ox1 ox1", "add up to 99"},
+        {"spawn cloud 100\n grid\n ox1 ox1", "no animal"},
+        {"spawn cat 50 bubble 50\n grid\n ox1 ox1", "can't spawn"},
+        {"grid\n ox1 ox1 hatcat", "hats"},
+        {"grid\n ox1 ox1 cat4", "count 4"},
+        {"grid\n ox1 . .\n ox1 octopus9 .", "count 9"},
+        {"grid\n ox1 . #\n ox1 octopus .", "overlaps"},
+        {"grid\n ox1+> ox1", "closed loop"},
+        {"grid\n ox1+out1\n ox1+in1", "circle"},
+    };
+    for (const auto& [text, reason] : cases) {
+        const auto model = GameModel::create({recordOf(text, 7)}, {});
+        ASSERT_FALSE(model) << text;
+        EXPECT_THAT(model.error().message, testing::AllOf(HasSubstr("levelConfig_7"), HasSubstr(reason)));
+    }
+}
+
+TEST(Start, AFishAdventureNeedsAllSevenPagesOfItsGroup) {
+    std::vector<std::string> asked;
+    CSVFileReader reader([&](const std::string& path) -> std::optional<std::string> {
+        asked.push_back(path);
+        return asked.size() < 7 ? std::optional("grid\n .") : std::nullopt;
+    });
+    const auto model = GameModel::createConfigWithLevel(reader, 1001, {.fishGroupLevel = 7});
+    ASSERT_FALSE(model);
+    EXPECT_THAT(asked.front(), HasSubstr("levelConfig_1008"));
+    EXPECT_THAT(model.error().message, HasSubstr("levelConfig_1014"));
+}
+
+TEST(Scenery, EveryCornerOfTheOutlineGetsOnePiece) {
+    using enum Direction;
+    const TestBoard game("grid\n ox1 ox1 . .\n . # . .\n . . . #");
+    const auto pieces = getBorderArray(game.board.grid, game.board.grid.total());
+    EXPECT_THAT(pieces, IsSupersetOf<BorderPiece>({{2, {0, 0}, DOWNLEFT},
+                                                   {6, {0, 0}, UPLEFT},
+                                                   {3, {1, 0}, DOWNLEFT},
+                                                   {1, {2, 0}, DOWNRIGHT},
+                                                   {9, {3, 2}, DOWNRIGHT},
+                                                   {8, {3, 2}, UPRIGHT},
+                                                   {12, {0, 2}, UPRIGHT},
+                                                   {4, {0, 2}, UPLEFT},
+                                                   {11, {3, 0}, UPLEFT},
+                                                   {11, {1, 1}, UPLEFT},
+                                                   {13, {1, 1}, DOWNLEFT},
+                                                   {14, {1, 1}, DOWNRIGHT},
+                                                   {7, {1, 1}, UPRIGHT}}));
+    EXPECT_EQ(pieces.size(), 14U + 4U);
+    EXPECT_THAT(getSideBorderArray(game.board.grid), testing::SizeIs(4));
+}
+
+TEST(Scenery, DoorsAndExitsStandInTheWayOfTheFall) {
+    const TestBoard game("grid\n ox1 ox1 #\n .+in1 # .+out1+exit");
+    std::vector<std::pair<bool, Point>> doors;
+    for (const TransDoor& door : getTransDoors(game.board.grid)) doors.emplace_back(door.isEntry, door.position);
+    EXPECT_THAT(doors, UnorderedElementsAre(std::pair{true, Point{0, -32}}, std::pair{false, Point{128, 32}}));
+    EXPECT_EQ(getBoxPosition(game.board.grid, {2, 0}), (Point{128, -68}));
+}
+
+}  // namespace
+}  // namespace board::test
