@@ -99,7 +99,8 @@ int main(int argc, char** argv) {
     constexpr int kMaxJobs = 256;
     CLI::App app{"Dumps, checks and plays Zentrik's levels.", "zentrik-levels"};
     app.require_subcommand(1)->fallthrough();
-    app.failure_message([](const CLI::App*, const CLI::Error& error) { return fmt::format("zentrik-levels: {}\n", error.what()); });
+    app.failure_message(
+        [](const CLI::App*, const CLI::Error& error) { return fmt::format("zentrik-levels: {}\n", error.what()); });
 
     fs::path root = fs::canonical("/proc/self/exe").parent_path().parent_path() / "res";
     app.add_option("--root", root, "The folder that holds levels/, such as assets (default: the built resources)");

@@ -12,7 +12,8 @@ using core::Obs;
 constexpr int kSpring = 2;
 
 int neighboursIn(const std::set<Cell>& cells, Cell cell) {
-    return static_cast<int>(std::ranges::count_if(board::kBase4, [&](auto side) { return cells.contains(cell + side); }));
+    return static_cast<int>(
+        std::ranges::count_if(board::kBase4, [&](auto side) { return cells.contains(cell + side); }));
 }
 
 /// Follows the channel from the spring for as long as it does not branch, and gives its cells.
@@ -34,7 +35,8 @@ void checkChannel(Review& review, Cell spring, Cell poolAnchor) {
     review.require(review.pieceAt(spring) == Obs::none, "a piece is placed on the spring");
     for (const Cell cell : channel) {
         const bool touchesPool = neighboursIn(pool, cell) > 0;
-        review.require(touchesPool == (cell == channel.back()), "the channel must meet the pool at its end alone, not {}", nameOf(cell));
+        review.require(touchesPool == (cell == channel.back()),
+                       "the channel must meet the pool at its end alone, not {}", nameOf(cell));
     }
 }
 

@@ -12,7 +12,9 @@ using board::Direction;
 using board::Portal;
 using core::Obs;
 
-bool isExtraSpawn(const Review& review, Cell cell) { return std::ranges::count(review.config.fall, cell) > 0; }
+bool isExtraSpawn(const Review& review, Cell cell) {
+    return std::ranges::count(review.config.fall, cell) > 0;
+}
 
 bool isSpawn(const Review& review, Cell cell) {
     const bool isPortalExit = std::ranges::count(review.config.connect, cell, &Portal::exit) > 0;
@@ -48,7 +50,8 @@ std::set<Cell> reachableFrom(const Review& review, std::vector<Cell> open, bool 
 void checkPortals(Review& review) {
     const std::size_t cells = review.openCells().size();
     for (const auto& [entry, exit] : review.config.connect) {
-        review.require(!review.isOpen(entry + Direction::DOWN), "the portal entry {} is not above a hole", nameOf(entry));
+        review.require(!review.isOpen(entry + Direction::DOWN), "the portal entry {} is not above a hole",
+                       nameOf(entry));
         review.require(!review.isOpen(exit + Direction::UP), "the portal exit {} is not under a hole", nameOf(exit));
         std::optional<Cell> cell = entry;
         for (std::size_t steps = 0; cell && steps <= cells; ++steps) cell = fallsTo(review, *cell);
@@ -68,7 +71,8 @@ void checkEveryCellIsFed(Review& review) {
     std::vector<Cell> spawns = review.openCells();
     std::erase_if(spawns, [&](Cell cell) { return !isSpawn(review, cell); });
     const std::set<Cell> fed = reachableFrom(review, spawns, false);
-    for (const Cell cell : review.openCells()) review.require(fed.contains(cell), "no new piece can reach {}", nameOf(cell));
+    for (const Cell cell : review.openCells())
+        review.require(fed.contains(cell), "no new piece can reach {}", nameOf(cell));
 }
 
 void checkCarrotsCanLeave(Review& review) {

@@ -14,10 +14,10 @@ using core::Obs;
 
 /// The level whose page or tutorial introduces a kind.
 constexpr std::pair<Obs, int> kFirstLevels[] = {
-    {Obs::bubble, 8}, {Obs::carrot, 11}, {Obs::cabbage, 16}, {Obs::line, 21}, {Obs::spidernet, 26}, {Obs::rat, 31},
-    {Obs::spidernetwhite, 56}, {Obs::grass, 65}, {Obs::streak, 76}, {Obs::gamecoin, 106}, {Obs::catstone, 136},
-    {Obs::changeBall, 151}, {Obs::hat, 196}, {Obs::swamp, 226}, {Obs::balloon, 241}, {Obs::hamster, 271},
-    {Obs::ragingox, 331}, {Obs::grassbottle, 391}, {Obs::octopus, 466},
+    {Obs::bubble, 8},     {Obs::carrot, 11},         {Obs::cabbage, 16},      {Obs::line, 21},     {Obs::spidernet, 26},
+    {Obs::rat, 31},       {Obs::spidernetwhite, 56}, {Obs::grass, 65},        {Obs::streak, 76},   {Obs::gamecoin, 106},
+    {Obs::catstone, 136}, {Obs::changeBall, 151},    {Obs::hat, 196},         {Obs::swamp, 226},   {Obs::balloon, 241},
+    {Obs::hamster, 271},  {Obs::ragingox, 331},      {Obs::grassbottle, 391}, {Obs::octopus, 466},
 };
 
 /// A target of these kinds asks for all that are placed.
@@ -29,7 +29,8 @@ bool shows(const Review& review, Obs type) {
         case Obs::hat: return review.hasHats();
         case Obs::balloon: return review.hasBalloons();
         case Obs::ragingox: return review.config.extraType > 0;
-        case Obs::grassbottle: return std::ranges::count(review.placed(Obs::grass), board::kGrassBottle, &board::Placement::count) > 0;
+        case Obs::grassbottle:
+            return std::ranges::count(review.placed(Obs::grass), board::kGrassBottle, &board::Placement::count) > 0;
         default: return review.spawns(type) || !review.placed(type).empty();
     }
 }
@@ -53,8 +54,10 @@ void checkBubbles(Review& review) {
     const std::set<Cell> bubbles = review.cellsOf(Obs::bubble);
     review.require(bubbles.empty() || review.targetOf(Obs::bubble) > 0, "it has bubbles, but no bubble target");
     for (const board::Placement& piece : review.config.obstruct) {
-        const bool stays = piece.type == Obs::catstone || (piece.type == Obs::grass && piece.count == board::kGrassBottle);
-        review.require(!stays || !bubbles.contains(piece.cell), "the bubble in {} can't be uncovered", nameOf(piece.cell));
+        const bool stays =
+            piece.type == Obs::catstone || (piece.type == Obs::grass && piece.count == board::kGrassBottle);
+        review.require(!stays || !bubbles.contains(piece.cell), "the bubble in {} can't be uncovered",
+                       nameOf(piece.cell));
     }
 }
 
@@ -64,11 +67,16 @@ void checkStart(Review& review) {
     if (!model) return review.require(false, "it can't start: {}", model.error().message);
 
     const board::Grid& grid = (*model)->getGrid();
-    const bool hasRun = grid.window().find([&](Cell cell) { return board::findRun(grid, cell).has_value(); }).has_value();
+    const bool hasRun =
+        grid.window().find([&](Cell cell) { return board::findRun(grid, cell).has_value(); }).has_value();
     review.require(!hasRun, "a run stands at the start");
-    const bool hasMove = grid.window().find([&](Cell cell) {
-        return std::ranges::any_of(board::kBase4, [&](auto side) { return board::previewSwap(grid, cell, cell + side).isLegal(); });
-    }).has_value();
+    const bool hasMove = grid.window()
+                             .find([&](Cell cell) {
+                                 return std::ranges::any_of(board::kBase4, [&](auto side) {
+                                     return board::previewSwap(grid, cell, cell + side).isLegal();
+                                 });
+                             })
+                             .has_value();
     review.require(hasMove || shows(review, Obs::empty), "there is no move at the start");
 }
 
@@ -82,9 +90,11 @@ void checkMainLevel(Review& review) {
     review.require(!shows(review, Obs::ragingox) || review.spawns(Obs::ox), "no ox falls to fill the rage meter");
 
     for (const auto& [type, first] : kFirstLevels) {
-        review.require(review.config.level >= first || !shows(review, type), "it shows what level {} introduces", first);
+        review.require(review.config.level >= first || !shows(review, type), "it shows what level {} introduces",
+                       first);
     }
-    for (const Obs type : kEventKinds) review.require(!shows(review, type), "{} belongs to the fish adventure", levelWordOf(type));
+    for (const Obs type : kEventKinds)
+        review.require(!shows(review, type), "{} belongs to the fish adventure", levelWordOf(type));
     if (review.breaches.empty()) checkStart(review);
 }
 

@@ -21,10 +21,16 @@ struct CountRange {
 };
 
 constexpr CountRange kCounts[] = {
-    {Obs::bubble, 1, 3}, {Obs::cabbage, 1, 4}, {Obs::grass, 1, 2}, {Obs::rat, 1, 3}, {Obs::fish, 1, 3}, {Obs::ice, 1, 3},
-    {Obs::hamster, 1, 3}, {Obs::catstone, 1, 4}, {Obs::spidernetwhite, 1, 2}, {Obs::spidernet, 1, 1}, {Obs::water, 1, 2},
-    {Obs::swamp, 1, 3}, {Obs::carrot, 1, 1}, {Obs::gamecoin, 1, 1}, {Obs::changeBall, 1, 1}, {Obs::animalrandom, 1, 1},
-    {Obs::randomtype, 1, 1}, {Obs::pool, 1, 1}, {Obs::line, 1, 4}, {Obs::octopus, 1, board::kMaxOctopusHits},
+    {Obs::bubble, 1, 3},         {Obs::cabbage, 1, 4},
+    {Obs::grass, 1, 2},          {Obs::rat, 1, 3},
+    {Obs::fish, 1, 3},           {Obs::ice, 1, 3},
+    {Obs::hamster, 1, 3},        {Obs::catstone, 1, 4},
+    {Obs::spidernetwhite, 1, 2}, {Obs::spidernet, 1, 1},
+    {Obs::water, 1, 2},          {Obs::swamp, 1, 3},
+    {Obs::carrot, 1, 1},         {Obs::gamecoin, 1, 1},
+    {Obs::changeBall, 1, 1},     {Obs::animalrandom, 1, 1},
+    {Obs::randomtype, 1, 1},     {Obs::pool, 1, 1},
+    {Obs::line, 1, 4},           {Obs::octopus, 1, board::kMaxOctopusHits},
 };
 
 void checkSettings(Review& review) {
@@ -43,7 +49,8 @@ void checkSpawns(Review& review) {
     std::set<Obs> seen;
     int sum = 0;
     for (const auto& [type, percent] : review.config.fallTypeAndProp) {
-        const bool canSpawn = core::isAnimal(type) || type == Obs::hat || type == Obs::balloon || type == Obs::changeBall;
+        const bool canSpawn =
+            core::isAnimal(type) || type == Obs::hat || type == Obs::balloon || type == Obs::changeBall;
         review.require(canSpawn, "{} can't be spawned", levelWordOf(type));
         review.require(percent > 0 && seen.insert(type).second, "{} needs one share above 0", levelWordOf(type));
         sum += percent;
@@ -72,7 +79,9 @@ void checkCount(Review& review, const Placement& item) {
 
 void checkPlacements(Review& review) {
     std::set<Cell> taken;
-    const auto take = [&](Cell cell) { review.require(taken.insert(cell).second, "{} holds two pieces", nameOf(cell)); };
+    const auto take = [&](Cell cell) {
+        review.require(taken.insert(cell).second, "{} holds two pieces", nameOf(cell));
+    };
     for (const Placement& piece : review.config.obstruct) {
         take(piece.cell);
         checkCount(review, piece);
@@ -82,8 +91,8 @@ void checkPlacements(Review& review) {
     for (const Placement& overlay : review.config.ground) {
         checkCount(review, overlay);
         const int side = overlay.type == Obs::line ? overlay.count : 0;
-        review.require(overlays.emplace(overlay.cell, overlay.type, side).second, "{} has {} twice", nameOf(overlay.cell),
-                       levelWordOf(overlay.type));
+        review.require(overlays.emplace(overlay.cell, overlay.type, side).second, "{} has {} twice",
+                       nameOf(overlay.cell), levelWordOf(overlay.type));
         if (overlay.type != Obs::pool && overlay.type != Obs::octopus) continue;
         for (const Cell step : board::kBlockCells) {
             take(overlay.cell + step);

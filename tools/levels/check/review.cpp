@@ -9,9 +9,13 @@ using board::Cell;
 using board::Placement;
 using core::Obs;
 
-std::string nameOf(Cell cell) { return fmt::format("({}, {})", cell.x, cell.y); }
+std::string nameOf(Cell cell) {
+    return fmt::format("({}, {})", cell.x, cell.y);
+}
 
-bool Review::isHole(Cell cell) const { return std::ranges::count(config.stone, cell) > 0; }
+bool Review::isHole(Cell cell) const {
+    return std::ranges::count(config.stone, cell) > 0;
+}
 
 std::vector<Cell> Review::openCells() const {
     std::vector<Cell> cells;
@@ -24,7 +28,8 @@ std::vector<Cell> Review::openCells() const {
 std::vector<Placement> Review::placed(Obs type) const {
     std::vector<Placement> found;
     for (const auto* list : {&config.obstruct, &config.ground}) {
-        std::ranges::copy_if(*list, std::back_inserter(found), [type](const Placement& item) { return item.type == type; });
+        std::ranges::copy_if(*list, std::back_inserter(found),
+                             [type](const Placement& item) { return item.type == type; });
     }
     return found;
 }
@@ -45,7 +50,9 @@ int Review::targetOf(Obs type) const {
     return target == config.target.end() ? 0 : target->count;
 }
 
-bool Review::spawns(Obs type) const { return std::ranges::count(config.fallTypeAndProp, type, &board::FallShare::type) > 0; }
+bool Review::spawns(Obs type) const {
+    return std::ranges::count(config.fallTypeAndProp, type, &board::FallShare::type) > 0;
+}
 
 bool Review::hasHats() const {
     const auto isHat = [](Obs type) { return core::isHatAnimal(type) || type == Obs::hatrandom; };
