@@ -99,7 +99,8 @@ LayerSendInfo* CustomManager::addLayerSendTip(std::string_view text, Callback on
 
 void CustomManager::addLayerGuide(int level, Callback onClose) {
     auto guide = build(_makers->layerGuide, level, std::move(onClose));
-    if (!guide) return;
+    if (!guide)
+        return cueLevel(LevelCue::showTargetLayer);  // The level must not wait for a tutorial that never leaves.
     auto holder = std::make_unique<engine::Layer>();
     holder->add<LayerGrey>();
     addCentered(*holder, std::move(guide), 0, kGuideOffset);

@@ -1,0 +1,115 @@
+#include "playtest/level_driver.h"
+
+#include "board/level/level_parser.h"
+#include "boardview/hud/tool_sprite.h"
+#include "boardview/level/back_ground.h"
+#include "boardview/view/logic_layer.h"
+#include "engine/events/input.h"
+#include "engine/runtime/director.h"
+#include "harness/failure.h"
+#include "ui/services.h"
+
+namespace playtest {
+namespace {
+
+using board::Phase;
+using harness::Failure;
+
+constexpr int kVeteranLevel = 100;
+constexpr double kLongestMove = 300;
+
+}  // namespace
+
+board::LevelFacts veteranFacts(std::uint64_t seed) {
+    board::LevelFacts facts;
+    facts.seed = seed;
+    facts.curLevel = kVeteranLevel;
+    return facts;
+}
+
+std::unique_ptr<board::GameModel> makeModel(std::string_view text, const board::LevelFacts& facts, int level) {
+    auto record = board::parseLevel(text, "sample board");
+    if (!record) throw Failure(record.error().message);
+    record->level = level;
+    auto model = board::GameModel::create({*record}, facts);
+    if (!model) throw Failure(model.error().message);
+    return std::move(*model);
+}
+
+void LevelDriver::open(int level) {
+    _game.activate();
+    _game.director().replaceScene<boardview::GameScene>(level);
+    _game.step();
+    begin();
+}
+
+void LevelDriver::open(std::unique_ptr<board::GameModel> model) {
+    _game.activate();
+    _game.director().replaceScene<boardview::GameScene>(std::move(model));
+    _game.step();
+    begin();
+}
+
+void LevelDriver::begin() {
+    _game.waitFor<boardview::BackGround>();
+    const bool begun = _game.runUntil([this] {
+        ui::services().customManager.closeGuide();
+        return model().getPhase() != Phase::intro;
+    });
+    if (!begun) throw Failure("the level does not begin");
+    settle();
+}
+
+boardview::GameScene& LevelDriver::scene() const {
+    auto* level = dynamic_cast<boardview::GameScene*>(&_game.scene());
+    if (!level || !level->getGameModel()) throw Failure("no level is running");
+    return *level;
+}
+
+board::GameModel& LevelDriver::model() const {
+    return *scene().getGameModel();
+}
+
+engine::Vec2 LevelDriver::placeOf(board::Cell cell) const {
+    return scene().getLogicLayer()->getCellPosition(cell);
+}
+
+void LevelDriver::swap(board::Cell from, board::Cell to) {
+    _game.input().touchDown(placeOf(from));
+    _game.input().touchMove(placeOf(to));
+    _game.input().touchUp(placeOf(to));
+}
+
+void LevelDriver::tapCell(board::Cell cell) {
+    _game.input().tap(placeOf(cell));
+}
+
+void LevelDriver::tapTool(core::ToolType type) {
+    using boardview::ToolSprite;
+    const auto* slot = harness::find<ToolSprite>(*scene().getBackground(),
+                                                 [type](const ToolSprite& tool) { return tool.getToolType() == type; });
+    if (!slot) throw Failure("the bar has no such booster");
+    _game.input().tap(slot->worldBox().center());
+}
+
+levels::Move LevelDriver::botMove() {
+    const auto move = _bot.chooseMove(model());
+    if (!move) throw Failure("the board has no move");
+    swap(move->from, move->to);
+    return *move;
+}
+
+void LevelDriver::settle() {
+    if (!_game.runUntil([this] { return model().getPhase() != Phase::busy; }, kLongestMove)) {
+        throw Failure("the board does not settle");
+    }
+}
+
+void LevelDriver::playToEnd(int moves) {
+    for (int move = 0; move < moves && model().getPhase() == Phase::playersTurn; ++move) {
+        botMove();
+        settle();
+    }
+}
+
+}  // namespace playtest
