@@ -7,6 +7,8 @@ namespace app {
 
 void wireUi(Game& game) {
     ui::CustomManager& hub = game.ui().customManager;
+    wireLevelScreens(hub.makers());
+
     game.gameApp().whenEnteringForeground([&hub] { hub.sendEvent(ui::EVENT_RESET_TOUCH_INFO); });
     game.gameApp().whenResumed([&hub] {
         hub.updateMainFrameIcon(true);

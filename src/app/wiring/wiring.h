@@ -11,6 +11,10 @@ class Presenter;
 class Services;
 }  // namespace player
 
+namespace ui {
+struct ScreenMakers;
+}
+
 // Each of these joins one layer to the others: the interfaces by which it calls upwards, and its part in the life
 // cycle. What it connects lives as long as the game.
 namespace app {
@@ -26,5 +30,7 @@ void wirePlayer(Game& game);
 /// Also gives the hub its screens, from one file for each area.
 void wireUi(Game& game);
 void wireBoardview(Game& game);
+
+void wireLevelScreens(ui::ScreenMakers& makers);
 
 }  // namespace app

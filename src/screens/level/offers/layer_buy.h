@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+#include "player/level/level_offers.h"
+#include "ui/popup/pop_layer.h"
+
+namespace screens {
+
+/// Sells three of a booster that has run out during a level. It is only as large as what it shows.
+class LayerBuy : public ui::PopLayer {
+public:
+    /// Null for a kind that has no price.
+    static std::unique_ptr<LayerBuy> create(core::ToolType booster);
+
+    LayerBuy(core::ToolType booster, int price);
+
+protected:
+    /// Hands the boosters over, so that they arrive even when the scene goes before the popup has closed.
+    void onExit() override;
+
+private:
+    void addDiamondCounter();
+    void Buy();
+
+    player::BoosterOffer _offer;
+};
+
+}  // namespace screens
