@@ -16,7 +16,9 @@ std::optional<int> savedCoins(const player::Platform& below) {
 
 TEST(PlayerLifeCycle, AChangeInTheLastFrameSurvivesTheBackgroundARelaunchAndQuitting) {
     harness::Harness game;
-    const auto wallet = [&]() -> auto& { return game.game().player().userData.wallet; };
+    const auto wallet = [&]() -> auto& {
+        return game.game().player().userData.wallet;
+    };
 
     wallet().addCoin(1);
     game.enterBackground();

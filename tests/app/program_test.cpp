@@ -3,6 +3,7 @@
 
 #include <atomic>
 
+#include "platform/files/folder_lock.h"
 #include "platform/files/temporary_folder.h"
 #include "support/loopback_server.h"
 #include "support/paths.h"
@@ -64,6 +65,11 @@ TEST_F(Program, MeetsBadInputWithOneLine) {
     for (const auto& [arguments, subject] : cases) expectRefusal(run(arguments), subject);
     expectRefusal(run("--frames 1", ""), "no display");
     expectRefusal(run("--frames 1", "SDL_VIDEODRIVER=dummy"), "OpenGL");
+}
+
+TEST_F(Program, RefusesADataFolderThatAnotherGameIsUsing) {
+    const auto otherGame = platform::FolderLock::acquire(folder.path());
+    expectRefusal(run("--frames 1 --data-dir ."), "already running");
 }
 
 TEST_F(Program, SaysSoWhenItsResourcesAreMissing) {
