@@ -1,5 +1,6 @@
 #include "playtest/level_driver.h"
 
+#include "board/level/level_manager.h"
 #include "board/level/level_parser.h"
 #include "boardview/hud/tool_sprite.h"
 #include "boardview/level/back_ground.h"
@@ -31,7 +32,8 @@ std::unique_ptr<board::GameModel> makeModel(std::string_view text, const board::
     auto record = board::parseLevel(text, "sample board");
     if (!record) throw Failure(record.error().message);
     record->level = level;
-    auto model = board::GameModel::create({*record}, facts);
+    const bool hasPages = board::levelModeOf(level) == board::LevelMode::fish;
+    auto model = board::GameModel::create(std::vector(hasPages ? board::kFishPagesPerGroup : 1, *record), facts);
     if (!model) throw Failure(model.error().message);
     return std::move(*model);
 }

@@ -15,7 +15,7 @@ inline constexpr int kPlainLevel = 7;
 
 /// The facts of a player who has all three booster slots.
 board::LevelFacts veteranFacts(std::uint64_t seed = 1);
-/// Builds the board of a level file's text, or throws.
+/// Builds the board of a level file's text, or throws. At a fish-adventure level every page is that one.
 std::unique_ptr<board::GameModel> makeModel(std::string_view text, const board::LevelFacts& facts = veteranFacts(),
                                             int level = kPlainLevel);
 

@@ -14,15 +14,15 @@ spawn cat 17 dog 17 ox 17 rabbit 17 duck 16 pig 16
 hats animal1 1
 
 grid
-cat         dog          ox         rabbit         duck         pig         . .      .
-dog1        ox1          rabbit1    duck1          pig1         cat1        . bomb   .
-ox2         rabbit2      duck2      pig2           cat2         dog2        . .      .
-rabbit3     duck3        pig3       cat3           dog3         ox3         . carrot .
-hatduck     hatpig       hatcat     hatdog         hatox        hatrabbit   . coin   .
-balloonpig3 ballooncat12 balloondog balloonox7     balloonrabbit5 balloonduck9 . cloud .
-.           .            .          .              .            .           . .      .
-.           .            .          .              .            .           . .      .
-#           .            .          .              .            .           . exit   #
+cat         dog          ox         rabbit     duck           pig          . .      .
+dog1        ox1          rabbit1    duck1      pig1           cat1         . bomb   .
+ox2         rabbit2      duck2      pig2       cat2           dog2         . .      .
+rabbit3     duck3        pig3       cat3       dog3           ox3          . carrot .
+hatduck     hatpig       hatcat     hatdog     hatox          hatrabbit    . coin   .
+balloonpig3 ballooncat12 balloondog balloonox7 balloonrabbit5 balloonduck9 . cloud  .
+.           .            .          .          .              .            . .      .
+.           .            .          .          .              .            . .      .
+#           .            .          .          .              .            . exit   #
 )";
 
 /// Every obstacle with every number of hits.
@@ -33,15 +33,15 @@ stars 2000 9000 16000
 spawn cat 25 dog 25 rabbit 25 duck 25
 
 grid
-.        .         .         .         .         . .    .       .
-.        .         .         .         .         . .    .       .
-.        .         .         .         .         . .    .       .
-rat1     rat2      rat3      .         .         . .    octopus8 .
-hamster1 hamster2  hamster3  .         .         . .    .       .
-fish1    fish2     fish3     ice1      ice2      ice3 . .       .
-catstone catstone3 catstone2 grass     grass2    . .    .       .
-cabbage1 cabbage2  cabbage3  cabbage4  cabbage5  . .    .       .
-.        .         .         .         .         . .    .       .
+.        .         .         .        .        .    . .        .
+.        .         .         .        .        .    . .        .
+.        .         .         .        .        .    . .        .
+rat1     rat2      rat3      .        .        .    . octopus8 .
+hamster1 hamster2  hamster3  .        .        .    . .        .
+fish1    fish2     fish3     ice1     ice2     ice3 . .        .
+catstone catstone3 catstone2 grass    grass2   .    . .        .
+cabbage1 cabbage2  cabbage3  cabbage4 cabbage5 .    . .        .
+.        .         .         .        .        .    . .        .
 )";
 
 /// Every overlay, a fence, portals, and belts with bends and with a jump.
@@ -52,15 +52,15 @@ stars 2000 9000 16000
 spawn cat 20 dog 20 ox 20 duck 20 pig 20
 
 grid
-.      .       .       .   .     .     .      .      .
-bubble bubble2 bubble3 .   web   web2  web    .      .
-.      .       .       .   .     .     .      .      in1
-net    net     .       _   _+]   .     .      .      #
-.      .       .       .   .     .     .      .      out1
->      >       v       .   swamp swamp swamp  .      .
-^      .       v       .   swamp .     .      .      .
-^      <       <       .   .     .     .      swamp  .
-.      .       .       .   >     >     >      belt4,0 .
+.      .       .       . .     .     .     .       .
+bubble bubble2 bubble3 . web   web2  web   .       .
+.      .       .       . .     .     .     .       in1
+net    net     .       _ _+]   .     .     .       #
+.      .       .       . .     .     .     .       out1
+>      >       v       . swamp swamp swamp .       .
+^      .       v       . swamp .     .     .       .
+^      <       <       . .     .     .     swamp   .
+.      .       .       . >     >     >     belt4,0 .
 )";
 
 /// Each pair of specials side by side: lines in row 7, a cross and a line in 5, crosses in 3, and bombs in 1.
@@ -122,13 +122,13 @@ spawn cat 25 dog 25 duck 25 pig 25
 ragingox 3
 
 grid
-.  .  .   . . . .
-.  .  .   . . . .
-.  .  .   . . . .
-.  .  ox  . . . .
+.  .  .      . . . .
+.  .  .      . . . .
+.  .  .      . . . .
+.  .  ox     . . . .
 ox ox rabbit . . . .
-.  .  .   . . . .
-.  .  .   . . . .
+.  .  .      . . . .
+.  .  .      . . . .
 )";
 
 /// The same drag wins this level, with five moves to spare.
@@ -139,16 +139,35 @@ stars 2000 9000 16000
 spawn cat 25 dog 25 duck 25 pig 25
 
 grid
-#  .  .   . . . #
-.  .  .   . . . .
-.  .  .   . . . .
-.  .  ox  # . . .
+#  .  .      . . . #
+.  .  .      . . . .
+.  .  .      . . . .
+.  .  ox     # . . .
 ox ox rabbit . . . .
-.  .  .   . . . .
-#  .  .   . . . #
+.  .  .      . . . .
+#  .  .      . . . #
 )";
 
-/// Fourteen rows, whose cabbages lie at the bottom: the window goes down to them by itself.
+/// A fish-adventure page with enough fish to fill the bottle, which the two bombs in its top row free at once.
+inline constexpr std::string_view kShoal = R"(
+moves 20
+target fish 1
+stars 1500 7800 25000
+spawn cat 25 dog 25 duck 25 pig 25
+
+grid
+.          .          .          bomb       bomb       .          .          .    .
+.          .          .          .          .          .          .          .    .
+.          .          .          .          .          .          .          .    .
+fish       fish       fish       fish       fish       fish       fish       fish fish
+fish       fish       fish       fish       fish       fish       fish       fish fish
+fish       fish       fish       fish       fish       fish       fish       fish fish
+fish       fish       fish       fish       fish       fish       fish       fish fish
+ice3       ice3       ice3       ice3       ice3       ice3       ice3       .    .
+ice3+water ice3+water ice3+water ice3+water ice3+water ice3+water ice3+water pool .
+)";
+
+/// Fourteen rows, whose cabbages lie at the bottom: the window goes down to them after the first move.
 inline constexpr std::string_view kTall = R"(
 moves 30
 target cabbage 3
@@ -156,20 +175,20 @@ stars 2000 9000 16000
 spawn cat 25 dog 25 duck 25 pig 25
 
 grid
-# . . . . . . . #
-. . . . . . . . .
-. . . . # . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-# . . . . . . . #
-. . . . . . . . .
-. . . bubble2 net bubble2 . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . cabbage . cabbage2 . cabbage3 . .
-# . . . . . . . #
+# . .       .       .        .       .        . #
+. . .       .       .        .       .        . .
+. . .       .       #        .       .        . .
+. . .       .       .        .       .        . .
+. . .       .       .        .       .        . .
+. . .       .       .        .       .        . .
+# . .       .       .        .       .        . #
+. . .       .       .        .       .        . .
+. . .       bubble2 net      bubble2 .        . .
+. . .       .       .        .       .        . .
+. . .       .       .        .       .        . .
+. . .       .       .        .       .        . .
+. . cabbage .       cabbage2 .       cabbage3 . .
+# . .       .       .        .       .        . #
 )";
 
 }  // namespace playtest::samples

@@ -39,7 +39,7 @@ void RagingOxSprite::addMeter() {
 }
 
 void RagingOxSprite::update(float seconds) {
-    constexpr float kLeftEnd = 26;
+    constexpr float kLeftEnd = 26.5F;
     constexpr float kRightEnd = 74;
     const float step = seconds / kFillTime * kFull;
     _currentPercent += std::clamp(_percent - _currentPercent, -step, step);

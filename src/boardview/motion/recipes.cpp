@@ -82,8 +82,8 @@ Action getMatchWordAction() {
 }
 
 Action getReArrangeWordsAction() {
-    return sequence(getScaleSteps({{0.2F, 1.4F}, {0.15F, 0.9F}, {0.15F, 1.2F}, {0.1F, 1}}),
-                    together(moveBy(1, {0, 10}), fadeAway(1, 1.5F)));
+    return sequence(getScaleSteps({{0.2F, 1.4F}, {0.15F, 0.9F}, {0.15F, 1.2F}, {0.1F, 1}}), moveBy(0.6F, {0, 10}),
+                    fadeAway(0.4F, 1.5F));
 }
 
 Action getDeerWordAction() {

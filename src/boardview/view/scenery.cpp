@@ -15,9 +15,9 @@ namespace {
 
 using board::Cell;
 
-constexpr engine::Color kBackColor = engine::Color::hex(0x1c3558);
-constexpr float kDarkBackOpacity = 190;
-constexpr float kLightBackOpacity = 160;
+constexpr engine::Color kBackColor = engine::Color::hex(0x1b3a70);
+constexpr float kDarkBackOpacity = 218;
+constexpr float kLightBackOpacity = 194;
 constexpr float kSideBorderReach = 47;
 constexpr Vec2 kSnowPlace{0, -30};
 

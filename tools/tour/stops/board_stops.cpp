@@ -1,5 +1,9 @@
+#include "board/grid/grid.h"
+#include "board/level/level_manager.h"
+#include "boardview/hud/bottle_sprite.h"
 #include "boardview/hud/raging_ox_sprite.h"
 #include "engine/animation/animation.h"
+#include "harness/failure.h"
 #include "player/services.h"
 #include "playtest/level_driver.h"
 #include "playtest/sample_boards.h"
@@ -17,6 +21,11 @@ using playtest::LevelDriver;
 namespace samples = playtest::samples;
 
 using Play = std::function<void(Harness&, LevelDriver&)>;
+
+void await(Harness& game, const std::function<bool()>& moment) {
+    constexpr double kLongestWait = 30;
+    if (!game.runUntil(moment, kLongestWait)) throw harness::Failure("the moment to be drawn never came");
+}
 
 /// A sample board under the picture of `level`, after `play`.
 Stop onBoard(std::string name, std::string_view text, int level, Play play = {},
@@ -77,12 +86,32 @@ void reshuffle(Harness& game, LevelDriver& driver) {
 Play inBonusRush(double seconds) {
     return [=](Harness& game, LevelDriver& driver) {
         driver.swap({2, 3}, {2, 2});
-        game.runUntil([&] {
+        await(game, [&] {
             return game.find<engine::Animation>(
                 [](const auto& banner) { return banner.name() == res::anim::SPINE_HULLABAZ; });
         });
         game.run(seconds);
     };
+}
+
+void inMidScroll(Harness& game, LevelDriver& driver) {
+    const float top = driver.model().getScroll();
+    driver.botMove();
+    await(game, [&] { return driver.model().getScroll() < top - 1.5F * board::kCellSize; });
+}
+
+void fillBottle(Harness& game, LevelDriver& driver) {
+    const int top = driver.model().getGrid().window().top();
+    driver.swap({3, top}, {4, top});
+    await(game, [&] { return driver.model().getBottleLevel() >= 1; });
+    game.run(1);
+}
+
+void pourBottle(Harness& game, LevelDriver& driver) {
+    fillBottle(game, driver);
+    driver.settle();
+    game.tap(game.waitFor<boardview::BottleSprite>().worldPosition());
+    game.run(2.6);
 }
 
 board::LevelFacts easterFacts() {
@@ -99,6 +128,7 @@ Stops boardStops() {
         onBoard("obstacles", samples::kObstacles, 20),
         onBoard("overlays", samples::kOverlays, 35),
         onBoard("tall", samples::kTall, 80, {}, easterFacts()),
+        onBoard("scroll", samples::kTall, 80, inMidScroll),
         onBoard("clear", samples::kEasyWin, 7, afterSwap({2, 3}, {2, 2}, 0.36)),
         onBoard("line_blast", samples::kCombinations, 50, afterSwap({3, 7}, {4, 7}, 0.35)),
         onBoard("cross_and_line", samples::kCombinations, 70, afterSwap({3, 5}, {4, 5}, 0.6)),
@@ -112,6 +142,8 @@ Stops boardStops() {
         onBoard("rush", samples::kEasyWin, 110, inBonusRush(2.6)),
         onBoard("angry_ox", samples::kRagingOx, 20, angerOx),
         onBoard("ox_fire", samples::kRagingOx, 20, fireOx),
+        onBoard("full_bottle", samples::kShoal, board::kFirstFishLevel, fillBottle),
+        onBoard("water_power", samples::kShoal, board::kFirstFishLevel, pourBottle),
         onLevel("ox_meter", 331, afterMoves(2)),
         onLevel("fish", 1001, afterMoves(6)),
         onLevel("christmas", 2001, afterMoves(3)),
