@@ -1,5 +1,6 @@
 #include "screens/level/guide/demo_board.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "board/grid/grid.h"
@@ -31,15 +32,30 @@ T valueOf(core::Result<T> result) {
     return std::move(*result);
 }
 
+/// Around the cells that are not holes, in the view's space.
+engine::Rect boundsOfCells(const board::Grid& grid, const boardview::LogicLayer& view) {
+    board::Cell low{grid.window().width, grid.window().height};
+    board::Cell high;
+    for (const board::Cell cell : grid.window()) {
+        if (grid.isStone(cell)) continue;
+        low = {std::min(low.x, cell.x), std::min(low.y, cell.y)};
+        high = {std::max(high.x, cell.x), std::max(high.y, cell.y)};
+    }
+    constexpr engine::Vec2 kHalfCell{core::gridSize / 2.F, core::gridSize / 2.F};
+    return engine::Rect::between(view.getCellPosition(low) - kHalfCell, view.getCellPosition(high) + kHalfCell);
+}
+
 }  // namespace
 
 DemoBoard::DemoBoard(Lesson lesson)
     : _lesson(std::move(lesson)),
       _model(valueOf(board::GuideGameModel::createGuide(currentRecord(), services().random.next()))) {
-    const board::Area cells = _model->getGrid().window();
-    setContentSize(engine::Size{static_cast<float>(cells.width), static_cast<float>(cells.height)} * core::gridSize);
+    _view = &add<boardview::LogicLayer>(*_model);
+    const engine::Rect cells = boundsOfCells(_model->getGrid(), *_view);
+    _view->setAnchor({});
+    _view->setPosition(-cells.origin());
+    setContentSize(cells.size());
     setAnchor(engine::anchor::kCenter);
-    _view = &placeAt(add<boardview::LogicLayer>(*_model), {});
     _hand = &addPicture(*this, {}, res::HAND, kHandSide);
     _hand->setVisible(_lesson.twist != Twist::grass);
     setUp();

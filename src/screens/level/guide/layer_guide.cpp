@@ -17,7 +17,9 @@ constexpr engine::Size kOxRoom{400, 300};
 /// What the panel adds around its content; the hint to go on takes the extra room below.
 constexpr float kMargin = 62;
 constexpr float kHintRoom = 50;
-constexpr float kLeastWidth = 500;
+constexpr float kBoardScale = 1.25F;
+constexpr float kStageMargin = 26;
+constexpr engine::Color kStageEdge = engine::Color::hex(0x14508f);
 constexpr float kBlinkSeconds = 1;
 constexpr float kFaintOpacity = 0.3F * engine::kOpaque;
 
@@ -30,7 +32,8 @@ LayerGuide::LayerGuide(int level, Callback onClose)
         addRagingOx();
     } else {
         auto demo = std::make_unique<DemoBoard>(lessonOf(level));
-        engine::Node& stage = showDialog(demo->contentSize());
+        demo->setScale(kBoardScale);
+        engine::Node& stage = showDialog(demo->boundingBox().size());
         placeAt(stage.addChild(std::move(demo)), {});
     }
     const auto close = [this](const engine::Touch&) {
@@ -41,9 +44,9 @@ LayerGuide::LayerGuide(int level, Callback onClose)
 }
 
 engine::Node& LayerGuide::showDialog(engine::Size room) {
-    const engine::Size size{std::max(room.width + 2 * kMargin, kLeastWidth), room.height + 2 * kMargin + kHintRoom};
+    const engine::Size size{room.width + 2 * kMargin, room.height + 2 * kMargin + kHintRoom};
     Panel& panel = addPanel(size, "", {.closeButton = false});
-    engine::Node& stage = addInset(panel, {0, kHintRoom / 2}, {size.width - kMargin - 10, room.height + kMargin - 10});
+    engine::Node& stage = addFrame(panel, {0, kHintRoom / 2}, res::GUIDEBACK2, {room.width + 2 * kStageMargin, room.height + 2 * kStageMargin});
 
     addText(panel, {36, panel.bottom() + 30}, text(res::text::touch_to_continue), kHeading.fitting(size.width - 220))
         .run(forever(sequence(fadeTo(kBlinkSeconds, kFaintOpacity), fadeIn(kBlinkSeconds))));
@@ -56,7 +59,7 @@ void LayerGuide::addRagingOx() {
     engine::Node& stage = showDialog(kOxRoom);
     addGlow(stage, {0, 60}, 280);
     addPicture(stage, {0, 60}, res::ICONRAGINGOX, 128).run(actionModel::getSlightShake());
-    addText(stage, {0, -92}, text(res::text::ragingox_tip), kBody.sized(30).within({kOxRoom.width, 110}));
+    addText(stage, {0, -92}, text(res::text::ragingox_tip), kOutlined.sized(30).outlined(kStageEdge).within({kOxRoom.width, 110}));
 }
 
 void LayerGuide::CloseFunc() {

@@ -20,6 +20,7 @@ using core::ToolType;
 constexpr engine::Size kPanelSize{566, 470};
 constexpr engine::Size kPleaSize{486, 210};
 constexpr engine::Vec2 kFigurePlace{-146, 2};
+constexpr float kDeerScale = 0.6F;
 constexpr engine::Vec2 kWordsPlace{84, 2};
 constexpr TextLook kWordsLook = kBody.sized(28).within({290, 170});
 constexpr float kButtonsY = -120;
@@ -46,11 +47,9 @@ bool LayerEndBuy::isChristmas() const {
 
 void LayerEndBuy::addPlea(Skin skin) {
     auto& inset = addInset(*_back, {0, isChristmas() ? 72.F : 56.F}, kPleaSize, skin);
-    if (isChristmas()) {
-        addPicture(inset, kFigurePlace, res::CHRISTMAS_DEER, 160);
-    } else {
-        placeAt(inset.add<engine::Animation>(res::anim::zhu_JM), kFigurePlace).play("play");
-    }
+    auto& figure = inset.add<engine::Animation>(isChristmas() ? res::anim::lu_guochang : res::anim::zhu_JM);
+    placeAt(figure, kFigurePlace).play("play");
+    if (isChristmas()) figure.setScale(kDeerScale);
     addText(inset, kWordsPlace, text(isChristmas() ? res::text::endbuy_christmas : res::text::endbuy_help), kWordsLook);
 }
 

@@ -34,17 +34,15 @@ LayerDeer::LayerDeer(Callback onDone) : _onDone(std::move(onDone)) {
 }
 
 void LayerDeer::launchDeer() {
-    engine::Node& deer = addGroup(*this, kLaunchPlace);
+    engine::Node& flight = addGroup(*this, kLaunchPlace);
+    engine::Node& deer = addGroup(flight, {});
     deer.add<engine::ParticleSystem>(res::particle::deer_smoke).setPosition(-80, -50);
     deer.add<engine::ParticleSystem>(res::particle::deer_snow).setPosition(100, -20);
     deer.add<engine::Animation>(res::anim::lu_guochang).play("play", true);
     deer.setRotation(kLaunchTilt);
     deer.setScale(kLaunchScale);
-
-    const engine::Vec2 pivot{0, deer.position().y};
-    deer.run(sequence(together(scaleTo(kGrowSeconds, 1), orbitBy(kFlightSeconds, pivot, kFlightDegrees),
-                               rotateBy(kFlightSeconds, kRightingDegrees)),
-                      removeSelf()));
+    deer.run(together(scaleTo(kGrowSeconds, 1), rotateBy(kFlightSeconds, kRightingDegrees)));
+    flight.run(sequence(orbitBy(kFlightSeconds, {0, flight.position().y}, kFlightDegrees), removeSelf()));
 }
 
 void LayerDeer::finish() {

@@ -16,9 +16,9 @@ namespace {
 
 using namespace ui;
 
-constexpr engine::Vec2 kPicturePlace{0, 190};
-constexpr engine::Vec2 kStarsPlace{0, 400};
-constexpr engine::Vec2 kClosePlace{256, 500};
+constexpr engine::Vec2 kPicturePlace{0, 226};
+constexpr engine::Vec2 kStarsPlace{0, 416};
+constexpr engine::Vec2 kClosePlace{262, 430};
 
 void addCounter(engine::Node& popup, engine::Vec2 at, std::string_view picture, int count) {
     auto& bubble = addPicture(popup, at, res::TOOLARMER, 120);
@@ -34,7 +34,7 @@ LayerAdventureEnd::LayerAdventureEnd(const board::LevelResult& result) : _mode(r
     setCloseAction({});
 
     addBackLight(*this, kPicturePlace, true);
-    addPicture(*this, kPicturePlace, isChristmas() ? res::CHRISTMASPIG : res::DUNGENEND, 300);
+    addPicture(*this, kPicturePlace, isChristmas() ? res::CHRISTMASPIG : res::DUNGENEND, 270);
     placeAt(add<StarRow>(), kStarsPlace).runStar(result.stars, {});
     addWinnings(result);
     addShareOffer();
@@ -44,19 +44,19 @@ LayerAdventureEnd::LayerAdventureEnd(const board::LevelResult& result) : _mode(r
 }
 
 void LayerAdventureEnd::addWinnings(const board::LevelResult& result) {
-    auto& ribbon = addFrame(*this, {0, 6}, isChristmas() ? res::RIBBON_RED : res::RIBBON, {480, 92});
+    auto& ribbon = addFrame(*this, {0, 58}, isChristmas() ? res::RIBBON_RED : res::RIBBON, {480, 92});
     addText(ribbon, {0, 9}, text(res::text::score_info, result.score), kOutlined.sized(36).fitting(370));
-    addCounter(*this, {-90, -110}, res::MAINCOIN, result.eventCoins);
-    addCounter(*this, {90, -110}, isChristmas() ? res::HAT : res::FISH, result.caught);
+    addCounter(*this, {-90, -52}, res::MAINCOIN, result.eventCoins);
+    addCounter(*this, {90, -52}, isChristmas() ? res::HAT : res::FISH, result.caught);
 }
 
 void LayerAdventureEnd::addShareOffer() {
     player::UserData& userData = services().player.userData;
     const bool hasShared = isChristmas() ? userData.getChristmasInfo().hasShared() : userData.getAdvInfo().hasShared();
-    addText(*this, {0, -232}, text(hasShared ? res::text::share_result : res::text::share_for_play),
+    addText(*this, {0, -166}, text(hasShared ? res::text::share_result : res::text::share_for_play),
             kOutlined.fitting(560));
     const ButtonColor color = isChristmas() ? ButtonColor::red : ButtonColor::green;
-    addButton(*this, {0, -308}, {.text = text(res::text::share), .color = color, .size = kLargeButton},
+    addButton(*this, {0, -238}, {.text = text(res::text::share), .color = color, .size = kLargeButton},
               [this] { touchShare(); });
 }
 
