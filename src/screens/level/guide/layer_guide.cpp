@@ -46,7 +46,8 @@ LayerGuide::LayerGuide(int level, Callback onClose)
 engine::Node& LayerGuide::showDialog(engine::Size room) {
     const engine::Size size{room.width + 2 * kMargin, room.height + 2 * kMargin + kHintRoom};
     Panel& panel = addPanel(size, "", {.closeButton = false});
-    engine::Node& stage = addFrame(panel, {0, kHintRoom / 2}, res::GUIDEBACK2, {room.width + 2 * kStageMargin, room.height + 2 * kStageMargin});
+    engine::Node& stage = addFrame(panel, {0, kHintRoom / 2}, res::GUIDEBACK2,
+                                   {room.width + 2 * kStageMargin, room.height + 2 * kStageMargin});
 
     addText(panel, {36, panel.bottom() + 30}, text(res::text::touch_to_continue), kHeading.fitting(size.width - 220))
         .run(forever(sequence(fadeTo(kBlinkSeconds, kFaintOpacity), fadeIn(kBlinkSeconds))));
@@ -59,7 +60,8 @@ void LayerGuide::addRagingOx() {
     engine::Node& stage = showDialog(kOxRoom);
     addGlow(stage, {0, 60}, 280);
     addPicture(stage, {0, 60}, res::ICONRAGINGOX, 128).run(actionModel::getSlightShake());
-    addText(stage, {0, -92}, text(res::text::ragingox_tip), kOutlined.sized(30).outlined(kStageEdge).within({kOxRoom.width, 110}));
+    addText(stage, {0, -92}, text(res::text::ragingox_tip),
+            kOutlined.sized(30).outlined(kStageEdge).within({kOxRoom.width, 110}));
 }
 
 void LayerGuide::CloseFunc() {
