@@ -1,5 +1,5 @@
 #include "engine/audio/audio.h"
-#include "levels/bot/bot.h"
+#include "player/events/christmas_info.h"
 #include "player/events/copy_info.h"
 #include "screens/level/level_fixture.h"
 #include "screens/level/offers/layer_buy.h"
@@ -27,10 +27,9 @@ protected:
         board::LevelConfig record = *ui::services().player.levels.findRecord(kLevel);
         record.move = 1;
         record.target = {{core::Obs::cat, 999}};
-        game.director().replaceScene<boardview::GameScene>(std::move(*board::GameModel::create({record}, {})));
-        ASSERT_TRUE(reach(Phase::playersTurn));
-        ASSERT_TRUE(levels::Bot(1).takeTurn(model()));
-        game.waitFor<LayerEndBuy>(60);
+        driver.open(std::move(*board::GameModel::create({record}, {})));
+        driver.playToEnd();
+        game.waitFor<LayerEndBuy>();
         game.run(kSettled);
     }
     void pause() { back(); }
@@ -69,6 +68,20 @@ TEST_F(InLevel, AnOwnedBoosterPaysInPlaceOfDiamonds) {
     EXPECT_EQ(model().getMoveCount(), 5);
 }
 
+TEST_F(InLevel, AChristmasLevelGoesOnForDiamondsAloneAndCannotBeSkipped) {
+    setDiamonds(20);
+    profile().boosters.addTool(ToolType::moveadd5, 1);
+    profile().getChristmasInfo().guideFinish();
+    driver.open(2001);
+    driver.playToEnd();
+    game.waitFor<LayerEndBuy>(20);
+    game.run(kSettled);
+    EXPECT_EQ(game.findText(res::text::endbuy_skip), nullptr);
+    tapText(res::text::buy);
+    EXPECT_EQ(profile().wallet.getDiamond(), 5);
+    EXPECT_TRUE(reach(Phase::playersTurn));
+}
+
 TEST_F(InLevel, ASkipWinsTheLevel) {
     setDiamonds(50);
     runOutOfMoves();
@@ -94,7 +107,7 @@ TEST_F(InLevel, DecliningLosesAndARetryThatIsClosedLeadsToTheMap) {
 }
 
 TEST_F(InLevel, ARestartThatIsClosedGoesOnWithTheLevel) {
-    play(kLevel);
+    driver.open(kLevel);
     const engine::Handle<engine::Node> display = hub().getLayerBackground();
     pause();
     game.tapText(res::text::restart);
@@ -115,11 +128,11 @@ TEST_F(InLevel, ARestartThatIsClosedGoesOnWithTheLevel) {
 
 TEST_F(InLevel, QuittingLeadsToWhereTheLevelCameFrom) {
     for (const int level : {kLevel - 1, 1001, 2001}) {
-        play(level);
+        driver.open(level);
         quit();
     }
     profile().getCopyInfo().setChallenge(true);
-    play(kLevel);
+    driver.open(kLevel);
     pause();
     EXPECT_EQ(game.findText(res::text::restart), nullptr);
     back();

@@ -3,15 +3,16 @@
 #include <gmock/gmock.h>
 
 #include "board/game_model.h"
-#include "board/input/game_controller.h"
 #include "boardview/level/game_scene.h"
 #include "engine/events/events.h"
 #include "engine/runtime/director.h"
+#include "frame/services.h"
 #include "harness/harness.h"
+#include "platform/bridge/bridge_classes.h"
 #include "player/services.h"
+#include "playtest/level_driver.h"
 #include "res/level.h"
 #include "res/ui.h"
-#include "screens/level/overlays/layer_target.h"
 #include "ui/hub/screen_makers.h"
 #include "ui/services.h"
 
@@ -32,10 +33,15 @@ protected:
         makers.layerDungeons = [this] { return note("fish"); };
         makers.layerChristmasDun = [this] { return note("christmas"); };
         makers.layerCopy = [this] { return note("copy"); };
+        makers.layerSpin = [this] { return note("wheel"); };
+        makers.layerLeaderBoard = {};
         makers.mapScene = [this] {
             note("map");
             return std::make_unique<engine::Scene>();
         };
+        platform::NativeBridge& phone = game.frame().bridge;
+        phone.define(platform::bridge_class::AdsHelper, "showInterstitial", [] {});
+        phone.define(platform::bridge_class::AdsHelper, "isVideoReady", [] { return std::string("false"); });
         game.director().replaceScene();
         game.step();
     }
@@ -52,22 +58,20 @@ protected:
         game.back();
         game.run(kSettled);
     }
+    /// Collects the calls of one method of the phone side in `heard`, each as its last argument.
+    void overhear(std::string method) {
+        game.frame().bridge.setObserver([this, method](auto, std::string_view called, const auto& arguments) {
+            if (called == method) heard.push_back(arguments.empty() ? "" : std::get<std::string>(arguments.back()));
+        });
+    }
     bool reach(board::Phase phase) {
         return game.runUntil([phase] { return boardview::runningModel() && model().getPhase() == phase; }, 60);
     }
 
-    /// Goes into a level, up to the player's first turn.
-    void play(int level) {
-        hub().addNewGame(level);
-        game.runUntil([this] {
-            hub().closeGuide();
-            return game.find<LayerTarget>() != nullptr;
-        });
-        ASSERT_TRUE(reach(board::Phase::playersTurn));
-    }
-
-    harness::Harness game;
     std::vector<std::string> opened;
+    std::vector<std::string> heard;
+    harness::Harness game;
+    playtest::LevelDriver driver{game};
 
 private:
     std::nullptr_t note(std::string screen) {

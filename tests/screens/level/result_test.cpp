@@ -83,7 +83,7 @@ TEST_F(Results, NextLeadsToTheMapOnceAndOnToAnOpenPage) {
     progress().getLevelInfo(16).lock = false;
     for (const auto& [level, located] : {std::pair{14, 14}, {15, 16}}) {
         opened.clear();
-        play(level);
+        driver.open(level);
         show(resultOf(level, 1));
         tapText(res::text::next_level);
         EXPECT_THAT(opened, ElementsAre("map"));
@@ -93,9 +93,34 @@ TEST_F(Results, NextLeadsToTheMapOnceAndOnToAnOpenPage) {
     }
 }
 
+TEST_F(Results, OneAdForEachResultButNoneForTheFirstLevel) {
+    overhear("showInterstitial");
+    show(resultOf(1, 3));
+    back();
+    EXPECT_EQ(heard.size(), 0);
+    for (const int stars : {0, 2}) {
+        heard.clear();
+        show(resultOf(2, stars));
+        EXPECT_EQ(heard.size(), 1);
+        back();
+        EXPECT_EQ(heard.size(), 1);
+    }
+}
+
+TEST_F(Results, TheFreeSpinIsOfferedOnlyWithAVideo) {
+    for (const std::string isReady : {"false", "true"}) {
+        game.frame().bridge.define(platform::bridge_class::AdsHelper, "isVideoReady", [isReady] { return isReady; });
+        show(resultOf(1, 1));
+        if (game.findText(res::text::free)) tapText(res::text::free);
+        EXPECT_EQ(opened == std::vector<std::string>{"wheel"}, isReady == "true");
+        back();
+        opened.clear();
+    }
+}
+
 TEST_F(Results, AnEventScreenSendsTheMapToTheCurrentLevel) {
     progress().setCurLevel(20);
-    play(1001);
+    driver.open(1001);
     navigation().setDefaultMap(true);
     hub().addLoadLayer(false);
     game.run(kSettled);
@@ -119,7 +144,7 @@ TEST_F(Results, AnEventLevelCreditsItsCatchAndLeadsToItsEvent) {
     ui::services().player.social.shareGame = [&shared](board::LevelMode mode) { shared.push_back(mode); };
     const int coins = profile().wallet.getCoin();
     for (const int level : {1001, 2001}) {
-        play(level);
+        driver.open(level);
         board::LevelResult result = model().getResult();
         result.caught = level / 100;
         result.eventCoins = 50;

@@ -5,6 +5,7 @@
 #include "screens/level/guide/demo_board.h"
 #include "screens/level/guide/layer_guide.h"
 #include "screens/level/level_fixture.h"
+#include "screens/level/overlays/layer_target.h"
 #include "screens/level/start/booster_slot.h"
 #include "screens/level/start/layer_start.h"
 #include "screens/level/transition/layer_entering.h"
@@ -21,6 +22,13 @@ class FakeMap : public frame::BaseLayer, public ui::MapDisplay {
 public:
     FakeMap() { setTag(frame::LayerTag::layerMainFrame); }
     std::unique_ptr<engine::Node> createEnergyIcon() override { return std::make_unique<engine::Node>(); }
+};
+
+class FakeStrip : public frame::BaseLayer, public ui::ScoreStrip {
+public:
+    void refreshBoard() override {}
+    void stopRefresh() override { isStopped = true; }
+    bool isStopped = false;
 };
 
 class Starting : public LevelScreens {
@@ -55,10 +63,14 @@ TEST_F(Starting, SlotsOpenWithTheLevelAndClosingRefundsThem) {
 }
 
 TEST_F(Starting, ChosenBoostersGoIntoTheLevel) {
+    overhear("callStatistics");
     open(20);
     tapAllSlots();
     tapText(res::text::play);
     ASSERT_TRUE(reach(board::Phase::playersTurn));
+    for (const char* eventId : {"120105", "120101", "120102"}) {
+        EXPECT_THAT(heard, testing::Contains(testing::HasSubstr(eventId)).Times(1));
+    }
     EXPECT_EQ(model().getLevel(), 20);
     EXPECT_EQ(model().getMoveCount(), model().getLevelConfig().move + 3);
     EXPECT_EQ(spent(), 18'000);
@@ -102,6 +114,22 @@ TEST_F(Starting, EnergyNeverGoesWithoutALevel) {
     back();  // While the energy flies.
     EXPECT_EQ(profile().energy.getHeart(), kFullEnergy - 5);
     EXPECT_NE(boardview::runningLevel(), nullptr);
+}
+
+TEST_F(Starting, TheScoreStripComesAndGoesWithThePopup) {
+    hub().makers().layerLeaderBoard = [](bool, bool) { return std::make_unique<FakeStrip>(); };
+    hub().addLayerStart(20);
+    game.run(0.3);
+    back();  // During the entrance, whose end must not bring the strip back.
+    EXPECT_EQ(game.scene().childCount(), 0);
+
+    open(20);
+    const FakeStrip& strip = game.waitFor<FakeStrip>();
+    EXPECT_FLOAT_EQ(strip.position().y, ui::ScoreStrip::kDockedY);
+    EXPECT_GT(strip.zOrder(), game.findTag(frame::LayerTag::layerGrey)->zOrder());
+    game.tapText(res::text::play);
+    game.run(0.25);
+    EXPECT_TRUE(strip.isStopped);
 }
 
 TEST_F(Starting, CoverTutorialAndBannerComeInTurn) {

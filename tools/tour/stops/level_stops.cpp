@@ -3,7 +3,10 @@
 #include "board/game_model.h"
 #include "boardview/level/game_scene.h"
 #include "boardview/view/logic_layer.h"
+#include "frame/services.h"
+#include "platform/bridge/bridge_classes.h"
 #include "player/services.h"
+#include "playtest/level_driver.h"
 #include "screens/level/overlays/layer_target.h"
 #include "screens/level/start/booster_slot.h"
 #include "screens/level/transition/layer_entering.h"
@@ -29,20 +32,12 @@ Hub& hub() {
     return ui::services().customManager;
 }
 
-void reachBanner(Harness& game, int level) {
-    ui::services().player.userData.progress.setCurLevel(kHardLevel);
-    hub().addNewGame(level);
-    game.runUntil([&game] {
-        hub().closeGuide();
-        return game.find<screens::LayerTarget>() != nullptr;
-    });
-}
-
 /// A stop for what `open` brings up over a level in play.
 Stop inLevel(std::string name, int level, std::function<void()> open, double seconds = kSettleSeconds) {
     return {std::move(name), [=](Harness& game) {
-                reachBanner(game, level);
-                game.runUntil([] { return boardview::runningModel()->getPhase() == board::Phase::playersTurn; });
+                ui::services().player.userData.progress.setCurLevel(kHardLevel);
+                ui::services().player.userData.purchases.setPurchased();  // No ad may cover the picture.
+                playtest::LevelDriver(game).open(level);
                 open();
                 game.run(seconds);
             }};
@@ -60,6 +55,12 @@ board::LevelResult endWith(int stars) {
     for (board::TargetCounter& target : result.targets) target.number = 0;
     if (!result.victory) result.targets.back().number = result.targets.back().totalCount / 2;
     return result;
+}
+
+void endWithVideo(bool isReady, int stars) {
+    const std::string answer = isReady ? "true" : "false";
+    ui::services().frame.bridge.define(platform::bridge_class::AdsHelper, "isVideoReady", [answer] { return answer; });
+    hub().addLayerEndVictory(endWith(stars));
 }
 
 Stop start(std::string name, int level) {
@@ -92,7 +93,11 @@ Stop guide(int level) {
 
 Stop banner(std::string name, int level) {
     return {std::move(name), [level](Harness& game) {
-                reachBanner(game, level);
+                hub().addNewGame(level);
+                game.runUntil([&game] {
+                    hub().closeGuide();
+                    return game.find<screens::LayerTarget>() != nullptr;
+                });
                 game.run(kSettleSeconds);
             }};
 }
@@ -107,8 +112,8 @@ void addBothSkins(Stops& stops, int level, const std::string& suffix) {
         inLevel("help" + suffix, level, [hard] { hub().addLayerChooseBoost(hard); }),
         inLevel("out-of-moves" + suffix, level, [] { hub().addLayerEndBuy(); }),
         inLevel(
-            "result-won" + suffix, level, [hard] { hub().addLayerEndVictory(endWith(hard ? 2 : 3)); }, kStarsLanded),
-        inLevel("result-lost" + suffix, level, [] { hub().addLayerEndVictory(endWith(0)); }),
+            "result-won" + suffix, level, [hard] { endWithVideo(hard, hard ? 2 : 3); }, kStarsLanded),
+        inLevel("result-lost" + suffix, level, [hard] { endWithVideo(hard, 0); }),
     };
     stops.insert(stops.end(), skinned.begin(), skinned.end());
 }

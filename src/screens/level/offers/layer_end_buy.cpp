@@ -18,12 +18,15 @@ using namespace ui;
 using core::ToolType;
 
 constexpr engine::Size kPanelSize{566, 470};
+constexpr engine::Size kUntitledSize{566, 440};
 constexpr engine::Size kPleaSize{486, 210};
 constexpr engine::Vec2 kFigurePlace{-146, 2};
 constexpr float kDeerScale = 0.6F;
 constexpr engine::Vec2 kWordsPlace{84, 2};
 constexpr TextLook kWordsLook = kBody.sized(28).within({290, 170});
-constexpr float kButtonsY = -120;
+/// Both above the panel's bottom.
+constexpr float kPleaRise = 262;
+constexpr float kButtonsRise = 90;
 constexpr float kButtonHeight = 84;
 constexpr engine::Vec2 kPricePlace{0, -52};
 
@@ -33,7 +36,7 @@ LayerEndBuy::LayerEndBuy(board::GameModel& level)
     : _level(level), _offer(services().player.context, services().player.userData, level.getLevelMode()) {
     setTag(frame::LayerTag::layerEndBuy);
     const Skin skin = skinOf(board::isDifficultLevel(level.getLevel()));
-    _back = &addPanel(kPanelSize, isChristmas() ? "" : text(res::text::move_ran_out), {.skin = skin});
+    _back = isChristmas() ? &addPanel(kUntitledSize, "") : &addPanel(kPanelSize, text(res::text::move_ran_out), {skin});
     addPlea(skin);
     if (_offer.canSkip()) createSkipBtn();
     createBuyBtn();
@@ -46,7 +49,7 @@ bool LayerEndBuy::isChristmas() const {
 }
 
 void LayerEndBuy::addPlea(Skin skin) {
-    auto& inset = addInset(*_back, {0, isChristmas() ? 72.F : 56.F}, kPleaSize, skin);
+    auto& inset = addInset(*_back, {0, _back->bottom() + kPleaRise}, kPleaSize, skin);
     auto& figure = inset.add<engine::Animation>(isChristmas() ? res::anim::lu_guochang : res::anim::zhu_JM);
     placeAt(figure, kFigurePlace).play("play");
     if (isChristmas()) figure.setScale(kDeerScale);
@@ -55,7 +58,7 @@ void LayerEndBuy::addPlea(Skin skin) {
 
 void LayerEndBuy::createSkipBtn() {
     const ButtonLook look{text(res::text::endbuy_skip), ButtonColor::blue, {206, kButtonHeight}, res::STARYELLOW};
-    NodeButton& button = addButton(*_back, {-140, kButtonsY}, look, [this] { touchSkip(); });
+    NodeButton& button = addButton(*_back, {-140, _back->bottom() + kButtonsRise}, look, [this] { touchSkip(); });
     addPrice(button, kPricePlace, {ToolType::diamond, player::MovesOffer::kSkipPrice});
     button.popIn(0.1F);
 }
@@ -65,7 +68,8 @@ void LayerEndBuy::createBuyBtn() {
     const ButtonLook look{.text = text(isChristmas() ? res::text::buy : res::text::endbuy_use),
                           .size = {268, kButtonHeight},
                           .icon = isChristmas() ? res::HAT : res::MOVEADD5};
-    _buyBtn = &addButton(*_back, {_offer.canSkip() ? 108.F : 0.F, kButtonsY}, look, [this] { touchFunc(); });
+    _buyBtn = &addButton(*_back, {_offer.canSkip() ? 108.F : 0.F, _back->bottom() + kButtonsRise}, look,
+                         [this] { touchFunc(); });
     if (const int owned = _offer.ownedBoosters(); owned > 0) {
         placeAt(_buyBtn->add<CircleSprite>(owned), {-112, 30});
     } else {
