@@ -26,10 +26,11 @@ struct ContestResult {};
 struct NewbiePack {};
 struct SignIn {};
 struct Spin {};
+struct FacebookLoading {};
 }  // namespace popup
 
 using Popup = std::variant<popup::Poster, popup::RankGift, popup::Rate, popup::Calendar, popup::ChooseTeam,
-                           popup::ContestResult, popup::NewbiePack, popup::SignIn, popup::Spin>;
+                           popup::ContestResult, popup::NewbiePack, popup::SignIn, popup::Spin, popup::FacebookLoading>;
 
 /// All that the rules ask of the screens above them.
 class Presenter {

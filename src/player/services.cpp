@@ -55,7 +55,20 @@ Services::Services(const Platform& below, Presenter& presenter)
       offerList(context, phone, userData, preferenceHelper, pictures),
       marketModel(context, userData, dataManager),
       iapManager(context, phone, platform.iapHelper, userData, marketModel),
-      timeLineModel(context, userData, serverManager, adsManager) {
+      timeLineModel(context, userData, serverManager, adsManager),
+      friendsServer(gameServer, userData.identity),
+      requestManager(context, userData),
+      friendAnswers(friendsServer, requestManager, userData.mail),
+      friendScores(context, userData),
+      facebookFriends(platform, context, userData.identity),
+      randomFriendsManager(context, userData, social.friends,
+                           {friendsServer, requestManager, friendAnswers, friendScores, facebookFriends}),
+      mailbox(context, userData, randomFriendsManager, friendAnswers),
+      cloudCopy(context, userData, {dataManager, offerList, facebookFriends, randomFriendsManager}),
+      facebookManager(platform, context, userData, {phone, social, facebookFriends, cloudCopy, requestManager}) {
+    social.uploadDatasToServer = [this](const std::string& record) { cloudCopy.uploadDatasToServer(record); };
+    social.saveScores = [this] { friendScores.saveScores(); };
+    social.shareGame = [this](board::LevelMode event) { facebookManager.shareGame(event); };
     platform.crashHelper.dataCreateModelFinish();
 }
 
@@ -73,6 +86,8 @@ void Services::start() {
     notificationManager.askNotification();
     offerList.restore();
     offerList.loadDownloadEvent();
+    randomFriendsManager.initData();
+    if (facebookManager.hasFacebookLogin()) facebookManager.facebookLogin(true);
 }
 
 void Services::onEnterBackground() {

@@ -5,6 +5,14 @@
 #include "player/device/client_manager.h"
 #include "player/device/notification_manager.h"
 #include "player/device/phone.h"
+#include "player/friends/cloud_copy.h"
+#include "player/friends/facebook_friends.h"
+#include "player/friends/facebook_manager.h"
+#include "player/friends/friend_answers.h"
+#include "player/friends/friend_scores.h"
+#include "player/friends/mailbox.h"
+#include "player/friends/random_friends_manager.h"
+#include "player/friends/request_manager.h"
 #include "player/live/game_server.h"
 #include "player/live/live_calendar.h"
 #include "player/live/picture_cache.h"
@@ -76,6 +84,16 @@ public:
     MarketModel marketModel;
     IAPManager iapManager;
     TimeLineModel timeLineModel;
+
+    FriendsServer friendsServer;
+    RequestManager requestManager;
+    FriendAnswers friendAnswers;
+    FriendScores friendScores;
+    FacebookFriends facebookFriends;
+    RandomFriendsManager randomFriendsManager;
+    Mailbox mailbox;
+    CloudCopy cloudCopy;
+    FacebookManager facebookManager;
 };
 
 }  // namespace player

@@ -133,6 +133,7 @@ TEST_F(ProfileTest, TasksAreClaimedRungByRungUpToTheEndOfTheMap) {
 }
 
 TEST_F(ProfileTest, AServerEventPaysOnceAndOnlyWhileItIsListed) {
+    services().social.isInviteEnabled = false;
     const std::string diamonds = record(R"("event": 1, "type": 1, "buy": 100, "reward": 20)");
     announceEvents(diamonds + ',' + record(R"("event": "2", "type": 2, "buy": 1, "reward": 3)") + ',' +
                    record(R"("event": 3, "type": 4, "buy": 0, "reward": 3)") + ',' +

@@ -23,6 +23,7 @@ struct Opener {
     void operator()(popup::Calendar) const { hub.addLayerCalendar(); }
     void operator()(popup::ChooseTeam) const { hub.addLayerChooseTeam(); }
     void operator()(popup::ContestResult) const { hub.addLayerVSCompete(true); }
+    void operator()(popup::FacebookLoading) const { hub.addLayerFBLoading(); }
     void operator()(popup::NewbiePack) const { hub.addLayerNewbiePack(); }
     void operator()(popup::SignIn) const { hub.addLayerSignIn(); }
     void operator()(popup::Spin) const { hub.addLayerSpin(); }

@@ -38,6 +38,17 @@ protected:
     ~LevelPopup() = default;
 };
 
+/// The settings popup, whose player card follows the login button and the profile editor.
+class SettingsPopup {
+public:
+    virtual void onLoginFb() = 0;
+    /// Shows the game's name and id.
+    virtual void onLogoutFb() = 0;
+
+protected:
+    ~SettingsPopup() = default;
+};
+
 /// The friends' scores under the start and result popups.
 class ScoreStrip {
 public:

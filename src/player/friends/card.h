@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "player/profile/player_info.h"
+
+namespace player {
+
+class Identity;
+
+/// Lists, the inbox and avatars share a player's card, so a name or picture that arrives later shows in all of them.
+using Card = std::shared_ptr<PlayerInfo>;
+using Cards = std::vector<Card>;
+using GameIds = std::vector<std::string>;
+
+/// The own card. The profile keeps owning it.
+Card ownCard(Identity& identity);
+/// The first card with that game id, or null.
+Card findCard(const Cards& cards, const std::string& gameId);
+GameIds gameIdsOf(const Cards& cards);
+
+/// A main level that a server names: at most the last one, and 0 for anything but a number.
+int readLevel(const core::JsonReader& level);
+/// Fills in what the game server tells of a player: game id, name, avatar, level and stars.
+void readPlayer(const core::JsonReader& record, PlayerInfo& card);
+/// A list of ids as requests carry it: a JSON array, or "{}" when it is empty.
+std::string idListText(const std::vector<std::string>& ids);
+
+}  // namespace player

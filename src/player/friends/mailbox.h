@@ -1,0 +1,36 @@
+#pragma once
+
+#include "player/context.h"
+#include "player/friends/request_manager.h"
+
+namespace player {
+
+class FriendAnswers;
+class RandomFriendsManager;
+
+/// What the player can do with inbox entries. An answer counts on this device at once. All but an agreed application
+/// are queued in the profile first, and posted again at every friends load until the server has confirmed them.
+class Mailbox {
+public:
+    Mailbox(const Context& context, UserData& userData, RandomFriendsManager& friends, FriendAnswers& answers)
+        : _context(context), _userData(userData), _friends(friends), _answers(answers) {}
+
+    /// False for a life beyond the daily limit.
+    bool canAccept(const FriendRequest& request) const;
+    void accept(const FriendRequest& request);
+    /// Refuses an application.
+    void ignore(const FriendRequest& application);
+    /// With one request for each kind of entry, and without regard to the daily limit.
+    void acceptAll(const FriendRequests& requests);
+
+private:
+    /// Does this device's share of an answer, and queues the server's.
+    void queueAnswer(const FriendRequest& request);
+
+    const Context& _context;
+    UserData& _userData;
+    RandomFriendsManager& _friends;
+    FriendAnswers& _answers;
+};
+
+}  // namespace player

@@ -1,0 +1,55 @@
+#include "player/friends/request_manager.h"
+
+#include <algorithm>
+
+#include "core/log.h"
+#include "player/live/server_clock.h"
+#include "player/profile/user_data.h"
+
+namespace player {
+
+void RequestManager::addRequest(const Card& card, MessageType type) {
+    if (find(card->getGameId(), type) != _totalRequest.end()) return core::log("already exist");
+    _totalRequest.push_back({.info = card, .type = type, .date = _context.serverClock.getTime()});
+}
+
+void RequestManager::ignoreRequest(const std::string& gameId, MessageType type) {
+    if (const auto entry = find(gameId, type); entry != _totalRequest.end()) entry->ignore = true;
+}
+
+void RequestManager::deleteRequest(const std::string& gameId, MessageType type) {
+    if (const auto entry = find(gameId, type); entry != _totalRequest.end()) _totalRequest.erase(entry);
+}
+
+FriendRequests RequestManager::getRequests() const {
+    FriendRequests waiting = _totalRequest;
+    std::erase_if(waiting, [](const FriendRequest& entry) { return entry.ignore; });
+    return waiting;
+}
+
+int RequestManager::getRequestCount() const {
+    return static_cast<int>(std::ranges::count(_totalRequest, false, &FriendRequest::ignore));
+}
+
+FriendRequests RequestManager::getSystemMessages() const {
+    FriendRequests messages;
+    for (const auto& [type, number, date] : _userData.mail.getLocalRequest()) {
+        messages.push_back({.info = getSystemPlayer(), .type = type, .number = number, .date = date});
+    }
+    return messages;
+}
+
+FriendRequests::iterator RequestManager::find(const std::string& gameId, MessageType type) {
+    return std::ranges::find_if(_totalRequest, [&](const FriendRequest& entry) {
+        return entry.type == type && entry.info->getGameId() == gameId;
+    });
+}
+
+Card RequestManager::getSystemPlayer() const {
+    auto card = std::make_shared<PlayerInfo>(_context.social);
+    card->setGameId(_userData.identity.getId());
+    card->setGameName("Mirabou");
+    return card;
+}
+
+}  // namespace player

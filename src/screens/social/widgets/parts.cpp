@@ -1,0 +1,34 @@
+#include "screens/social/widgets/parts.h"
+
+#include "player/services.h"
+#include "res/social.h"
+#include "ui/kit.h"
+
+namespace screens {
+
+bool isOwn(const player::PlayerInfo& card) {
+    return card.getGameId() == ui::services().player.userData.identity.getId();
+}
+
+ui::MyLabel& addPlayerName(engine::Node& parent, engine::Vec2 at, const player::PlayerInfo& card, float width,
+                           const ui::TextLook& look) {
+    auto& label = ui::addText(parent, at, isOwn(card) ? ui::text(res::text::me) : card.getName(), look);
+    label.convertString(width);
+    return label;
+}
+
+engine::Node& addSpinner(engine::Node& parent, engine::Vec2 at, std::string_view picture, float side) {
+    constexpr float kTurnSeconds = 4;
+    auto& spinner = ui::addPicture(parent, at, picture, side);
+    spinner.run(engine::act::forever(engine::act::rotateBy(kTurnSeconds, 360)));
+    return spinner;
+}
+
+engine::Node& addEmptyNotice(engine::Node& parent, engine::Vec2 at, std::string_view picture, std::string_view words) {
+    auto& notice = ui::addGroup(parent, at);
+    ui::addPicture(notice, {0, 44}, picture);
+    ui::addText(notice, {0, -122}, words, ui::kBody.within({420, 76}));
+    return notice;
+}
+
+}  // namespace screens
