@@ -53,6 +53,7 @@ core::Json spreadOf(const std::vector<int>& sorted) {
 core::Json Trial::report() const {
     return core::Json::object({
         {"level", level},
+        {"hard", board::isDifficultLevel(level)},
         {"plays", plays},
         {"wins", wins()},
         {"stalls", stalls.size()},
