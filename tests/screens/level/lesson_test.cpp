@@ -76,7 +76,7 @@ std::vector<Teaching> teachings() {
         {106, 0, hitsOf(Obs::gamecoin), -3},
         {106, 1, all, -5},
         {136, 0, hitsOf(Obs::catstone), -1},
-        {136, 1, hitsOf(Obs::catstone), 2},  // It has fired, and is full again.
+        {136, 1, hitsOf(Obs::cat), -3},
         {151, 0, hitsOf(Obs::changeBall), -2},
         {151, 1, hitsOf(Obs::changeBall), -3},
         {196, 0, pieces([](auto& piece) { return piece.isSpecial(); }), 2},
