@@ -10,6 +10,7 @@
 #include "board/level/level_manager.h"
 #include "board/obstacles/deer.h"
 #include "board/setup/game_decoder.h"
+#include "board/setup/record_check.h"
 
 namespace board {
 namespace {
@@ -21,9 +22,8 @@ LevelMode modeOf(int level, const LevelFacts& facts) {
 /// Tries the later pages now, so that a bad one is refused before the level starts.
 core::Result<std::unique_ptr<Board>> decodeFishAdventure(std::vector<LevelConfig> pages, const LevelFacts& facts) {
     for (const LevelConfig& page : pages) {
-        const bool hasBelt = std::ranges::count(page.ground, Obs::streak, &Placement::type) > 0;
-        if (page.width != kWindowRows || page.height != kWindowRows || hasBelt) {
-            return core::Error{fmt::format("levelConfig_{}: a fish page must be 9 by 9, without belts", page.level)};
+        if (const auto checked = checkFishPage(page); !checked) {
+            return core::Error{fmt::format("levelConfig_{}: {}", page.level, checked.error().message)};
         }
         LevelConfig trial = mergeConfig(pages.front(), page);
         trial.level = page.level;

@@ -64,6 +64,17 @@ TEST(Start, AFishAdventureNeedsAllSevenPagesOfItsGroup) {
     EXPECT_THAT(model.error().message, HasSubstr("levelConfig_1014"));
 }
 
+TEST(Start, AFishPageThatWouldFinishByItselfIsRefused) {
+    std::string text = "grid\n . . . . . . . . .\n pool . ox1 ox1 water . . . .";
+    for (int y = 0; y < 7; ++y) text += "\n . . . . . . . . .";
+    std::vector pages(7, recordOf(text, 1001));
+    EXPECT_TRUE(GameModel::create(pages, {}));
+
+    pages.back().level = 1007;
+    std::erase_if(pages.back().ground, [](const Placement& placement) { return placement.type == Obs::water; });
+    EXPECT_THAT(GameModel::create(pages, {}).error().message, HasSubstr("levelConfig_1007"));
+}
+
 TEST(Scenery, EveryCornerOfTheOutlineGetsOnePiece) {
     using enum Direction;
     const TestBoard game("grid\n ox1 ox1 . .\n . # . .\n . . . #");

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -46,8 +47,8 @@ private:
 };
 
 std::string describe(std::uint64_t seed, const GameModel& model) {
-    return testing::PrintToString(std::tuple{"seed", seed, "level", model.getLevel(), "tick", model.getTick()}) + '\n' +
-           pictureOf(model.getGrid(), model.getGrid().window());
+    return fmt::format("seed {}, level {}, tick {}\n{}", seed, model.getLevel(), model.getTick(),
+                       pictureOf(model.getGrid(), model.getGrid().window()));
 }
 
 TEST(Soak, TheBotFinishesEveryMixedLevelWithoutBreakingAnInvariant) {

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "board/gravity/fall_prop_data.h"
-#include "board/grid/overlays.h"
+#include "board/grid/grid.h"
 #include "board/level/level_words.h"
 #include "core/numbers.h"
 
@@ -122,6 +122,16 @@ Result<> checkRecord(const LevelConfig& config) {
     for (const auto check : {checkSpawns, checkHats, checkCounts, checkBelts, checkFixtures}) {
         if (Result<> result = check(config); !result) return result;
     }
+    return {};
+}
+
+Result<> checkFishPage(const LevelConfig& page) {
+    const auto has = [&](Obs type) { return std::ranges::count(page.ground, type, &Placement::type) > 0; };
+    const auto isDry = [](const Placement& placement) { return placement.type == water && placement.count == 1; };
+    if (page.width != kWindowRows || page.height != kWindowRows) return Error{"a fish page must be 9 by 9"};
+    if (has(streak)) return Error{"a fish page can't have belts"};
+    if (!has(pool) || std::ranges::none_of(page.ground, isDry))
+        return Error{"a fish page needs a pool and a dry channel"};
     return {};
 }
 

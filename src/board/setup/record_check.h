@@ -9,6 +9,10 @@ namespace board {
 /// open belt, or a pool or an octopus that shares its cells.
 core::Result<> checkRecord(const LevelConfig& config);
 
+/// What a page of the fish adventure needs besides: the window's size, no belts, a pool, and a dry channel, without
+/// which it would pay out by itself for ever.
+core::Result<> checkFishPage(const LevelConfig& page);
+
 /// The cell that a belt placement of `config` carries to.
 Cell beltSuccessor(const LevelConfig& config, const Placement& belt);
 

@@ -36,7 +36,8 @@ public:
         chooseRules(mode);
         if (mode == LevelMode::fish) {
             addBlock(pool, 1);
-            scatter({water, 1, 1}, _config.ground);
+            // Enough channels that a page costs more moves than it gives, or the game would never end.
+            for (int i = 0; i < 8; ++i) scatter({water, 1, 1}, _config.ground);
             scatter({fish, 1, 1}, _config.obstruct);
         } else {
             addFixtures();
@@ -76,9 +77,11 @@ private:
         _config.starScore = {5000, 20'000, 40'000};
         const Obs target = mode == LevelMode::normal ? _random.pick(kTargets) : mode == LevelMode::fish ? fish : hat;
         _config.target = {{target, _random.between(1, core::isAnimal(target) ? 40 : 6)}};
-        _config.fallTypeAndProp = {{cat, 20}, {dog, 20}, {ox, 20}, {rabbit, 20}, {oneIn(3) ? cat : duck, 14}};
-        for (const Obs extra : {hat, balloon, changeBall})
-            _config.fallTypeAndProp.push_back({oneIn(4) ? extra : pig, 2});
+        const bool hasFewColours = mode != LevelMode::fish && oneIn(4);
+        _config.fallTypeAndProp = {{cat, 19}, {dog, 19}, {ox, 19}, {rabbit, 19}, {hasFewColours ? cat : duck, 19}};
+        for (const Obs extra : {hat, changeBall}) _config.fallTypeAndProp.push_back({oneIn(4) ? extra : pig, 2});
+        // With few colours, balloons would give more moves than they take.
+        _config.fallTypeAndProp.push_back({!hasFewColours && oneIn(4) ? balloon : pig, 1});
         _config.changePossible = {{animalrandom, 2, 20}, {animalrandom, 4, 20}, {special, 1, 5},
                                   {cabbage, 1, 10},      {gamecoin, 1, 15},     {grass, 1, 10}};
         if (mode == LevelMode::normal && oneIn(5)) _config.extraType = _random.between(12, 25);
