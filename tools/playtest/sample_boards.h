@@ -156,15 +156,15 @@ stars 1500 7800 25000
 spawn cat 25 dog 25 duck 25 pig 25
 
 grid
-.          .          .          bomb       bomb       .          .          .    .
-.          .          .          .          .          .          .          .    .
-.          .          .          .          .          .          .          .    .
-fish       fish       fish       fish       fish       fish       fish       fish fish
-fish       fish       fish       fish       fish       fish       fish       fish fish
-fish       fish       fish       fish       fish       fish       fish       fish fish
-fish       fish       fish       fish       fish       fish       fish       fish fish
-ice3       ice3       ice3       ice3       ice3       ice3       ice3       .    .
-ice3+water ice3+water ice3+water ice3+water ice3+water ice3+water ice3+water pool .
+.    .    .    bomb bomb       .    .    .    .
+.    .    .    .    .          .    .    .    .
+.    .    .    .    .          .    .    .    .
+fish fish fish fish fish       fish fish fish fish
+fish fish fish fish fish       fish fish fish fish
+fish fish fish fish fish       fish fish fish fish
+fish fish fish fish fish       fish fish fish fish
+ice3 ice3 ice3 ice2 ice2+water ice2 ice3 .    .
+ice3 ice3 ice3 ice3 ice3       ice3 ice3 pool .
 )";
 
 /// Fourteen rows, whose cabbages lie at the bottom: the window goes down to them after the first move.

@@ -70,7 +70,7 @@ void LevelBridge::endBuyDue() {
 }
 
 void LevelBridge::ragingOxGuideDue() {
-    hub().addLayerGuide(_model.getLevel());
+    hub().addLayerGuide(_model.getLevelConfig().level);
 }
 
 void LevelBridge::deerTipDue(const board::Piece& deer) {

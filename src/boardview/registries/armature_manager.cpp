@@ -119,6 +119,12 @@ Animation& ArmatureManager::playOnce(Obs id, Vec2 position, int z, Node& parent)
     return armature;
 }
 
+std::size_t ArmatureManager::idleCount() const {
+    std::size_t count = 0;
+    for (const auto& [name, pool] : _armatureArray) count += pool.size();
+    return count;
+}
+
 void ArmatureManager::printCount() const {
     core::log("armatureCount\t{}\t{}", _getCount, _recyleCount);
 }

@@ -38,6 +38,8 @@ public:
     /// A new child of `parent` that goes back to its pool when its movement completes.
     Animation& playOnce(Obs id, Vec2 position, int z, Node& parent);
 
+    /// How many wait in the pools.
+    std::size_t idleCount() const;
     void printCount() const;
 
 private:

@@ -35,7 +35,7 @@ LogicLayer::LogicLayer(board::GameModel& model, const Sprite* backPicture)
       _cells(*this),
       _backs(addGroup(_layers.objectLayer, backZorder)),
       _furniture(addGroup(*this, restingFurnitureZ)),
-      _pageExits(addGroup(_layers.objectLayer, fenceZorder)),
+      _pageDoors(addGroup(_layers.objectLayer, fenceZorder)),
       _sideBorders(addGroup(*this, restingFurnitureZ)) {
     setCascadeOpacity(true);
     setKeyBackClickEnabled(false);
@@ -87,13 +87,14 @@ void LogicLayer::addPageDoors(int row, bool areEntries) {
     const board::Direction side = areEntries ? board::Direction::DOWN : board::Direction::UP;
     for (int x = 0; x < _model.getGrid().total().width; ++x) {
         const Vec2 place = toVec2(board::towards({x, row}, side, board::kCellSize / 2));
-        addTransDoor(areEntries ? _furniture : _pageExits, areEntries, place);
+        addTransDoor(_pageDoors, areEntries, place);
+        if (areEntries) addTransDoor(_furniture, areEntries, place);
     }
 }
 
 void LogicLayer::rebuild() {
     if (_model.isGuideModel()) _layers.animationLayer.removeAllChildren();
-    _pageExits.removeAllChildren();
+    _pageDoors.removeAllChildren();
     _pieces.rebuild(_model.getGrid());
     _cells.rebuildCells();
     setScrolling(_isScrolling);
@@ -110,7 +111,7 @@ void LogicLayer::initBack() {
     addDoorsAndBoxes(_furniture, grid, area);
     if (_model.getLevelMode() == board::LevelMode::christmas) addSnow(_furniture, grid, area);
     _cells.showCells(area);
-    _pageExits.setVisible(_isScrolling);
+    _pageDoors.setVisible(_isScrolling);
     if (_pictureFrame) initPictureFrame();
 }
 

@@ -73,7 +73,8 @@ private:
     Node& _backs;
     /// Borders, doors and exits: above the picture frame at rest, and under it while they scroll.
     Node& _furniture;
-    Node& _pageExits;
+    /// The doors between two pages of the fish adventure, as they are seen during the scroll.
+    Node& _pageDoors;
     Node& _sideBorders;
     PictureFrame* _pictureFrame = nullptr;
     bool _isScrolling = false;

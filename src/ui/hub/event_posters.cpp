@@ -29,10 +29,6 @@ void EventPosters::changeMap(MapMove move) const {
     sendEvent(EVENT_TOUCH_DOOR, move);
 }
 
-void EventPosters::chooseTool(std::optional<core::ToolType> toolType, bool lock) const {
-    sendEvent(frame::EVENT_TOOL_USE, ToolChoice{toolType, lock});
-}
-
 void EventPosters::cueLevel(LevelCue cue) const {
     sendEvent(EVENT_BACKGROUND_CHECK_STATE, cue);
 }

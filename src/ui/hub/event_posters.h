@@ -21,12 +21,6 @@ inline constexpr std::string_view EVENT_BACKGROUND_CHECK_STATE = "BackGroundChec
 struct IconRefresh {
     bool withReCreate = false;
 };
-struct ToolChoice {
-    /// None for the raging ox.
-    std::optional<core::ToolType> toolType{};
-    /// Whether it was taken up, rather than used or dropped.
-    bool lock = false;
-};
 struct MapRefresh {
     /// None for the page of the current level.
     std::optional<int> page{};
@@ -54,8 +48,6 @@ public:
     /// EVENT_TOUCH_DOOR with the MapMove.
     void changeMap(MapMove move) const;
 
-    /// EVENT_TOOL_USE with a ToolChoice.
-    void chooseTool(std::optional<core::ToolType> toolType, bool lock) const;
     /// EVENT_BACKGROUND_CHECK_STATE with the LevelCue.
     void cueLevel(LevelCue cue) const;
     void endBuyResumeCounting() const;

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "core/json.h"
+#include "engine/graphics/draw_list.h"
+#include "harness/harness.h"
+
+namespace bench {
+
+/// Runs frames of a game that has a renderer, and notes what each costs.
+class FrameMeter {
+public:
+    explicit FrameMeter(harness::Harness& game) : _game(game) {}
+
+    /// Times the update and the building of the draw list, in CPU time. Now and then it also rasterises, untimed.
+    void step();
+
+    /// Takes over the frames of another meter.
+    void add(const FrameMeter& other);
+    /// The figures, as an object.
+    core::Json report() const;
+
+private:
+    harness::Harness& _game;
+    engine::DrawList _list;
+    std::vector<double> _frameMillis;
+    std::size_t _drawCallsMax = 0;
+    std::size_t _quadsMax = 0;
+};
+
+/// The most memory that this process has held.
+double peakRssMib();
+
+}  // namespace bench

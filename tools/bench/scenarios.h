@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/json.h"
+
+namespace bench {
+
+/// Plays each scene `rounds` times with the real renderer. The figures of all frames together stand at the top of the
+/// answer, and those of each scene under its name. Throws if the game reports an error.
+core::Json measureGame(int rounds);
+
+}  // namespace bench
