@@ -9,6 +9,7 @@
 #include "engine/host/window.h"
 #include "engine/runtime/diagnostics.h"
 #include "frame/services.h"
+#include "harness/shared_server.h"
 #include "platform/environment.h"
 #include "platform/files/temporary_folder.h"
 #include "platform/http/curl_http.h"
@@ -24,6 +25,11 @@ std::unique_ptr<engine::Window> openWindow(const Options& options) {
     auto window = engine::Window::open({.size = options.size, .offscreen = true});
     if (!window) throw Failure(window.error().message);
     return std::move(*window);
+}
+
+std::unique_ptr<platform::HttpManager> connect(const Options& options) {
+    if (options.server) return platform::makeCurlHttp();
+    return options.sharedServer ? options.sharedServer->connect() : nullptr;
 }
 
 frame::AppConfig configFor(const Options& options) {
@@ -46,8 +52,9 @@ struct Harness::Parts {
     Options options;
     GameLog log;
     platform::TemporaryFolder folder;
-    core::ManualClock clock;
-    platform::ScriptedHttp http{options.server ? platform::makeCurlHttp() : nullptr};
+    core::ManualClock ownClock;
+    core::ManualClock& clock = options.sharedServer ? options.sharedServer->clock() : ownClock;
+    platform::ScriptedHttp http{connect(options)};
     std::unique_ptr<engine::Window> window = openWindow(options);
     core::Random seeds{options.seed};
     std::unique_ptr<Process> process;

@@ -16,6 +16,8 @@ struct Host;
 
 namespace harness {
 
+class SharedServer;
+
 struct Options {
     std::uint64_t seed = 1;
     platform::Language language = platform::Language::english;
@@ -27,6 +29,8 @@ struct Options {
     std::optional<core::Seconds> now;
 
     frame::AppConfig config;
+    /// Answers all that the test has not scripted, and lends the game its clock. It must outlive the game.
+    SharedServer* sharedServer = nullptr;
     /// The base address of a real server, which answers all that the test has not scripted. Each step then waits for
     /// its answers. Without one, such requests fail.
     std::optional<std::string> server;

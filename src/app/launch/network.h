@@ -2,22 +2,36 @@
 
 #include <memory>
 
+#include "core/clock.h"
 #include "frame/config/app_config.h"
 #include "platform/http/http_manager.h"
+
+namespace server {
+class Listener;
+class Service;
+}  // namespace server
 
 namespace app {
 
 struct Options;
 
-/// The game's way to its servers, as the options and the settings ask for it.
+/// The game's way to its servers, as the options and the settings ask for it. Where they name none, it runs one of its
+/// own on loopback. It belongs to the process, and so outlives relaunches.
 class Network {
 public:
-    /// Points the hosts of `config` at the server that is to be used.
-    Network(const Options& options, frame::AppConfig& config);
+    /// Points the hosts of `config` at the server that is to be used. The folders end in "/".
+    Network(const Options& options, frame::AppConfig& config, const std::string& packageFolder,
+            const std::string& dataFolder, const core::Clock& clock);
+    ~Network();
 
     platform::HttpManager& http() const { return *_http; }
 
 private:
+    core::Result<> embedServer(frame::AppConfig& config, const std::string& packageFolder,
+                               const std::string& dataFolder, const core::Clock& clock);
+
+    std::unique_ptr<server::Service> _service;
+    std::unique_ptr<server::Listener> _listener;
     std::unique_ptr<platform::HttpManager> _http;
 };
 

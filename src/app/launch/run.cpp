@@ -74,7 +74,7 @@ core::Result<> run(const Options& options) {
 
     const auto audioDevice = engine::openAudioDevice();
     const core::SystemClock clock;
-    const Network network(options, *config);
+    const Network network(options, *config, *package, files->getWritablePath(), clock);
     frame::Host host{
         .config = *config,
         .packageFolder = *package,

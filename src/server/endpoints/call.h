@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/random.h"
+#include "server/protocol/fields.h"
+#include "server/settings/settings.h"
+#include "server/storage/players.h"
+
+namespace server {
+
+/// The answer of an endpoint that has done what it was asked.
+inline constexpr const char* kDone = "OK";
+/// Where posters and icons are served.
+inline constexpr std::string_view kPicturePath = "/pictures/";
+
+/// One post on its way through an endpoint. All that it does to the database is one transaction.
+class Call {
+public:
+    Call(Fields posted, std::string_view host, const Settings& serverSettings, core::Seconds time, Database& database,
+         core::Random& random)
+        : fields(std::move(posted)),
+          settings(serverSettings),
+          now(time),
+          _host(host),
+          _database(database),
+          _random(random) {}
+
+    const Fields fields;
+    const Settings& settings;
+    const core::Seconds now;
+
+    /// The first use begins the transaction, for which other requests wait: read and check the fields before it.
+    Database& db();
+    /// Taken in turns like the database.
+    core::Random& random();
+    void commit();
+
+    /// The player named by the field `userid`.
+    PlayerKey caller();
+    /// The known players among those named by the field `fuids`.
+    std::vector<PlayerKey> others();
+    /// Refuses the request unless its field `verify` signs `data` for `id`.
+    void requireSignature(std::string_view id, std::string_view data) const;
+    std::string urlOf(const ServedFile& picture) const;
+
+private:
+    std::string_view _host;
+    Database& _database;
+    core::Random& _random;
+    std::optional<Transaction> _transaction;
+};
+
+}  // namespace server

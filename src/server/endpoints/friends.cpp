@@ -1,0 +1,95 @@
+// How friendships begin and end. Ids that name nobody are passed over.
+
+#include "server/endpoints/call.h"
+#include "server/endpoints/endpoints.h"
+
+namespace server {
+namespace {
+
+using core::Json;
+
+/// The game shows seven, and offers another set only if there is an eighth.
+constexpr int kStrangers = 8;
+constexpr int kApplicationsShown = 100;
+
+/// Adds players from the keys `first` to `last` whom `player` could apply to, until there are enough.
+void addStrangers(Database& db, PlayerKey player, PlayerKey first, PlayerKey last, std::vector<Json>& cards) {
+    auto row = db.query(R"(
+        SELECT userid, name, icon, level, star FROM players
+        WHERE id BETWEEN ?2 AND ?3 AND id != ?1 AND name IS NOT NULL
+            AND NOT EXISTS (SELECT 1 FROM friendships WHERE player = ?1 AND friend = id)
+            AND NOT EXISTS (SELECT 1 FROM applications WHERE player = id AND applicant = ?1))",
+                        player, first, last);
+    while (std::ssize(cards) < kStrangers && row.next()) cards.push_back(cardOf(row));
+}
+
+bool removeApplication(Database& db, PlayerKey player, PlayerKey applicant) {
+    return db.change("DELETE FROM applications WHERE player = ? AND applicant = ?", player, applicant);
+}
+
+}  // namespace
+
+// Walks once round the players from a random one, which is quick however many there are.
+std::string loadStrangers(Call& call) {
+    const PlayerKey player = call.caller();
+    const PlayerKey last = call.db().integer("SELECT max(id) FROM players").value();
+    const auto start = static_cast<PlayerKey>(call.random().index(last)) + 1;
+    std::vector<Json> cards;
+    addStrangers(call.db(), player, start, last, cards);
+    addStrangers(call.db(), player, 1, start - 1, cards);
+    return Json::listOf(cards).dump();
+}
+
+std::string applyForFriends(Call& call) {
+    const PlayerKey player = call.caller();
+    for (const PlayerKey other : call.others()) {
+        if (other == player || areFriends(call.db(), player, other)) continue;
+        call.db().change("INSERT OR IGNORE INTO applications (player, applicant) VALUES (?, ?)", other, player);
+    }
+    return kDone;
+}
+
+std::string loadApplications(Call& call) {
+    const PlayerKey player = call.caller();
+    auto cards = Json::list();
+    auto row = call.db().query(R"(
+        SELECT userid, name, icon, level, star FROM applications JOIN players ON id = applicant
+        WHERE player = ? LIMIT ?)",
+                               player, kApplicationsShown);
+    while (row.next()) cards.push(cardOf(row));
+    return cards.dump();
+}
+
+std::string agreeToFriends(Call& call) {
+    const auto userids = call.fields.ids("fuids");
+    const PlayerKey player = call.caller();
+    Database& db = call.db();
+    const auto agreeTo = [&](PlayerKey other) {
+        if (!removeApplication(db, player, other)) return areFriends(db, player, other);
+        return befriend(db, player, other, call.settings.friendLimit);
+    };
+    auto succeeded = Json::list();
+    auto failed = Json::list();
+    for (const std::string& userid : userids) {
+        const auto other = findPlayer(db, userid);
+        (other && agreeTo(*other) ? succeeded : failed).push(userid);
+    }
+    return Json::object({{"success", succeeded}, {"fail", failed}}).dump();
+}
+
+std::string refuseFriends(Call& call) {
+    const PlayerKey player = call.caller();
+    for (const PlayerKey other : call.others()) removeApplication(call.db(), player, other);
+    return kDone;
+}
+
+std::string deleteFriends(Call& call) {
+    const PlayerKey player = call.caller();
+    for (const PlayerKey other : call.others()) {
+        call.db().change("DELETE FROM friendships WHERE (player = ?1 AND friend = ?2) OR (player = ?2 AND friend = ?1)",
+                         player, other);
+    }
+    return kDone;
+}
+
+}  // namespace server

@@ -1,0 +1,66 @@
+// Gift codes, and the other games whose installation earns diamonds.
+
+#include <algorithm>
+#include "server/endpoints/call.h"
+#include "server/endpoints/endpoints.h"
+
+namespace server {
+namespace {
+
+using core::Json;
+
+constexpr int kRedeemed = 0;
+constexpr int kUnknownCode = 1;
+constexpr int kUsedUp = 2;
+
+Json describeOffer(const Call& call, const Offer& offer) {
+    return Json::object({{"aid", offer.aid},
+                         {"name", offer.name},
+                         {"package", offer.package},
+                         {"referrer", offer.referrer},
+                         {"icon", call.urlOf(offer.icon)},
+                         {"iconmd5", offer.icon.md5},
+                         {"reward", offer.reward}});
+}
+
+}  // namespace
+
+// The request names no player, so a code's uses are counted over all of them.
+std::string redeemGiftCode(Call& call) {
+    const auto found = call.settings.giftCodes.find(call.fields.text("giftcode"));
+    if (found == call.settings.giftCodes.end()) return Json::object({{"errorcode", kUnknownCode}}).dump();
+    const auto& [code, gift] = *found;
+    if (call.db().integer("SELECT uses FROM gift_uses WHERE code = ?", code).value_or(0) >= gift.uses) {
+        return Json::object({{"errorcode", kUsedUp}}).dump();
+    }
+    call.db().change("INSERT INTO gift_uses VALUES (?, 1) ON CONFLICT DO UPDATE SET uses = uses + 1", code);
+    const auto describe = [](const auto& item) { return Json::object({{"type", item.first}, {"count", item.second}}); };
+    return Json::object({{"errorcode", kRedeemed}, {"items", Json::listOf(gift.items, describe)}}).dump();
+}
+
+std::string listOffers(Call& call) {
+    const auto installed = call.fields.list("othergames");
+    const PlayerKey player = call.caller();
+    auto offers = Json::list();
+    for (const Offer& offer : call.settings.offers) {
+        if (std::ranges::count(installed, offer.package, &core::JsonReader::text) > 0) continue;
+        if (call.db().integer("SELECT 1 FROM offer_claims WHERE player = ? AND aid = ?", player, offer.aid)) continue;
+        offers.push(describeOffer(call, offer));
+    }
+    return offers.dump();
+}
+
+std::string claimOffers(Call& call) {
+    for (const core::JsonReader& entry : call.fields.list("users")) {
+        const Fields user = Fields::fromJson(entry);
+        const auto claimed = user.object("aids");
+        const PlayerKey player = enrolPlayer(call.db(), user.id("userid"));
+        for (const Offer& offer : call.settings.offers) {
+            if (!claimed[offer.aid].exists()) continue;
+            call.db().change("INSERT OR IGNORE INTO offer_claims VALUES (?, ?)", player, offer.aid);
+        }
+    }
+    return kDone;
+}
+
+}  // namespace server

@@ -1,0 +1,80 @@
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+
+#include "server/listener.h"
+#include "server/service.h"
+
+namespace {
+
+constexpr int kLastPort = 65535;
+
+struct Options {
+    /// Most threads wait for slow phones.
+    server::ListenOptions listen{.port = 8420, .threads = 64};
+    std::string database = "zentrik-server.db";
+    std::optional<std::string> config;
+};
+
+/// The folder above the program's, which holds "res/".
+std::filesystem::path packageFolder() {
+    std::error_code ignored;
+    return std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path().parent_path();
+}
+
+/// Keeps the signals that end the server from this thread and from those that it starts.
+sigset_t holdStopSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    return signals;
+}
+
+core::Result<> serve(const Options& options) {
+    auto settings = server::Settings::load(packageFolder(), options.config);
+    if (!settings) return settings.error();
+    const core::SystemClock clock;
+    const auto service =
+        server::Service::open(std::move(*settings), options.database, clock, core::Random::freshSeed());
+    if (!service) return service.error();
+
+    const sigset_t stopSignals = holdStopSignals();
+    const auto listener = server::Listener::start(**service, options.listen);
+    if (!listener) return listener.error();
+    fmt::print("listening on {}\n", (*listener)->url());
+    std::fflush(stdout);
+    int received = 0;
+    sigwait(&stopSignals, &received);
+    return {};
+}
+
+int fail(std::string_view problem) {
+    fmt::print(stderr, "zentrik-server: {}\n", problem);
+    return EXIT_FAILURE;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    CLI::App parser("The game server of Zentrik: friends, cloud saves, events and patches.", "zentrik-server");
+    parser.option_defaults()->always_capture_default();
+    parser.add_option("--port", options.listen.port, "0 takes any free one")->check(CLI::Range(0, kLastPort));
+    parser.add_option("--host", options.listen.host, "The address to listen on; 0.0.0.0 for all")->type_name("ADDRESS");
+    parser.add_option("--db", options.database, "The database, made if missing")->type_name("FILE");
+    parser.add_option("--config", options.config, "JSON settings, laid over the shipped ones")->type_name("FILE");
+    try {
+        parser.parse(argc, argv);
+    } catch (const CLI::CallForHelp& help) {
+        return parser.exit(help);
+    } catch (const CLI::ParseError& error) {
+        return fail(error.what());
+    }
+    // SQLite takes an empty name for a database that vanishes with the process.
+    if (options.database.empty()) return fail("--db: the path is empty");
+    const auto outcome = serve(options);
+    return outcome ? EXIT_SUCCESS : fail(outcome.error().message);
+}

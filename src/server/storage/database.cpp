@@ -1,0 +1,104 @@
+#include "server/storage/database.h"
+
+#include <sqlite3.h>
+
+namespace server {
+namespace {
+
+/// How long to wait for another process, such as an operator's shell, to finish writing.
+constexpr int kBusyMilliseconds = 2000;
+
+void check(sqlite3* connection, int result) {
+    if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE) {
+        throw DatabaseError(sqlite3_errmsg(connection));
+    }
+}
+
+int check(sqlite3_stmt* statement, int result) {
+    check(sqlite3_db_handle(statement), result);
+    return result;
+}
+
+}  // namespace
+
+void Rows::Reset::operator()(sqlite3_stmt* statement) const {
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+}
+
+bool Rows::next() {
+    return check(_statement.get(), sqlite3_step(_statement.get())) == SQLITE_ROW;
+}
+
+std::int64_t Rows::integer(int column) const {
+    return sqlite3_column_int64(_statement.get(), column);
+}
+
+std::string_view Rows::text(int column) const {
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(_statement.get(), column));
+    return {bytes, static_cast<std::size_t>(sqlite3_column_bytes(_statement.get(), column))};
+}
+
+void Rows::bind(int index, std::int64_t value) {
+    check(_statement.get(), sqlite3_bind_int64(_statement.get(), index, value));
+}
+
+void Rows::bind(int index, std::string_view value) {
+    const char* bytes = value.empty() ? "" : value.data();  // A null pointer would bind NULL.
+    check(_statement.get(),
+          sqlite3_bind_text64(_statement.get(), index, bytes, value.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
+}
+
+void Database::Close::operator()(sqlite3* connection) const {
+    sqlite3_close(connection);
+}
+
+void Database::Close::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+Database::Database(const std::string& path) {
+    constexpr int kFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    sqlite3* connection = nullptr;
+    const int result = sqlite3_open_v2(path.c_str(), &connection, kFlags, nullptr);
+    _connection.reset(connection);
+    check(connection, result);
+    sqlite3_busy_timeout(connection, kBusyMilliseconds);
+    // A commit hands its pages to the system without waiting for the disk. No crash of this process can lose it, and
+    // a power cut can lose the last few but not damage the file.
+    runScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA cache_size = -65536");
+}
+
+void Database::runScript(Sql sql) {
+    check(_connection.get(), sqlite3_exec(_connection.get(), sql.text, nullptr, nullptr, nullptr));
+}
+
+sqlite3_stmt* Database::prepare(Sql sql) {
+    auto& kept = _statements[sql.text];
+    if (!kept) {
+        sqlite3_stmt* statement = nullptr;
+        check(_connection.get(),
+              sqlite3_prepare_v3(_connection.get(), sql.text, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr));
+        kept.reset(statement);
+    }
+    return kept.get();
+}
+
+bool Database::hasChangedRows() const {
+    return sqlite3_changes(_connection.get()) > 0;
+}
+
+Transaction::Transaction(Database& database) : _database(database), _turn(database._turn) {
+    _database.query("BEGIN IMMEDIATE").next();
+}
+
+Transaction::~Transaction() {
+    sqlite3* connection = _database._connection.get();
+    if (!sqlite3_get_autocommit(connection)) sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void Transaction::commit() {
+    _database.query("COMMIT").next();
+}
+
+}  // namespace server

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace server {
+
+/// Carries SQLite's own message, which never holds a bound value.
+struct DatabaseError : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+/// The text of a statement. Only a constant converts to it, so values can reach SQL as bound parameters alone.
+struct Sql {
+    consteval Sql(const char* constant) : text(constant) {}
+
+    const char* text;
+};
+
+/// A running statement: `for (auto row = db.query(...); row.next();)`. Columns are counted from 0.
+class Rows {
+public:
+    bool next();
+    std::int64_t integer(int column) const;
+    /// Valid until the next row. Null reads as "".
+    std::string_view text(int column) const;
+
+private:
+    friend class Database;
+    struct Reset {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+
+    explicit Rows(sqlite3_stmt* statement) : _statement(statement) {}
+    void bind(int index, std::int64_t value);
+    void bind(int index, std::string_view value);
+
+    std::unique_ptr<sqlite3_stmt, Reset> _statement;
+};
+
+/// One SQLite file in WAL mode, with its statements kept prepared. Threads take turns through Transaction. Every
+/// failure throws a DatabaseError.
+class Database {
+public:
+    /// Creates the file if there is none.
+    explicit Database(const std::string& path);
+
+    template <class... Values>
+    Rows query(Sql sql, const Values&... values) {
+        Rows rows(prepare(sql));
+        [[maybe_unused]] int index = 0;
+        (rows.bind(++index, values), ...);
+        return rows;
+    }
+    /// The first column of the first row, if there is one.
+    template <class... Values>
+    std::optional<std::int64_t> integer(Sql sql, const Values&... values) {
+        Rows rows = query(sql, values...);
+        return rows.next() ? std::optional(rows.integer(0)) : std::nullopt;
+    }
+    template <class... Values>
+    std::optional<std::string> text(Sql sql, const Values&... values) {
+        Rows rows = query(sql, values...);
+        return rows.next() ? std::optional(std::string(rows.text(0))) : std::nullopt;
+    }
+    /// Runs an INSERT, UPDATE or DELETE, and tells whether it changed a row.
+    template <class... Values>
+    bool change(Sql sql, const Values&... values) {
+        query(sql, values...).next();
+        return hasChangedRows();
+    }
+    /// Runs several statements that take no values.
+    void runScript(Sql sql);
+
+private:
+    friend class Transaction;
+    struct Close {
+        void operator()(sqlite3* connection) const;
+        void operator()(sqlite3_stmt* statement) const;
+    };
+
+    sqlite3_stmt* prepare(Sql sql);
+    bool hasChangedRows() const;
+
+    std::unique_ptr<sqlite3, Close> _connection;
+    std::unordered_map<const char*, std::unique_ptr<sqlite3_stmt, Close>> _statements;
+    std::mutex _turn;
+};
+
+/// Has the database to itself while it lives, and undoes everything unless it was committed.
+class Transaction {
+public:
+    explicit Transaction(Database& database);
+    ~Transaction();
+
+    /// From its return on, the changes outlive the process.
+    void commit();
+
+private:
+    Database& _database;
+    std::scoped_lock<std::mutex> _turn;
+};
+
+}  // namespace server
