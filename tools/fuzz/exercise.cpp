@@ -70,20 +70,6 @@ void useOtherEvents(player::UserData& me) {
 
 }  // namespace
 
-rig::Rig& freshRig() {
-    static rig::Rig rig;
-    rig.files.faults().failWhen([](platform::FileOperation, std::string_view) { return true; });
-    rig.http.pump();
-    rig.stop();
-    rig.http.clearRequests();
-    rig.calls.clear();
-    rig.logLines.clear();
-    rig.presenter = {};
-    rig.random = core::Random(1);
-    rig.restart();
-    return rig;
-}
-
 void exercise(rig::Rig& rig) {
     useProfile(rig.userData());
     useStore(rig.services());

@@ -4,7 +4,7 @@
 // members or the records of many endpoints.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string input(reinterpret_cast<const char*>(data), size);
-    rig::Rig& rig = fuzz::freshRig();
+    fuzz::DisklessRig rig;
     player::Services& services = rig.services();
 
     services.userData.loadData(core::JsonReader::parse(

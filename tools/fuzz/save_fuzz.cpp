@@ -5,7 +5,7 @@
 // The input is tried as a save file and, since no fuzzer gets past the digest, as the profile inside one.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
-    rig::Rig& rig = fuzz::freshRig();
+    fuzz::DisklessRig rig;
 
     const auto envelope = rig.envelope();
     envelope.decrypt(input);
