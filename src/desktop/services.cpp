@@ -2,6 +2,7 @@
 
 #include "desktop/device/device_helper.h"
 #include "desktop/device/device_info.h"
+#include "desktop/facebook/facebook_stand_in.h"
 #include "desktop/reports/report_log.h"
 #include "desktop/store/store_pages.h"
 #include "frame/services.h"
@@ -12,6 +13,7 @@ Services::Services(frame::Services& frame) {
     installDeviceHelper(frame.bridge);
     installDeviceInfo(frame);
     installReportLog(frame.bridge);
+    installFacebookStandIn(frame);
     installStorePages(frame.bridge, frame.host.preferences);
 }
 

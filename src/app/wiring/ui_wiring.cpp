@@ -8,6 +8,7 @@ namespace app {
 void wireUi(Game& game) {
     ui::CustomManager& hub = game.ui().customManager;
     wireLevelScreens(hub.makers());
+    wireSocialScreens(hub.makers());
 
     game.gameApp().whenEnteringForeground([&hub] { hub.sendEvent(ui::EVENT_RESET_TOUCH_INFO); });
     game.gameApp().whenResumed([&hub] {

@@ -32,5 +32,6 @@ void wireUi(Game& game);
 void wireBoardview(Game& game);
 
 void wireLevelScreens(ui::ScreenMakers& makers);
+void wireSocialScreens(ui::ScreenMakers& makers);
 
 }  // namespace app

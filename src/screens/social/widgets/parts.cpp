@@ -2,6 +2,7 @@
 
 #include "player/services.h"
 #include "res/social.h"
+#include "ui/controls/simple_button.h"
 #include "ui/kit.h"
 
 namespace screens {
@@ -15,6 +16,26 @@ ui::MyLabel& addPlayerName(engine::Node& parent, engine::Vec2 at, const player::
     auto& label = ui::addText(parent, at, isOwn(card) ? ui::text(res::text::me) : card.getName(), look);
     label.convertString(width);
     return label;
+}
+
+void addLevelLine(engine::Node& parent, engine::Vec2 at, const player::PlayerInfo& card, float width) {
+    const ui::TextLook look = ui::kBody.sized(19).colored(ui::ink::kTeal).fitting(width).left();
+    ui::addText(parent, at, ui::text(res::text::level_info, card.getGameLevel()), look);
+}
+
+void makeTappable(engine::Node& tile, ui::Callback onTap) {
+    auto& area = ui::placeAt(tile.add<ui::SimpleButton>(), {});
+    area.setContentSize(tile.contentSize());
+    area.setTouchEndCallBack([onTap = std::move(onTap)] {
+        ui::services().audioManager.playAudioByKey(core::AudioType::CLICK);
+        onTap();
+    });
+}
+
+void makeTickable(engine::Node& tile, engine::Vec2 boxAt, bool isTicked, ui::Callback onTap) {
+    engine::Node& box = ui::addPicture(tile, boxAt, res::CHECK_BOX);
+    if (isTicked) ui::addPicture(box, {4, 4}, res::TICK);
+    makeTappable(tile, std::move(onTap));
 }
 
 engine::Node& addSpinner(engine::Node& parent, engine::Vec2 at, std::string_view picture, float side) {
