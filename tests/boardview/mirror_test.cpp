@@ -86,8 +86,10 @@ private:
     void expectViewAsNew() {
         LogicLayer& followed = *level.scene().getLogicLayer();
         auto& fresh = level.scene().add<LogicLayer>(*_twin);
-        EXPECT_EQ(describe(followed.getLayers().objectLayer), describe(fresh.getLayers().objectLayer))
-            << "at tick " << _twin->getTick();
+        std::vector<std::string> differences;
+        std::ranges::set_symmetric_difference(describe(followed.getLayers().objectLayer),
+                                              describe(fresh.getLayers().objectLayer), std::back_inserter(differences));
+        EXPECT_THAT(differences, testing::IsEmpty()) << "at tick " << _twin->getTick();
         EXPECT_EQ(followed.getLayers().animationLayer.childCount(), 0U) << "an effect has stayed";
         fresh.removeFromParent();
     }
@@ -129,9 +131,10 @@ TEST_P(CatalogueMirror, ALevel) {
     play([&] { return *board::GameModel::createConfigWithLevel(ui::services().player.levels, GetParam(), facts); });
 }
 
-// The levels that bring in each obstacle and mode.
+// The levels that bring in each obstacle and mode, a rat that jumps while it reels (409), and falling clouds (486).
 INSTANTIATE_TEST_SUITE_P(Firsts, CatalogueMirror,
-                         testing::Values(11, 31, 56, 65, 106, 136, 151, 196, 226, 271, 331, 391, 466, 1001, 2001));
+                         testing::Values(11, 31, 56, 65, 106, 136, 151, 196, 226, 271, 331, 391, 409, 466, 486, 1001,
+                                         2001));
 
 }  // namespace
 

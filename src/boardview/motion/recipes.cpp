@@ -40,8 +40,8 @@ Action fadeAway(float seconds, float scale) {
 }  // namespace
 
 Action getScaleActionForChangeBall() {
-    return sequence(together(scaleTo(3 * kFrame, 1.2F, 1.39F), moveBy(3 * kFrame, {0, 20})),
-                    together(scaleTo(2 * kFrame, 1), moveBy(2 * kFrame, {0, -20})));
+    return sequence(together(scaleTo(3 * kFrame, 1.2F, 1.39F), moveTo(3 * kFrame, {0, 20})),
+                    together(scaleTo(2 * kFrame, 1), moveTo(2 * kFrame, {})));
 }
 
 Action getLandingAction() {

@@ -11,7 +11,6 @@ namespace boardview {
 namespace {
 
 constexpr int kTravelTag = 1;
-constexpr int kJumpTag = 20;
 constexpr float kSquashTime = 0.08F;
 constexpr float kShrinkTime = 0.1F;
 
@@ -24,9 +23,13 @@ BaseNode::BaseNode(const board::Piece& piece, const BoardLayers& layers)
     _body.setCascadeOpacity(true);
 }
 
+void BaseNode::bounce(const Action& action) {
+    _body.stopAllActions();
+    _body.run(action);
+}
+
 void BaseNode::playJump() {
-    _body.stopAction(kJumpTag);
-    _body.run(actionModel::getLandingAction(), kJumpTag);
+    bounce(actionModel::getLandingAction());
 }
 
 void BaseNode::travel(const Action& action) {

@@ -20,6 +20,8 @@ public:
     /// While a finger rests on the piece.
     virtual void setPressed(bool /*pressed*/) {}
     virtual void playStruggleAni() {}
+    /// Moves the drawing about the node, in place of any such motion so far.
+    void bounce(const Action& action);
     /// The landing bounce.
     void playJump();
     /// Hides the piece while an effect stands in for it.

@@ -50,9 +50,9 @@ void PiecePresenter::growFromCloud(BaseNode& node) {
     node.getBody().setScale(0.15F);
     _cloudPuffsOddly = !_cloudPuffsOddly;
     Animation& puff = _layers.flash(_cloudPuffsOddly ? Obs::cloudEli1 : Obs::cloudEli2, node.position());
-    atFrameEvent(puff, "dongwu", [body = Handle<Node>(node.getBody())] {
+    atFrameEvent(puff, "dongwu", [animal = Handle<BaseNode>(node)] {
         playSound(AudioType::cloudEli);
-        if (body) body->run(actionModel::getScaleActionForChangeBall());
+        if (animal) animal->bounce(actionModel::getScaleActionForChangeBall());
     });
 }
 
@@ -169,7 +169,7 @@ void PiecePresenter::deerJumps(const Piece& piece, bool runsOff) {
     if (!node) return;
     node->playDeerJump();
     // It stays out of sight over the top until the level goes on, which clears it.
-    if (runsOff) node->getBody().run(act::moveBy(timing::kDeerMove, {0, board::kCellSize}));
+    if (runsOff) node->bounce(act::moveTo(timing::kDeerMove, {0, board::kCellSize}));
 }
 
 void PiecePresenter::deerMoved(std::span<const PieceMove> moves) {

@@ -68,8 +68,8 @@ void HamsterNode::playShowAnimation() {
     playThen(armature(), "chu", "daiji");
 }
 
-RatNode::RatNode(const board::Piece& piece, const BoardLayers& layers) : BaseNode(piece, layers) {
-    showForm(piece.count);
+RatNode::RatNode(const board::Piece& piece, const BoardLayers& layers) : BaseNode(piece, layers), _count(piece.count) {
+    showForm(_count);
 }
 
 void RatNode::showForm(int count) {
@@ -79,8 +79,12 @@ void RatNode::showForm(int count) {
 void RatNode::playHit(int count) {
     if (count <= 0) return;
     layers().burst(res::particle::pgy, position());
-    showForm(count + 1);
-    playThen(armature(), "shengji", [this, count] { showForm(count); });
+    showForm(std::exchange(_count, count));
+    playAndIdle("shengji");
+}
+
+void RatNode::playAndIdle(std::string_view movement) {
+    playThen(armature(), movement, [this] { showForm(_count); });
 }
 
 void RatNode::playEliminationAnimation() {
@@ -90,10 +94,11 @@ void RatNode::playEliminationAnimation() {
 }
 
 void RatNode::jumpTo(Vec2 destination) {
+    showForm(_count);
     playOnly(armature(), "qitiao");
     travelAbove(act::sequence(act::after(timing::kRatTakeOff, [this] { playOnly(armature(), "piao"); }),
                               act::jumpTo(timing::kRatJump, destination, kRatJumpHeight),
-                              act::call([this] { playThen(armature(), "luodi", "daiji"); })));
+                              act::call([this] { playAndIdle("luodi"); })));
 }
 
 }  // namespace boardview

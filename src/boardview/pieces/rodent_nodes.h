@@ -37,6 +37,10 @@ public:
 
 private:
     void showForm(int count);
+    /// Plays a movement and then idles in the form of the hits that are left by then.
+    void playAndIdle(std::string_view movement);
+
+    int _count;
 };
 
 }  // namespace boardview

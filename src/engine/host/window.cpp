@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <thread>
@@ -131,9 +132,17 @@ private:
     FramePacer _pacer;
 };
 
+/// Decoding a picture takes buffers of many megabytes for a moment. Left to itself the allocator would learn to keep
+/// blocks of that size, and hold on to them for good.
+void returnLargeBlocksWhenFreed() {
+    constexpr int kLargeBlock = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+}
+
 }  // namespace
 
 core::Result<std::unique_ptr<Window>> Window::open(const WindowOptions& options) {
+    returnLargeBlocksWhenFreed();
     auto window = std::make_unique<SdlWindow>();
     if (const core::Result<> started = window->start(options); !started) return started.error();
     return std::unique_ptr<Window>(std::move(window));
