@@ -34,7 +34,7 @@ Breach checkAlways(const Grid& grid, Cell cell) {
 Breach checkAtRest(const Grid& grid, Cell cell) {
     const StructObjInfo& slot = grid.getObjInfo(cell);
     if (slot.toSetOff || slot.superMark || slot.superEffectRunned) return "a slot is still marked";
-    if (slot.isNULL()) return slot.fillDone ? nullptr : "a gap still expects a piece";
+    if (slot.isNULL()) return slot.fillDone && slot.fillAble ? nullptr : "a gap is not at rest";
     if (!slot.isMatchAble() || slot.position != centreOf(cell)) return "a piece is not at rest";
     if (slot.isHittable() && !slot.removable) return "a colour bomb has not let go";
     return nullptr;
@@ -44,6 +44,7 @@ Breach checkTurn(const Board& board) {
     if (!board.stateConfig.isFillIdle() || board.pipeline.isBusy() || board.colourBombs.isBusy()) {
         return "it is the player's turn on a busy board";
     }
+    if (board.gravity.checkFall()) return "it is the player's turn though a piece could fall";
     if (board.scroll.isRunning()) return "it is the player's turn during a scroll";
     if (board.moves.isSpent()) return "it is the player's turn without moves";
     if (!deathCheck(board.grid)) return "it is the player's turn on a dead board";

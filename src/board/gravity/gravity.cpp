@@ -54,8 +54,7 @@ void Gravity::dealFallDownAndFill() {
 }
 
 bool Gravity::checkFall() const {
-    return std::ranges::any_of(_board.grid.getBaseArray(),
-                               [this](Cell cell) { return canFallInto(cell) || canSpawnAt(cell); });
+    return _board.grid.window().find([this](Cell cell) { return canFallInto(cell) || canSpawnAt(cell); }).has_value();
 }
 
 bool Gravity::canFallInto(Cell cell) const {

@@ -15,7 +15,7 @@ public:
 
     /// One step of the fill.
     void dealFallDownAndFill();
-    /// Whether a piece could fall or spawn into some cell now.
+    /// Whether a piece could fall or spawn into some cell of the window now.
     bool checkFall() const;
 
 private:

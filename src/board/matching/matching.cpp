@@ -77,7 +77,8 @@ bool updateSlot(StructObjInfo& slot, std::int64_t now) {
     const bool isInGrace = slot.justMatch >= 0;
     if (isInGrace) slot.justMatch -= timing::kTick;
     if ((isInGrace && slot.justMatch < 0) || slot.markPlayJump) slot.needMatch = true;
-    return !isInGrace && !slot.markPlayJump && slot.busyUntil <= now;
+    const bool isVanishing = slot.isNULL() && !slot.fillAble;
+    return !isInGrace && !isVanishing && !slot.markPlayJump && slot.busyUntil <= now;
 }
 
 }  // namespace
