@@ -16,6 +16,7 @@
 #include "res/hud.h"
 #include "res/ui.h"
 #include "ui/kit/icons.h"
+#include "ui/kit/placing.h"
 #include "ui/services.h"
 
 namespace boardview {
@@ -26,6 +27,7 @@ using core::ToolType;
 
 constexpr float kHopWidth = 30;
 constexpr float kHopRise = 20;
+constexpr float kBubbleContent = 0.7F;
 
 std::optional<ToolType> toolOf(Aim aim) {
     if (aim == Aim::arrowsetting) return ToolType::arrowsetting;
@@ -36,8 +38,8 @@ std::optional<ToolType> toolOf(Aim aim) {
 }  // namespace
 
 Vec2 getInitToolOffset(ToolType type) {
-    if (type == ToolType::rearrange) return {0, -70};
-    return {type == ToolType::arrowsetting ? 70.F : -70.F, 40};
+    if (type == ToolType::rearrange) return {0, -90};
+    return {type == ToolType::arrowsetting ? 85.F : -85.F, 55};
 }
 
 void HudPresenter::updateFrame() {
@@ -158,8 +160,11 @@ void HudPresenter::initToolFlies(ToolType type) {
     Vec2 destination = type == ToolType::moveadd5 ? _hud.topBar.getMoveCountPos() : start;
     const ToolSprite* slot = _hud.toolBar.getToolByType(type);
     if (type == ToolType::rearrange && slot) destination = slot->worldPosition();
-    launch(type == ToolType::moveadd5 ? res::MOVEADD3 : ui::pictureOf(type), start, 0)
-        .run(actionModel::getToolFlyBy(destination));
+    Sprite& bubble = launch(res::TOOLARMER, start, 0);
+    bubble.setCascadeOpacity(true);
+    ui::addGlow(bubble, {}, 2 * bubble.width()).setZOrder(-1);
+    ui::addPicture(bubble, {}, ToolSprite::pictureOf(type), kBubbleContent * bubble.width());
+    bubble.run(actionModel::getToolFlyBy(destination));
 }
 
 void HudPresenter::initToolArrived(ToolType type) {

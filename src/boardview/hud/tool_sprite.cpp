@@ -52,11 +52,14 @@ ToolSprite::ToolSprite(bool withPlus) : NodeButton(makeArmer()), _withPlus(withP
     keep(engine::events().on(frame::EVENT_ENDBUY_RESUME, [this] { refresh(); }));
 }
 
+std::string_view ToolSprite::pictureOf(ToolType type) {
+    return type == ToolType::moveadd5 ? res::MOVEADD3 : ui::pictureOf(type);
+}
+
 void ToolSprite::setTool(ToolType type, bool sparkle) {
     _toolType = type;
     const bool locked = type == ToolType::lock;
-    const std::string_view picture = type == ToolType::moveadd5 ? res::MOVEADD3 : ui::pictureOf(type);
-    _tool = &ui::addPicture(*this, {}, picture, locked ? kLockSide : kToolSide);
+    _tool = &ui::addPicture(*this, {}, pictureOf(type), locked ? kLockSide : kToolSide);
     _tool->setZOrder(toolZ);
     if (locked) return;
     if (sparkle) {

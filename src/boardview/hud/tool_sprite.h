@@ -13,6 +13,9 @@ public:
     /// Without `withPlus` it shows no count.
     explicit ToolSprite(bool withPlus = true);
 
+    /// A booster's picture in and before a level, where the extra moves are three.
+    static std::string_view pictureOf(core::ToolType type);
+
     /// Call it once.
     void setTool(core::ToolType type, bool sparkle = false);
     core::ToolType getToolType() const { return _toolType; }

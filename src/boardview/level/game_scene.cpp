@@ -63,7 +63,8 @@ void GameScene::initGame() {
 }
 
 bool GameScene::isLoaded(float seconds) {
-    return services().armatureManager.preSaveFor(seconds) && _uiLayer;
+    ArmatureManager& armatures = services().armatureManager;
+    return armatures.loadArmatureSource() && armatures.preSaveFor(seconds) && _uiLayer;
 }
 
 void GameScene::setArmatureLoaded() {

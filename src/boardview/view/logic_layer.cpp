@@ -13,7 +13,7 @@ namespace {
 
 using board::Cell;
 
-enum LayerZorder : int { objectsZ, scrollingFurnitureZ, backPicZorder, restingFurnitureZ, animationZorder };
+enum LayerZorder : int { objectsZ, scrollingFurnitureZ, pageDoorsZ, backPicZorder, restingFurnitureZ, animationZorder };
 
 constexpr Size kCell{board::kCellSize, board::kCellSize};
 
@@ -35,7 +35,7 @@ LogicLayer::LogicLayer(board::GameModel& model, const Sprite* backPicture)
       _cells(*this),
       _backs(addGroup(_layers.objectLayer, backZorder)),
       _furniture(addGroup(*this, restingFurnitureZ)),
-      _pageDoors(addGroup(_layers.objectLayer, fenceZorder)),
+      _pageDoors(addGroup(*this, pageDoorsZ)),
       _sideBorders(addGroup(*this, restingFurnitureZ)) {
     setCascadeOpacity(true);
     setKeyBackClickEnabled(false);
@@ -130,8 +130,7 @@ void LogicLayer::initPictureFrame() {
 
 void LogicLayer::followModel() {
     const Vec2 origin = windowOrigin() - Vec2{0, _model.getScroll()};
-    _layers.objectLayer.setPosition(origin);
-    _furniture.setPosition(origin);
+    for (Node* scrolled : {&_layers.objectLayer, &_furniture, &_pageDoors}) scrolled->setPosition(origin);
     _pieces.follow(_model.getGrid(), shownArea());
     followSideBorders();
 }

@@ -3,13 +3,16 @@
 #include "boardview/hud/bottle_sprite.h"
 #include "boardview/hud/raging_ox_sprite.h"
 #include "engine/animation/animation.h"
+#include "engine/runtime/director.h"
 #include "harness/failure.h"
 #include "player/services.h"
 #include "playtest/level_driver.h"
 #include "playtest/sample_boards.h"
 #include "res/hud.h"
+#include "res/ui.h"
 #include "tour/stop.h"
 #include "ui/services.h"
+#include "ui/tips/mask_layer.h"
 
 namespace tour {
 namespace {
@@ -114,6 +117,25 @@ void pourBottle(Harness& game, LevelDriver& driver) {
     game.run(2.6);
 }
 
+void turnPage(Harness& game, LevelDriver& driver) {
+    const float top = driver.model().getScroll();
+    pourBottle(game, driver);
+    await(game, [&] { return driver.model().getScroll() < top - 4.5F * board::kCellSize; });
+}
+
+void flyInitTools(Harness& game) {
+    board::LevelFacts facts = playtest::veteranFacts();
+    facts.initTools = {.rearrange = true, .moveadd5 = true, .arrowsetting = true};
+    game.director().replaceScene<boardview::GameScene>(playtest::makeModel(samples::kEasyWin, facts));
+    await(game, [&] { return game.findPicture(res::MOVEADD3); });
+    game.run(0.6);
+}
+
+void awaitDeerTip(Harness& game, LevelDriver& driver) {
+    while (!game.find<ui::MaskLayer>() && driver.model().getPhase() == board::Phase::playersTurn) driver.playToEnd(1);
+    game.run(1);
+}
+
 board::LevelFacts easterFacts() {
     board::LevelFacts facts = playtest::veteranFacts();
     facts.easter = true;
@@ -144,9 +166,12 @@ Stops boardStops() {
         onBoard("ox_fire", samples::kRagingOx, 20, fireOx),
         onBoard("full_bottle", samples::kShoal, board::kFirstFishLevel, fillBottle),
         onBoard("water_power", samples::kShoal, board::kFirstFishLevel, pourBottle),
+        onBoard("page_turn", samples::kShoal, board::kFirstFishLevel, turnPage),
+        {"pre_level_boosters", flyInitTools},
         onLevel("ox_meter", 331, afterMoves(2)),
         onLevel("fish", 1001, afterMoves(6)),
         onLevel("christmas", 2001, afterMoves(3)),
+        onLevel("deer_tip", 2001, awaitDeerTip),
     };
 }
 
