@@ -9,7 +9,7 @@
 
 namespace desktop {
 
-Services::Services(frame::Services& frame) {
+Services::Services(frame::Services& frame) : _billing(frame), _rewardedVideo(frame), _displayAds(frame) {
     installDeviceHelper(frame.bridge);
     installDeviceInfo(frame);
     installReportLog(frame.bridge);

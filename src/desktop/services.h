@@ -1,5 +1,9 @@
 #pragma once
 
+#include "desktop/ads/display_ads.h"
+#include "desktop/ads/rewarded_video.h"
+#include "desktop/store/billing.h"
+
 namespace frame {
 class Services;
 }
@@ -11,6 +15,11 @@ namespace desktop {
 class Services {
 public:
     explicit Services(frame::Services& frame);
+
+private:
+    Billing _billing;
+    RewardedVideo _rewardedVideo;
+    DisplayAds _displayAds;
 };
 
 }  // namespace desktop

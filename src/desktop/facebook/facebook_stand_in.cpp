@@ -24,8 +24,6 @@ using platform::bridge_class::FacebookHelper;
 
 /// The name of the account that is signed in.
 constexpr std::string_view kAccountKey = "standIn.facebookAccount";
-/// In front of all that the game shows.
-constexpr int kSignInZOrder = 100'000;
 
 class FacebookStandIn {
 public:
@@ -42,7 +40,7 @@ public:
             answerLogin(name);
             if (!name.empty() && whenSignedIn) whenSignedIn();
         };
-        ui::placeAt(scene->addAt<SignInBox>(kSignInZOrder, account, onDone), {});
+        ui::placeAt(scene->addAt<SignInBox>(SignInBox::kZOrder, account, onDone), {});
     }
 
     void logout() {

@@ -4,7 +4,6 @@
 #include "res/social.h"
 #include "ui/kit.h"
 #include "ui/kit/text_field.h"
-#include "ui/popup/layer_grey.h"
 
 namespace desktop {
 
@@ -17,10 +16,9 @@ constexpr std::size_t kMaxNameLength = 20;
 
 }  // namespace
 
-SignInBox::SignInBox(std::string_view suggestedName, OnDone onDone) : _onDone(std::move(onDone)) {
-    placeAt(add<LayerGrey>(), {});
-    Panel& panel = placeAt(add<Panel>(kPanelSize, text(res::text::standin_facebook_title)), {});
-    panel.onClose([this] { removeFromParent(); });
+SignInBox::SignInBox(std::string_view suggestedName, OnDone onDone)
+    : StandInBox([this, onDone = std::move(onDone)](bool) { onDone(_accountName); }) {
+    Panel& panel = addPanel(kPanelSize, text(res::text::standin_facebook_title));
     addText(panel, {0, 94}, text(res::text::standin_facebook_help), kBody.sized(24).within({460, 116}));
 
     engine::TextBox& field = addTextField(panel, {0, -20}, 420, kMaxNameLength);
@@ -38,17 +36,7 @@ SignInBox::SignInBox(std::string_view suggestedName, OnDone onDone) : _onDone(st
 
 void SignInBox::signIn(std::string_view typed) {
     _accountName = core::trim(typed);
-    if (!_accountName.empty()) removeFromParent();
-}
-
-bool SignInBox::onKeyBackClicked() {
-    removeFromParent();
-    return true;
-}
-
-void SignInBox::onExit() {
-    BaseLayer::onExit();
-    if (const OnDone onDone = std::exchange(_onDone, nullptr)) onDone(_accountName);
+    if (!_accountName.empty()) complete();
 }
 
 }  // namespace desktop

@@ -56,7 +56,10 @@ core::Result<AppConfig> AppConfig::parse(std::string_view json) {
     AppConfig config;
     for (const auto& [name, value] : document.members()) {
         const auto key = std::ranges::find(kKeys, name, &Key::name);
-        if (key == std::end(kKeys)) {
+        if (name == "drawAds") {
+            if (!value.boolean()) return core::Error{"\"drawAds\" must be true or false"};
+            config.drawAds = *value.boolean();
+        } else if (key == std::end(kKeys)) {
             core::log("unknown setting \"{}\"", name);
         } else if (const auto assigned = assign(config, *key, value); !assigned) {
             return assigned.error();

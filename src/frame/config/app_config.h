@@ -30,6 +30,9 @@ struct AppConfig {
     std::string inviteLink = "https://zentrik.example/invite";
     std::string invitePicture = "https://zentrik.example/invite.png";
 
+    /// The desktop's stand-ins draw banners and interstitials, which otherwise are only logged.
+    bool drawAds = false;
+
     /// The defaults, overlaid with the text of a settings file. Unknown keys are logged and passed over.
     static core::Result<AppConfig> parse(std::string_view json);
 
