@@ -74,6 +74,7 @@ MyLabel& addLiveText(engine::Node& parent, engine::Vec2 at, std::function<std::s
                      const TextLook& look = kBody);
 
 /// "2d 03:04:05", or without the days when there are none. Time that has run out counts as none.
-std::string countdownText(core::Seconds remaining);
+/// With less than `daysFrom` left, whole days are shown as hours.
+std::string countdownText(core::Seconds remaining, core::Seconds daysFrom = core::kDay);
 
 }  // namespace ui
