@@ -23,6 +23,14 @@ std::optional<std::string> readBody(const httplib::ContentReader& read) {
     return isWhole || body.size() > kLargestBody ? std::optional(std::move(body)) : std::nullopt;
 }
 
+/// The library would hold any body of another method in memory, and a copy of the answer for each range asked for.
+httplib::Server::HandlerResponse refuseUnbounded(const httplib::Request& request, httplib::Response& response) {
+    using enum httplib::Server::HandlerResponse;
+    if ((request.method == "POST" || request.method == "GET") && request.ranges.empty()) return Unhandled;
+    respond(response, {Status::badRequest, "only POST and GET are served, and no ranges"});
+    return Handled;
+}
+
 }  // namespace
 
 class HttpServer : public httplib::Server {
@@ -48,12 +56,7 @@ public:
         Get(".*", [&service](const httplib::Request& request, httplib::Response& response) {
             respond(response, service.answer({Request::Method::get, request.path}), "application/octet-stream");
         });
-        // The library would read the body of any other method into memory, however long.
-        set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
-            if (request.method == "POST" || request.method == "GET") return HandlerResponse::Unhandled;
-            respond(response, {Status::badRequest, "only POST and GET are served"});
-            return HandlerResponse::Handled;
-        });
+        set_pre_routing_handler(refuseUnbounded);
     }
 
     /// The port that it now has.

@@ -48,6 +48,16 @@ TEST_F(Program, TalksToTheServerThatItIsGiven) {
     EXPECT_GT(requests, 0);
 }
 
+TEST_F(Program, RunsAServerOfItsOwnOrElsePlaysOffline) {
+    const std::string arguments = "--frames 30 --size 300x500 --data-dir .";
+    EXPECT_THAT(run(arguments).output, HasSubstr("save success OK"));
+
+    support::runShell(folder.path(), "seq 1000 > server.db");
+    const auto result = run(arguments);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_THAT(result.output, HasSubstr("playing offline: cannot use the database"));
+}
+
 TEST_F(Program, MeetsBadInputWithOneLine) {
     support::runShell(folder.path(), "touch file; echo '{\"cipherKey\": 5}' > bad.json");
     const std::pair<std::string_view, std::string_view> cases[] = {

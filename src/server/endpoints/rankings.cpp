@@ -2,6 +2,7 @@
 // changes nothing.
 
 #include <fmt/core.h>
+#include <utility>
 #include "core/numbers.h"
 #include "server/endpoints/call.h"
 #include "server/endpoints/endpoints.h"

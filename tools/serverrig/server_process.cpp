@@ -1,0 +1,73 @@
+#include "serverrig/server_process.h"
+
+#include <fcntl.h>
+#include <httplib.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <utility>
+
+namespace serverrig {
+namespace {
+
+constexpr const char* kProgram = ZENTRIK_SERVER_PROGRAM;
+
+/// Gives the process, and through `output` the reading end of its standard output.
+pid_t spawn(const std::string& database, int& output) {
+    int ends[2] = {};
+    if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+    const char* arguments[] = {kProgram, "--port", "0", "--db", database.c_str(), nullptr};
+    pid_t pid = 0;
+    const int error = posix_spawn(&pid, kProgram, &actions, nullptr, const_cast<char**>(arguments), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(ends[1]);
+    output = ends[0];
+    return error == 0 ? pid : 0;
+}
+
+}  // namespace
+
+std::filesystem::path packageFolder() {
+    return std::filesystem::path(kProgram).parent_path().parent_path();
+}
+
+ServerProcess::ServerProcess(const std::string& database) {
+    std::signal(SIGPIPE, SIG_IGN);  // The server may die in the middle of a request.
+    int descriptor = -1;
+    _pid = spawn(database, descriptor);
+    const std::unique_ptr<FILE, decltype(&fclose)> output(fdopen(descriptor, "r"), fclose);
+    if (fscanf(output.get(), "listening on http://127.0.0.1:%d", &_port) == 1) return;
+    end(SIGKILL);
+    throw std::runtime_error("zentrik-server did not start");
+}
+
+ServerProcess::~ServerProcess() {
+    end(SIGTERM);
+}
+
+std::optional<server::Reply> ServerProcess::post(const std::string& path, const std::string& body) const {
+    httplib::Client client("127.0.0.1", _port);
+    client.set_tcp_nodelay(true);
+    auto response = client.Post(path, body, "application/x-www-form-urlencoded");
+    if (!response) return std::nullopt;
+    return server::Reply{server::Status{response->status}, std::move(response->body)};
+}
+
+double ServerProcess::cpuSeconds() const {
+    clockid_t clock = {};
+    timespec used = {};
+    if (clock_getcpuclockid(_pid, &clock) == 0) clock_gettime(clock, &used);
+    return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
+}
+
+bool ServerProcess::end(int signal) {
+    const pid_t pid = std::exchange(_pid, 0);
+    int status = 0;
+    return pid != 0 && kill(pid, signal) == 0 && waitpid(pid, &status, 0) == pid && status == 0;
+}
+
+}  // namespace serverrig
