@@ -1,14 +1,12 @@
 #include "app/main_scene.h"
 
+#include "frame/layout/layout_util.h"
+#include "screens/map/cover/layer_loading.h"
+
 namespace app {
-namespace {
-
-constexpr engine::Color kSky = engine::Color::hex(0x8fd3f4);
-
-}  // namespace
 
 MainScene::MainScene() {
-    add<engine::ColorLayer>(kSky);
+    frame::layoutParentCenter(add<screens::LayerLoading>(true));
 }
 
 }  // namespace app

@@ -9,6 +9,7 @@ void wireUi(Game& game) {
     ui::CustomManager& hub = game.ui().customManager;
     wireLevelScreens(hub.makers());
     wireSocialScreens(hub.makers());
+    wireMapScreens(hub.makers());
 
     game.gameApp().whenEnteringForeground([&hub] { hub.sendEvent(ui::EVENT_RESET_TOUCH_INFO); });
     game.gameApp().whenResumed([&hub] {

@@ -33,5 +33,6 @@ void wireBoardview(Game& game);
 
 void wireLevelScreens(ui::ScreenMakers& makers);
 void wireSocialScreens(ui::ScreenMakers& makers);
+void wireMapScreens(ui::ScreenMakers& makers);
 
 }  // namespace app

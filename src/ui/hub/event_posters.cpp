@@ -25,6 +25,10 @@ void EventPosters::hideIcon(MapIcon icon) const {
     sendEvent(frame::EVENT_REFRESH_ICONHIDE, icon);
 }
 
+void EventPosters::hideTop(HiddenCounters hidden) const {
+    sendEvent(EVENT_HIDE_TOP, hidden);
+}
+
 void EventPosters::changeMap(MapMove move) const {
     sendEvent(EVENT_TOUCH_DOOR, move);
 }

@@ -14,6 +14,7 @@ namespace ui {
 
 /// The events between screens that `frame`'s constants do not name.
 inline constexpr std::string_view EVENT_TOUCH_DOOR = "Event_TouchDoor";
+inline constexpr std::string_view EVENT_HIDE_TOP = "hideTop";
 inline constexpr std::string_view EVENT_RESET_TOUCH_INFO = "resetTouchInfo";
 inline constexpr std::string_view EVENT_BACKGROUND_CHECK_STATE = "BackGroundCheckState";
 
@@ -24,6 +25,11 @@ struct IconRefresh {
 struct MapRefresh {
     /// None for the page of the current level.
     std::optional<int> page{};
+};
+/// The counters of the map's display that another screen stands in for.
+struct HiddenCounters {
+    bool coins = false;
+    bool diamonds = false;
 };
 enum class MapIcon { mail, signin };
 enum class MapMove { moveNext, movePre };
@@ -45,6 +51,8 @@ public:
     void refreshMap(std::optional<int> page = {}) const;
     /// EVENT_REFRESH_ICONHIDE with the MapIcon.
     void hideIcon(MapIcon icon) const;
+    /// EVENT_HIDE_TOP with the HiddenCounters; without any, both show again.
+    void hideTop(HiddenCounters hidden = {}) const;
     /// EVENT_TOUCH_DOOR with the MapMove.
     void changeMap(MapMove move) const;
 
