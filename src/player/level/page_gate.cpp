@@ -5,8 +5,8 @@
 
 namespace player {
 
-std::vector<std::shared_ptr<PlayerInfo>> gateHelpers(const Services& player) {
-    auto helpers = player.social.friends;
+Cards gateHelpers(const Services& player) {
+    auto helpers = player.randomFriendsManager.getFriendDatas();
     std::erase_if(helpers, [](const auto& card) { return !card->isEnableUnlock(); });
     return helpers;
 }
@@ -31,6 +31,7 @@ bool openGate(Services& player) {
     progress.getLevelInfo(next).lock = false;
     player.saveRequest.saveData();
     player.eventTracker.setPlayerLevel(next);
+    player.randomFriendsManager.replyUnlock();
     return true;
 }
 

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <memory>
-#include <vector>
+#include "player/friends/card.h"
 
 namespace player {
 
-class PlayerInfo;
 class Services;
 
 /// Beside enough stars, either of these opens the gate at the end of a map page.
@@ -13,7 +11,7 @@ inline constexpr int kGateHelpers = 3;
 inline constexpr int kGatePrice = 25;
 
 /// The friends who have sent their help with the gate, in list order.
-std::vector<std::shared_ptr<PlayerInfo>> gateHelpers(const Services& player);
+Cards gateHelpers(const Services& player);
 
 /// Takes the gate's price in diamonds. False, and no change, when they are short or no gate is pending.
 bool payForGate(Services& player);

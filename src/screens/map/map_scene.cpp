@@ -46,6 +46,7 @@ void MapScene::onEnter() {
         if (scene) scene->_popPackInit = true;
     });
     player.userData.energy.refreshData();
+    player.randomFriendsManager.reloadFriend();
     player.notificationManager.askNotification();
     listen();
     player.adsManager.showBanner();

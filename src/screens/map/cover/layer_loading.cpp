@@ -8,8 +8,10 @@
 #include "frame/layout/layout_util.h"
 #include "frame/services.h"
 #include "player/services.h"
+#include "res/level.h"
 #include "res/map.h"
 #include "screens/map/map_scene.h"
+#include "screens/social/widgets/facebook_button.h"
 #include "ui/kit.h"
 
 namespace screens {
@@ -22,6 +24,8 @@ constexpr int kLoadingFrames = 100;
 constexpr float kBarShrinkSeconds = 0.2F;
 constexpr float kBarY = 134;
 constexpr float kPlayY = 226;
+constexpr float kFacebookY = 131;
+constexpr float kFacebookDelay = 0.2F;
 constexpr engine::Size kPlaySize{310, 96};
 constexpr float kRunnerInset = 20;
 constexpr float kRunnerSink = 10;
@@ -122,6 +126,7 @@ void LayerLoading::showProgress() {
 void LayerLoading::showButtons() {
     const auto addButtons = [this] {
         addButton(*this, {0, kPlayY - height() / 2}, {.text = text(res::text::play), .size = kPlaySize}, doPlay).popIn(0);
+        placeAt(add<FacebookButton>(true), {0, kFacebookY - height() / 2}).popIn(kFacebookDelay);
         services().audioManager.playAudioByKey(core::AudioType::MainBack);
     };
     _loadingBar->run(sequence(scaleTo(kBarShrinkSeconds, 0), removeSelf(), call(addButtons)));

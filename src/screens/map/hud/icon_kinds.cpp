@@ -25,8 +25,8 @@ constexpr bool always(Player&) {
     return true;
 }
 
-int requestCount(Player&) {
-    return 0;
+int requestCount(Player& player) {
+    return player.requestManager.getRequestCount();
 }
 
 template <player::ActivityType activity>

@@ -7,11 +7,11 @@
 #include "player/level/page_gate.h"
 #include "player/services.h"
 #include "res/map.h"
-#include "screens/map/page/friend_sprite.h"
 #include "screens/map/page/level_sprite.h"
 #include "screens/map/page/map_design.h"
 #include "screens/map/page/map_door.h"
 #include "screens/map/page/scenery.h"
+#include "screens/social/widgets/avator_sprite.h"
 #include "ui/kit.h"
 
 namespace screens {
@@ -134,20 +134,21 @@ void LayerMap::addDoors() {
 void LayerMap::addAvatars() {
     player::Services& player = services().player;
     if (containsCurrentLevel()) {
-        _userIcon = &addAvatar(player.userData.identity.getFacebookInfo(), progress().getCurLevel(), pageZ::kPlayer);
+        _userIcon = &addPin(player.userData.identity.getFacebookInfo(), progress().getCurLevel(), pageZ::kPlayer);
     }
-    for (const auto& card : player.social.friends) {
+    player.randomFriendsManager.recheckFriendsInfo();
+    for (const auto& card : player.randomFriendsManager.getFriendDatas()) {
         const int level = card->getGameLevel();
         const bool isHere = board::isMainLevel(level) && board::pageOfLevel(level) == _mapType;
-        if (isHere && !card->getName().empty()) addAvatar(*card, level, pageZ::kFriends);
+        if (isHere && !card->getName().empty()) addPin(*card, level, pageZ::kFriends);
     }
 }
 
-engine::Node& LayerMap::addAvatar(const player::PlayerInfo& card, int level, int z) {
+engine::Node& LayerMap::addPin(const player::PlayerInfo& card, int level, int z) {
     auto& pin = addAt<engine::Sprite>(z, z == pageZ::kPlayer ? res::MAP_PIN_SELF : res::MAP_PIN);
     pin.setAnchor(engine::anchor::kBottom);
     pin.setPosition(above(button(MapChangeModel::buttonOf(level))));
-    ui::placeAt(pin.add<FriendSprite>(&card, kAvatarSide), kAvatarInPin);
+    addAvatar(pin, kAvatarInPin, card, kAvatarSide);
     return pin;
 }
 

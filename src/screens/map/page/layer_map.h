@@ -39,7 +39,7 @@ private:
     void decodePos();
     void addDoors();
     void addAvatars();
-    engine::Node& addAvatar(const player::PlayerInfo& card, int level, int z);
+    engine::Node& addPin(const player::PlayerInfo& card, int level, int z);
 
     LevelSprite& button(int tag) const;
     LevelSprite* buttonAt(engine::Vec2 world) const;

@@ -6,7 +6,7 @@
 #include "player/level/page_gate.h"
 #include "player/services.h"
 #include "res/map.h"
-#include "screens/map/page/friend_sprite.h"
+#include "screens/social/widgets/avator_sprite.h"
 #include "ui/kit.h"
 
 namespace screens {
@@ -55,8 +55,12 @@ LayerUnlock::LayerUnlock(Callback onUnlock) : _func(std::move(onUnlock)) {
 void LayerUnlock::fillFriendsRow(engine::Node& row) {
     const auto helpers = player::gateHelpers(services().player);
     for (std::size_t slot = 0; slot < player::kGateHelpers; ++slot) {
-        placeAt(row.add<FriendSprite>(slot < helpers.size() ? helpers[slot].get() : nullptr, kSlotSide),
-                {kFirstSlotX + kSlotPitch * static_cast<float>(slot), 2});
+        const engine::Vec2 at{kFirstSlotX + kSlotPitch * static_cast<float>(slot), 2};
+        if (slot < helpers.size()) {
+            addAvatar(row, at, helpers[slot], kSlotSide);
+        } else {
+            addPicture(row, at, res::UNLOCK_QUESTION, kSlotSide);
+        }
     }
     if (helpers.size() >= player::kGateHelpers) {
         addButton(row, kButtonPlace, {.text = text(res::text::unlock_open), .size = kButtonSize},
