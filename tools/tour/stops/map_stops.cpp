@@ -29,7 +29,8 @@ Stop onMap(std::string name, int level, std::function<void(Harness&)> act = {}, 
 
 /// A page as the player sees it from afar, before the arrival zooms in.
 Stop wholePage(int page) {
-    return onMap(fmt::format("design-{}", page), page * 15 + 1, [page](Harness&) { services().customManager.refreshMap(page); });
+    return onMap(fmt::format("design-{}", page), page * 15 + 1,
+                 [page](Harness&) { services().customManager.refreshMap(page); });
 }
 
 void waitAtGate(Harness& game) {
@@ -48,7 +49,8 @@ Stops mapStops() {
         onMap("first-level", 1),
         onMap("plus-bar", 40, [](Harness& game) { game.tapPicture(res::PLUSSPRITE); }),
         onMap("chooser", 50, [](Harness&) { services().customManager.addLayerChoose(); }),
-        onMap("curtain", 20, [](Harness&) { services().customManager.refreshMap(); }, 0.33),
+        onMap(
+            "curtain", 20, [](Harness&) { services().customManager.refreshMap(); }, 0.33),
         onMap("gate", 45, waitAtGate),
         onMap("unlock", 45,
               [](Harness& game) {

@@ -125,7 +125,8 @@ void LayerLoading::showProgress() {
 
 void LayerLoading::showButtons() {
     const auto addButtons = [this] {
-        addButton(*this, {0, kPlayY - height() / 2}, {.text = text(res::text::play), .size = kPlaySize}, doPlay).popIn(0);
+        addButton(*this, {0, kPlayY - height() / 2}, {.text = text(res::text::play), .size = kPlaySize}, doPlay)
+            .popIn(0);
         placeAt(add<FacebookButton>(true), {0, kFacebookY - height() / 2}).popIn(kFacebookDelay);
         services().audioManager.playAudioByKey(core::AudioType::MainBack);
     };

@@ -68,7 +68,8 @@ void IconBarSprite::showIconBar() {
 
 void IconBarSprite::addEntry(std::string_view picture, Callback open) {
     const auto place = static_cast<float>(_entries.size() + 1);
-    NodeButton& button = addIconButton(*this, {-width() / 2 - (place - 0.5F) * kEntryPitch, 0}, picture, {}, kEntrySide);
+    NodeButton& button =
+        addIconButton(*this, {-width() / 2 - (place - 0.5F) * kEntryPitch, 0}, picture, {}, kEntrySide);
     button.setClickedShader(ShaderKey::ButtonClickedBright);
     button.popIn(place * kEntryInDelay);
     _entries.push_back({&button, std::move(open)});

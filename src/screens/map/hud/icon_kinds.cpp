@@ -60,7 +60,9 @@ constexpr IconRules kRules[] = {
      .column = right,
      .picture = res::SIGNIN,
      .isShown =
-         [](Player& player) { return player.serverClock.isServerTimeGot() && !player.userData.daily.isDailyAccepted(); },
+         [](Player& player) {
+             return player.serverClock.isServerTimeGot() && !player.userData.daily.isDailyAccepted();
+         },
      .open = [](Hub& hub) { hub.addLayerSignIn(); }},
     {.kind = Kind::mail,
      .column = right,
@@ -71,7 +73,8 @@ constexpr IconRules kRules[] = {
     {.kind = Kind::newbieTask,
      .column = left,
      .picture = res::NEWBIE,
-     .isShown = [](Player& player) { return !player.userData.tasks.isNewBieTaskFinished() || player.isTotalEventShow(); },
+     .isShown =
+         [](Player& player) { return !player.userData.tasks.isNewBieTaskFinished() || player.isTotalEventShow(); },
      .open = [](Hub& hub) { hub.addLayerNewBie(); },
      .count = [](Player& player) { return player.getNewBieEventNum(); }},
     {.kind = Kind::video,

@@ -37,7 +37,8 @@ Callback shopOpener(ShopKind kind) {
 }
 
 NodeButton& addSettingsButton(engine::Node& display) {
-    NodeButton& button = addIconButton(display, {}, res::SETTINGBTN, [] { services().customManager.addLayerSetting(); });
+    NodeButton& button =
+        addIconButton(display, {}, res::SETTINGBTN, [] { services().customManager.addLayerSetting(); });
     styleHudButton(button);
     return button;
 }

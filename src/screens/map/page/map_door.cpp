@@ -40,8 +40,8 @@ MapDoor::MapDoor(State state) {
 
 void MapDoor::unlockDoor(ui::Callback done) {
     if (!_padlock) return swingOpen(std::move(done));
-    _padlock->run(
-        sequence(fadeOut(kPadlockFadeSeconds), removeSelf(), call([this, done = std::move(done)] { swingOpen(done); })));
+    _padlock->run(sequence(fadeOut(kPadlockFadeSeconds), removeSelf(),
+                           call([this, done = std::move(done)] { swingOpen(done); })));
 }
 
 void MapDoor::addPortal() {
