@@ -68,7 +68,6 @@ Services::Services(const Platform& below, Presenter& presenter)
       facebookManager(platform, context, userData, {phone, social, facebookFriends, cloudCopy, requestManager}) {
     social.uploadDatasToServer = [this](const std::string& record) { cloudCopy.uploadDatasToServer(record); };
     social.saveScores = [this] { friendScores.saveScores(); };
-    social.shareGame = [this](board::LevelMode event) { facebookManager.shareGame(event); };
     platform.crashHelper.dataCreateModelFinish();
 }
 

@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "board/level_facts.h"
-
 namespace player {
 
 class PlayerInfo;
@@ -25,8 +23,6 @@ struct SocialState {
     std::function<void(const std::string& plainRecord)> uploadDatasToServer;
     /// Uploads the own card after a new best score.
     std::function<void()> saveScores;
-    /// Shares the fish adventure or the Christmas event, logging in first if need be.
-    std::function<void(board::LevelMode event)> shareGame;
 };
 
 }  // namespace player

@@ -21,6 +21,9 @@ platform::NativeBridge& withPhoneSide(platform::NativeBridge& bridge, Rig& rig) 
     using namespace platform::bridge_class;
     bridge.setObserver([&rig](std::string_view, std::string_view method, const platform::BridgeArguments& arguments) {
         rig.calls.push_back(describe(method, arguments));
+        if (const auto* handler = arguments.empty() ? nullptr : std::get_if<platform::BridgeHandler>(&arguments[0])) {
+            rig.handlers[std::string(method)] = *handler;
+        }
     });
     bridge.define(DeviceHelper, "getPackageName", [] { return std::string(frame::kPackageName); });
     bridge.define(StatisticsUtil, "getDeviceInfo", [&rig] { return rig.deviceInfo; });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,6 +57,8 @@ public:
 
     /// Each call to the phone side, as its method and its arguments joined by spaces.
     std::vector<std::string> calls;
+    /// The callback that the game has handed to the phone side, by the name of its setter.
+    std::map<std::string, platform::BridgeHandler> handlers;
     std::vector<std::string> logLines;
 
 private:

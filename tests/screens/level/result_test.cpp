@@ -140,8 +140,10 @@ TEST_F(Results, ASceneChangeDuringTheEntranceLosesNeitherInputNorTheWin) {
 }
 
 TEST_F(Results, AnEventLevelCreditsItsCatchAndLeadsToItsEvent) {
-    std::vector<board::LevelMode> shared;
-    ui::services().player.social.shareGame = [&shared](board::LevelMode mode) { shared.push_back(mode); };
+    using Text = const std::string&;
+    game.frame().bridge.define(platform::bridge_class::FacebookHelper, "shareWithLogin",
+                               [](Text, Text, Text, Text, Text) {});
+    overhear("shareWithLogin");
     const int coins = profile().wallet.getCoin();
     for (const int level : {1001, 2001}) {
         driver.open(level);
@@ -155,7 +157,8 @@ TEST_F(Results, AnEventLevelCreditsItsCatchAndLeadsToItsEvent) {
         EXPECT_EQ(hub().getLayerGray(), nullptr);
     }
     EXPECT_THAT(opened, ElementsAre("fish", "christmas"));
-    EXPECT_THAT(shared, ElementsAre(board::LevelMode::christmas));
+    EXPECT_EQ(heard.size(), 1U);
+    EXPECT_TRUE(profile().getChristmasInfo().hasShared());
     EXPECT_EQ(profile().getAdvInfo().getTotalNum(), 10);
     EXPECT_EQ(profile().getChristmasInfo().getTotalNum(), 20);
     EXPECT_EQ(profile().wallet.getCoin(), coins + 100);

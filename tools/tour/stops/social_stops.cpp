@@ -1,7 +1,7 @@
 #include "core/json.h"
+#include "engine/text/label.h"
 #include "player/services.h"
 #include "res/social.h"
-#include "res/ui.h"
 #include "tour/stop.h"
 #include "ui/services.h"
 
@@ -108,7 +108,7 @@ void tickForRemoval(Harness& game) {
     game.run(kSettleSeconds);
     game.tapText(res::text::manage_friends);
     game.run(kSettleSeconds);
-    game.tapPicture(res::CHECK_BOX);
+    game.tap(*game.findLabel(kNames[1]));
 }
 
 }  // namespace

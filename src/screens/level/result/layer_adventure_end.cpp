@@ -61,8 +61,7 @@ void LayerAdventureEnd::addShareOffer() {
 }
 
 void LayerAdventureEnd::touchShare() {
-    const auto& shareGame = services().player.social.shareGame;
-    if (closeLayer() && shareGame) shareGame(_mode);
+    if (closeLayer()) services().player.facebookManager.shareGame(_mode);
 }
 
 void LayerAdventureEnd::CloseFunc() {

@@ -51,7 +51,7 @@ LayerMailBox::LayerMailBox()
     : _requests(services().player.requestManager.getRequests()),
       _content(addGroup(addPanel({566, 730}, text(res::text::inbox)), {})) {
     setTag(frame::LayerTag::layerMailBox);
-    addPicture(*_content.parent(), {-236, 352}, res::MAIL_LETTER).setRotation(-14);
+    addPicture(*_content.parent(), {-112, 366}, res::MAIL_LETTER, 56).setRotation(-14);
     if (_requests.empty()) {
         showEmpty();
         return;

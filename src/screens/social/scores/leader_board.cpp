@@ -37,7 +37,7 @@ const LevelPopup* findHost() {
 }
 
 void addFirstLoginBonus(engine::Node& button) {
-    engine::Node& badge = addPicture(button, {kButtonSize.width / 2 + 16, 10}, res::FACEBOOKBONUS);
+    engine::Node& badge = addPicture(button, {kButtonSize.width / 2 + 24, 8}, res::FACEBOOKBONUS);
     badge.setRotation(8);
     addIconCount(badge, {0, 1}, res::DIAMOND, "+" + std::to_string(player::CloudCopy::kFirstLoginDiamonds),
                  kOutlined.sized(20));

@@ -13,8 +13,10 @@ bool isOwn(const player::PlayerInfo& card) {
 
 ui::MyLabel& addPlayerName(engine::Node& parent, engine::Vec2 at, const player::PlayerInfo& card, float width,
                            const ui::TextLook& look) {
+    constexpr float kSmallestScale = 0.75F;
     auto& label = ui::addText(parent, at, isOwn(card) ? ui::text(res::text::me) : card.getName(), look);
-    label.convertString(width);
+    label.convertString(width / kSmallestScale);
+    label.shrinkToFit({width, 0});
     return label;
 }
 

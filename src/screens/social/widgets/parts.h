@@ -13,7 +13,7 @@ namespace screens {
 
 bool isOwn(const player::PlayerInfo& card);
 
-/// The player's name, or "Me" for the own card, cut short with dots to `width`.
+/// The player's name, or "Me" for the own card, at most `width` wide: a little smaller if need be, or else cut short.
 ui::MyLabel& addPlayerName(engine::Node& parent, engine::Vec2 at, const player::PlayerInfo& card, float width,
                            const ui::TextLook& look = ui::kPlayerName.left());
 

@@ -1,0 +1,178 @@
+#include "board/level/level_manager.h"
+#include "player/fixture.h"
+
+namespace player {
+namespace {
+
+using testing::Pair;
+
+class FriendsTest : public PlayerTest {
+protected:
+    RandomFriendsManager& friends() const { return services().randomFriendsManager; }
+    FriendRequests inbox() const { return services().requestManager.getRequests(); }
+
+    void settle() {
+        for (int i = 0; i < 3; ++i) step();
+    }
+    void loadFriends(const std::string& reply) {
+        http.reply("loadfriend2.php", reply);
+        friends().loadFriends();
+        settle();
+    }
+    void loadApplications(const std::string& reply) {
+        http.reply("loadapply.php", reply);
+        friends().initData();
+        settle();
+    }
+    std::vector<std::pair<std::string, MessageType>> inboxKeys() const {
+        std::vector<std::pair<std::string, MessageType>> keys;
+        for (const auto& request : inbox()) keys.emplace_back(request.info->getGameId(), request.type);
+        return keys;
+    }
+    /// The `fuids` of every request to the endpoint.
+    std::vector<std::string> idsSent(std::string_view endpoint) const {
+        std::vector<std::string> lists;
+        for (const auto& request : http.requestsTo(endpoint)) lists.push_back(*platform::formField(request, "fuids"));
+        return lists;
+    }
+    static std::string ids(const GameIds& list) { return convertCommonStringToUrlString(idListText(list)); }
+};
+
+TEST_F(FriendsTest, FlagsBecomeInboxEntriesOnce) {
+    me().progress.setLock(true);
+    const std::string reply = R"([{"userid": "ann", "sendlife": 1, "asklife": 0, "askunlock": true},
+                                  {"userid": 7, "asklife": false, "sendlife": null, "sendunlock": 1}, {"name": "?"}])";
+    loadFriends(reply);
+    loadFriends(reply);
+    loadFriends("<html>");
+
+    EXPECT_THAT(inboxKeys(), ElementsAre(Pair("ann", MessageType::giveLife), Pair("ann", MessageType::sendLife),
+                                         Pair("ann", MessageType::sendUnlock)));
+    EXPECT_THAT(gameIdsOf(friends().getFriendDatas()), ElementsAre("ann", "7"));
+    EXPECT_THAT(gameIdsOf(friends().getUnlockFriendDatas()), ElementsAre("ann"));
+    EXPECT_THAT(idsSent("receiveunlock.php"), IsEmpty());
+
+    loadFriends("{}");
+    EXPECT_THAT(friends().getFriendDatas(), IsEmpty());
+}
+
+TEST_F(FriendsTest, WhatTheServerSaysOfAPlayerIsKeptInBounds) {
+    http.reply("loadscore.php",
+               fmt::format(R"({{"a": {{"1": 99999999}}, "{}": {{"curLevel": 2000000000}}}})", me().identity.getId()));
+    loadFriends(R"([{"userid": "a", "icon": "../match.data", "level": 1e30, "star": "-1"},
+                    {"userid": "b", "icon": 11, "level": "many", "star": 9}, {"userid": "c", "icon": "10"}])");
+
+    const Cards& cards = friends().getFriendDatas();
+    const auto facts = [](const Card& card) {
+        return std::tuple(card->getPicPath(), card->getGameLevel(), card->getGameStar());
+    };
+    EXPECT_EQ(facts(cards.at(0)), std::tuple("AVATOR_1", board::kLastMainLevel, 3));
+    EXPECT_EQ(facts(cards.at(1)), std::tuple("AVATOR_1", 0, 9));
+    EXPECT_EQ(cards.at(2)->getPicPath(), "AVATOR_10");
+    EXPECT_EQ(me().identity.getFacebookInfo().getScoreInfo().curLevel, board::kLastMainLevel);
+}
+
+TEST_F(FriendsTest, OwnScoresAreMergedWithTheServers) {
+    struct Case {
+        std::string_view stored;
+        std::map<int, int> merged;
+    };
+    const Case cases[] = {
+        {"null", {{1, 400}, {2, 800}, {3, 0}}},
+        {R"({"curLevel": 2, "1": 500, "2": 300})", {{1, 500}, {2, 800}, {3, 0}}},
+        {R"({"curLevel": "4", "4": 70})", {{1, 400}, {2, 800}, {3, 0}, {4, 70}}},
+        {R"({"curLevel": 1, "1": 1, "2": 9000, "9": 9000})", {{1, 400}, {2, 800}, {3, 0}}},
+    };
+    me().progress.setCurLevel(3);
+    me().progress.getLevelInfo(1).score = 400;
+    me().progress.getLevelInfo(2).score = 800;
+    for (const auto& [stored, merged] : cases) {
+        SCOPED_TRACE(stored);
+        http.clearRequests();
+        http.reply("loadscore.php", fmt::format(R"({{"{}": {}}})", me().identity.getId(), stored));
+        services().friendScores.loadScores();
+        step();
+        const std::string expected = ScoreTable{static_cast<int>(merged.size()), merged}.toJson().dump();
+        EXPECT_EQ(sent("savescore.php", "scores"), convertCommonStringToUrlString(expected));
+    }
+}
+
+TEST_F(FriendsTest, AnAgreedFriendJoinsOnceHoweverTheAnswersCross) {
+    loadApplications(R"([{"userid": "ann"}, {"userid": "bob"}, {"userid": "cat"}])");
+    http.hold("agreefriend3.php");
+    http.reply("agreefriend3.php", R"({"success": ["ann", "bob"], "fail": ["cat"]})");
+    services().mailbox.acceptAll(inbox());
+    EXPECT_EQ(services().requestManager.getRequestCount(), 0);
+
+    loadFriends(R"([{"userid": "ann"}])");
+    http.release("agreefriend3.php");
+    settle();
+    EXPECT_THAT(gameIdsOf(friends().getFriendDatas()), ElementsAre("ann", "bob"));
+}
+
+TEST_F(FriendsTest, AnApplicationComesBackAfterAnAnswerThatMadeNoSense) {
+    http.reply("agreefriend3.php", "Fatal error");
+    for (int round = 0; round < 2; ++round) {
+        loadApplications(R"([{"userid": "ann"}])");
+        ASSERT_EQ(inbox().size(), 1U);
+        services().mailbox.accept(inbox().front());
+        settle();
+        EXPECT_THAT(friends().getFriendDatas(), IsEmpty());
+    }
+}
+
+TEST_F(FriendsTest, AnswersAreReplayedUntilTheServerSaysOk) {
+    loadApplications(R"([{"userid": "bob"}])");
+    const std::string ann = R"([{"userid": "ann", "sendlife": 1, "asklife": 1, "askunlock": 1}])";
+    loadFriends(ann);
+    const auto endpoints = {"receivelife.php", "sendlife.php", "sendunlock.php", "refusefriend2.php"};
+    for (const auto* endpoint : endpoints) http.reply(endpoint, "busy");
+    services().mailbox.ignore(inbox().front());
+    for (const FriendRequest& request : inbox()) services().mailbox.accept(request);
+    settle();
+
+    for (const auto* endpoint : endpoints) http.reply(endpoint, "OK");
+    loadFriends(ann);
+    EXPECT_THAT(inbox(), IsEmpty());
+    loadFriends(R"([{"userid": "ann"}])");
+    for (const std::string_view endpoint : endpoints) {
+        const std::string list = ids({endpoint.starts_with("refuse") ? "bob" : "ann"});
+        EXPECT_THAT(idsSent(endpoint), ElementsAre(list, list)) << endpoint;
+    }
+    EXPECT_EQ(me().energyBags.getEnergyBagNum(ToolType::energy1), 1);
+}
+
+TEST_F(FriendsTest, TheMapReloadsFriendsEveryTenMinutesOrForAnotherProfile) {
+    const auto loadsAfter = [this](core::Seconds time) {
+        http.clearRequests();
+        wait(time);
+        friends().reloadFriend();
+        return http.requestsTo("loadfriend2.php").size();
+    };
+    EXPECT_EQ(loadsAfter(0), 1U);
+    EXPECT_EQ(loadsAfter(600), 0U);
+    EXPECT_EQ(loadsAfter(1), 1U);
+    load(R"({"id": "other"})");
+    EXPECT_EQ(loadsAfter(0), 1U);
+}
+
+TEST_F(FriendsTest, ALateAnswerForTheFormerProfileIsDropped) {
+    http.hold("loadfriend2.php");
+    loadFriends(R"([{"userid": "ann", "sendlife": 1}])");
+    friends().initData();
+    http.release("loadfriend2.php");
+    settle();
+    EXPECT_THAT(friends().getFriendDatas(), IsEmpty());
+    EXPECT_THAT(inbox(), IsEmpty());
+}
+
+TEST_F(FriendsTest, SystemMessagesStayOutOfTheInbox) {
+    load(R"({"request": [{"type": 5, "number": 3, "date": 9}]})");
+    const FriendRequests messages = services().requestManager.getSystemMessages();
+    ASSERT_EQ(messages.size(), 1U);
+    EXPECT_EQ(messages[0].info->getName(), "Mirabou");
+    EXPECT_THAT(inbox(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace player
