@@ -2,7 +2,9 @@
 
 #include "bench/frame_meter.h"
 #include "boardview/services.h"
+#include "engine/events/input.h"
 #include "engine/runtime/director.h"
+#include "harness/map_play.h"
 #include "playtest/level_driver.h"
 #include "playtest/sample_boards.h"
 
@@ -11,6 +13,9 @@ namespace {
 
 using board::Phase;
 using harness::Harness;
+
+/// Near the end of its page, so that most buttons have stars.
+constexpr int kMapLevel = 43;
 
 /// The nodes on stage and in the pools of animations, in an empty scene.
 core::Json countNodes(Harness& game) {
@@ -32,25 +37,49 @@ void playBusyLevel(Harness& game, FrameMeter& meter) {
     }
 }
 
+/// Drags a page of the map to and fro, and lets it glide after each drag.
+void dragMap(Harness& game, FrameMeter& meter) {
+    constexpr int kDrags = 8;
+    constexpr int kFramesPerDrag = 30;
+    harness::showMap(game);
+    engine::Vec2 from{200, 300};
+    engine::Vec2 to{420, 760};
+    for (int drag = 0; drag < kDrags; ++drag) {
+        game.input().touchDown(from);
+        for (int frame = 1; frame <= kFramesPerDrag; ++frame) {
+            game.input().touchMove(engine::mix(from, to, static_cast<float>(frame) / kFramesPerDrag));
+            meter.step();
+        }
+        game.input().touchUp(to);
+        for (int frame = 0; frame < kFramesPerDrag; ++frame) meter.step();
+        std::swap(from, to);
+    }
+}
+
 }  // namespace
 
 core::Json measureGame(int rounds) {
     harness::Options options;
     options.render = true;
     Harness game(options);
+    harness::reachLevel(game, kMapLevel);
 
     FrameMeter level(game);
+    FrameMeter map(game);
     core::Json nodes = core::Json::list({countNodes(game)});
     for (int round = 0; round < rounds; ++round) {
+        dragMap(game, map);
         playBusyLevel(game, level);
         nodes.push(countNodes(game));
     }
 
     FrameMeter all(game);
     all.add(level);
+    all.add(map);
     return all.report()
         .add("peak_rss_mib", peakRssMib())
         .add("level", level.report())
+        .add("map", map.report())
         .add("nodes_before_and_after_each_level", nodes);
 }
 
