@@ -8,7 +8,7 @@
 namespace desktop {
 
 StandInBox::StandInBox(OnLeave onLeave) : _onLeave(std::move(onLeave)) {
-    ui::placeAt(add<ui::LayerGrey>(), {});
+    add<ui::LayerGrey>();
 }
 
 ui::Panel& StandInBox::addPanel(engine::Size size, std::string_view title) {
