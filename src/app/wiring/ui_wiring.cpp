@@ -10,6 +10,7 @@ void wireUi(Game& game) {
     wireLevelScreens(hub.makers());
     wireSocialScreens(hub.makers());
     wireMapScreens(hub.makers());
+    wireMetaScreens(hub.makers());
 
     game.gameApp().whenEnteringForeground([&hub] { hub.sendEvent(ui::EVENT_RESET_TOUCH_INFO); });
     game.gameApp().whenResumed([&hub] {

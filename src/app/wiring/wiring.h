@@ -34,5 +34,6 @@ void wireBoardview(Game& game);
 void wireLevelScreens(ui::ScreenMakers& makers);
 void wireSocialScreens(ui::ScreenMakers& makers);
 void wireMapScreens(ui::ScreenMakers& makers);
+void wireMetaScreens(ui::ScreenMakers& makers);
 
 }  // namespace app

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/events/events.h"
-#include "frame/constants/event_names.h"
 #include "player/services.h"
 #include "screens/level/offers/booster_texts.h"
 #include "ui/kit.h"
-#include "ui/widgets/topfactor_sprite.h"
+#include "ui/widgets/diamond_counter.h"
 
 namespace screens {
 namespace {
@@ -42,16 +40,7 @@ LayerBuy::LayerBuy(core::ToolType booster, int price)
                           .size = {260, 78},
                           .price = player::Goods{core::ToolType::diamond, price}};
     addButton(panel, {88, -66}, look, [this] { Buy(); }).popIn(0.2F);
-    addDiamondCounter();
-}
-
-void LayerBuy::addDiamondCounter() {
-    auto& counter = placeAt(add<TopfactorSprite>(TopfactorSprite::Kind::diamond), kCounterPlace);
-    counter.popIn(0);
-    counter.setTouchEndCallBack([this] {
-        if (isCloseEnable()) services().customManager.addLayerShop(ShopKind::diamonds);
-    });
-    counter.keep(engine::events().on(frame::EVENT_ENDBUY_RESUME, [&counter] { counter.updateData(); }));
+    addDiamondCounter(*this, kCounterPlace);
 }
 
 void LayerBuy::Buy() {

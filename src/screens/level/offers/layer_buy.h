@@ -20,7 +20,6 @@ protected:
     void onExit() override;
 
 private:
-    void addDiamondCounter();
     void Buy();
 
     player::BoosterOffer _offer;

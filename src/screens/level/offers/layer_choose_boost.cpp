@@ -1,11 +1,10 @@
 #include "screens/level/offers/layer_choose_boost.h"
 
-#include "engine/particles/particle_system.h"
-#include "res/hud.h"
 #include "screens/level/offers/booster_texts.h"
 #include "screens/level/start/booster_slot.h"
 #include "ui/kit.h"
 #include "ui/kit/list.h"
+#include "ui/kit/sparkle.h"
 
 namespace screens {
 namespace {
@@ -21,8 +20,7 @@ constexpr float kTextX = -96;
 void fillRow(engine::Node& card, const BoosterTexts& texts, Skin skin) {
     auto& bubble = addPicture(card, {-162, 2}, skin == Skin::hard ? res::BLUEBACK_DIFFI : res::BLUEBACK, 104);
     addPicture(bubble, {0, 1}, boosterPicture(texts.booster), 70);
-    placeAt(bubble.add<engine::ParticleSystem>(res::particle::dengluhedaoju_xingxing), {})
-        .setDuration(engine::kEndless);
+    addSparkle(bubble);
     addText(card, {kTextX, 36}, text(texts.name), headingOf(skin).sized(26).left().fitting(300));
     addText(card, {kTextX, -16}, text(texts.description), kBody.sized(22).left().within({306, 68}));
 }

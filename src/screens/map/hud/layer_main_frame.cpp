@@ -5,10 +5,10 @@
 #include "player/services.h"
 #include "res/map.h"
 #include "screens/map/hud/cloud_curtain.h"
+#include "screens/map/hud/hud_layout.h"
 #include "screens/map/hud/icon_bar_sprite.h"
 #include "screens/map/hud/main_frame_icon.h"
 #include "ui/kit.h"
-#include "ui/widgets/topfactor_sprite.h"
 
 namespace screens {
 namespace {
@@ -16,21 +16,10 @@ namespace {
 using namespace ui;
 using Counter = TopfactorSprite::Kind;
 
-constexpr float kCounterDrop = 48;
 /// From the middle of a counter to the top of the column under it: outwards, and down.
 constexpr engine::Vec2 kColumnOffset{34, 54};
 constexpr float kIconGap = 6;
 constexpr float kEdgeGap = 10;
-/// Of the upper edge of the bottom buttons. They stand higher while an ad banner may lie under them.
-constexpr float kBottomRowTop = 125;
-constexpr float kBannerRoom = 50;
-
-/// `place` is -1, 0 or 1, from the left.
-TopfactorSprite& addCounter(engine::Node& display, Counter kind, float place, Callback onTap) {
-    auto& counter = display.add<TopfactorSprite>(kind);
-    counter.setTouchEndCallBack(std::move(onTap));
-    return placeAt(counter, {place * display.width() / 3, display.height() / 2 - kCounterDrop});
-}
 
 Callback shopOpener(ShopKind kind) {
     return [kind] { services().customManager.addLayerShop(kind); };
@@ -47,9 +36,9 @@ NodeButton& addSettingsButton(engine::Node& display) {
 
 LayerMainFrame::LayerMainFrame()
     : _curtain(add<CloudCurtain>()),
-      _energyIcon(addCounter(*this, Counter::energy, -1, [] { services().customManager.addLayerEnergy(); })),
-      _coinIcon(addCounter(*this, Counter::coin, 0, shopOpener(ShopKind::coins))),
-      _diamondIcon(addCounter(*this, Counter::diamond, 1, shopOpener(ShopKind::diamonds))),
+      _energyIcon(addCounter(*this, Counter::energy, [] { services().customManager.addLayerEnergy(); })),
+      _coinIcon(addCounter(*this, Counter::coin, shopOpener(ShopKind::coins))),
+      _diamondIcon(addCounter(*this, Counter::diamond, shopOpener(ShopKind::diamonds))),
       _icons(add()),
       _settingsButton(addSettingsButton(*this)),
       _plusIcon(add<IconBarSprite>()) {
@@ -107,7 +96,7 @@ void LayerMainFrame::update(float) {
 
 void LayerMainFrame::addAll() {
     checkIconState();
-    const float rowTop = kBottomRowTop + (services().player.userData.purchases.hasPurchased() ? 0 : kBannerRoom);
+    const float rowTop = bottomRowTop();
     const engine::Vec2 inset = _settingsButton.contentSize().center();
     _settingsButton.setPosition(kEdgeGap + inset.x, rowTop - inset.y);
     _plusIcon.setPosition(width() - kEdgeGap - inset.x, rowTop - inset.y);

@@ -1,0 +1,108 @@
+#include "player/meta/gift_code.h"
+
+#include <algorithm>
+#include <array>
+
+#include "board/level/level_manager.h"
+#include "frame/constants/event_names.h"
+#include "player/presenter.h"
+#include "player/services.h"
+
+namespace player {
+namespace {
+
+using core::ToolType;
+
+/// The server's numbers.
+enum class GiftCodeItemType {
+    Diamond = 1,
+    Coin,
+    Level,
+    forceremove,
+    moveAdd5,
+    arrowsetting,
+    rearrange,
+    energy30,
+    energy5,
+    energy1,
+    purchase,
+};
+
+constexpr std::array<std::pair<GiftCodeItemType, ToolType>, 9> kGoods{{
+    {GiftCodeItemType::Diamond, ToolType::diamond},
+    {GiftCodeItemType::Coin, ToolType::coin},
+    {GiftCodeItemType::forceremove, ToolType::forceremove},
+    {GiftCodeItemType::arrowsetting, ToolType::arrowsetting},
+    {GiftCodeItemType::moveAdd5, ToolType::moveadd5},
+    {GiftCodeItemType::rearrange, ToolType::rearrange},
+    {GiftCodeItemType::energy30, ToolType::energy30},
+    {GiftCodeItemType::energy5, ToolType::energy5},
+    {GiftCodeItemType::energy1, ToolType::energy1},
+}};
+
+constexpr int kSuccess = 0;
+constexpr int kAlreadyUsed = 2;
+constexpr int kAllStars = 3;
+
+bool checkCode(std::string_view code) {
+    return std::ranges::all_of(code, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || c == '*'; });
+}
+
+/// Of several items of one type the last counts.
+int getCountById(const core::JsonReader& items, GiftCodeItemType type) {
+    int count = 0;
+    for (const auto& item : items.items()) {
+        if (item["type"].integer() == core::toInt(type)) count = item["count"].integerOr(0);
+    }
+    return count;
+}
+
+/// Makes `target` the current level, with three stars on all before it. Never takes the player back.
+void grantLevels(Services& player, int target) {
+    Progress& progress = player.userData.progress;
+    if (target <= progress.getCurLevel()) return;
+    for (int level = 1; level < target; ++level) {
+        const board::LevelConfig* config = player.levels.findRecord(level);
+        LevelRecord& record = progress.getLevelInfo(level);
+        const int score = std::max(record.score, config ? config->starScore.back() : 0);
+        record = {.lock = false, .score = score, .starNum = kAllStars};
+    }
+    progress.getLevelInfo(target).lock = false;
+    // A gate that was waiting now lies behind; left set, it would open the new page's exit.
+    progress.setLock(false);
+    progress.setCurLevel(target);
+
+    player.friendScores.loadScores();
+    player.userData.saveProfile();
+    player.context.presenter.sendEvent(frame::EVENT_REFRESH_MAINFRAMEMAP);
+}
+
+void decodeGift(Services& player, const core::JsonReader& items) {
+    const EventId eventId = getEventId(stat::MAKEUP_GIFT, stat::MAKEUP_GIFT_CODE);
+    for (const auto& [item, type] : kGoods) {
+        const int count = getCountById(items, item);
+        if (count > 0) player.userData.toolModel.claimGoods({type, count}, eventId);
+    }
+    grantLevels(player, std::min(getCountById(items, GiftCodeItemType::Level), board::kLastMainLevel));
+    if (getCountById(items, GiftCodeItemType::purchase) == 1) player.userData.purchases.setPurchased();
+    player.saveRequest.saveData();
+    player.context.presenter.updateMainFrameIcon();
+}
+
+GiftCodeResult dealResult(Services& player, const core::JsonReader& reply) {
+    if (!reply.isObject()) return GiftCodeResult::networkError;
+    const auto errorCode = reply["errorcode"].number();
+    if (errorCode != kSuccess) return errorCode == kAlreadyUsed ? GiftCodeResult::used : GiftCodeResult::incorrect;
+    decodeGift(player, reply["items"]);
+    return GiftCodeResult::granted;
+}
+
+}  // namespace
+
+void sendGiftCode(Services& player, const std::string& code, const std::function<void(GiftCodeResult)>& onDone) {
+    if (!checkCode(code)) return onDone(GiftCodeResult::incorrect);
+    player.gameServer.ask("giftcode.php", {{"giftcode", code}},
+                          [&player, onDone](const core::JsonReader& reply) { onDone(dealResult(player, reply)); });
+}
+
+}  // namespace player

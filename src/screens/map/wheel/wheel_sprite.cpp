@@ -1,0 +1,102 @@
+#include "screens/map/wheel/wheel_sprite.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "player/meta/bonus_wheel.h"
+#include "res/meta.h"
+#include "ui/kit.h"
+
+namespace screens {
+namespace {
+
+using namespace engine::act;
+using namespace ui;
+namespace bonusWheel = player::bonusWheel;
+
+constexpr float kPrizeRadius = 172;
+constexpr float kPrizeSide = 100;
+constexpr float kLightRadius = 254;
+constexpr int kLightCount = 24;
+constexpr float kPointerRadius = 256;
+constexpr float kCornerRadius = 280;
+constexpr engine::Vec2 kStandPlace{0, -290};
+constexpr float kShadeSide = 466;
+constexpr float kBlinkSeconds = 0.5F;
+constexpr float kPrizeSeconds = 2;
+
+/// Puts a child that far from the middle, `degrees` clockwise from the top and facing outward.
+engine::Node& placeOnCircle(engine::Node& child, float radius, float degrees) {
+    const float radians = degrees * std::numbers::pi_v<float> / 180;
+    child.setRotation(degrees);
+    return placeAt(child, {radius * std::sin(radians), radius * std::cos(radians)});
+}
+
+void setLight(engine::Node& light, float scale, float opacity) {
+    light.stopAllActions();
+    light.setScale(scale);
+    light.setOpacity(opacity);
+}
+
+}  // namespace
+
+WheelSprite::WheelSprite() {
+    addPicture(*this, kStandPlace, res::SPIN_STAND);
+    for (const float corner : {45.F, 135.F, 225.F, 315.F}) {
+        placeOnCircle(add<engine::Sprite>(res::SPIN_CORNER), kCornerRadius, corner);
+    }
+    _disc = &addPicture(*this, {}, res::SPIN_WHEEL);
+    addPrizes();
+    addPicture(*this, {}, res::SPIN_RIM);
+    addLights();
+    placeOnCircle(add<engine::Sprite>(res::SPIN_POINTER), kPointerRadius, bonusWheel::kPointerAngle);
+    startBlinking();
+}
+
+void WheelSprite::addPrizes() {
+    float degrees = 0;
+    for (const bonusWheel::Prize& prize : bonusWheel::kPrizes) {
+        placeOnCircle(addReward(*_disc, {}, prize.reward, kPrizeSide), kPrizeRadius, degrees);
+        degrees -= bonusWheel::kSegment;
+    }
+}
+
+void WheelSprite::addLights() {
+    for (int light = 0; light < kLightCount; ++light) {
+        const float degrees = -360.F * static_cast<float>(light) / kLightCount;
+        engine::Node& bulb = placeOnCircle(add<engine::Sprite>(res::SPIN_BULB), kLightRadius, degrees);
+        bulb.setRotation(0);
+        _lights.push_back(&addPicture(bulb, {}, res::SPIN_BULB_LIT));
+    }
+}
+
+void WheelSprite::setAllLightOn() {
+    stopAllActions();
+    for (engine::Node* light : _lights) setLight(*light, 1, engine::kOpaque);
+}
+
+void WheelSprite::startBlinking() {
+    setHalfLightOn(false);
+    run(forever(sequence(after(kBlinkSeconds, [this] { setHalfLightOn(true); }),
+                         after(kBlinkSeconds, [this] { setHalfLightOn(false); }))));
+}
+
+void WheelSprite::setHalfLightOn(bool odd) {
+    bool flashes = odd;
+    for (engine::Node* light : _lights) {
+        setLight(*light, 0.95F, flashes ? engine::kOpaque : 0);
+        if (flashes) light->run(together(scaleTo(kBlinkSeconds, 1.1F), fadeOut(2 * kBlinkSeconds)));
+        flashes = !flashes;
+    }
+}
+
+void WheelSprite::showPrize(player::Reward prize) {
+    engine::Node& shade = addPicture(*this, {}, res::SPIN_SHADE, kShadeSide);
+    addGlow(shade, {}, 440);
+    engine::Node& reward = addReward(shade, {}, prize, 190);
+    reward.setScale(0);
+    reward.run(actionModel::getBumpAction());
+    shade.run(sequence(delay(kPrizeSeconds), removeSelf()));
+}
+
+}  // namespace screens

@@ -1,0 +1,152 @@
+#include "../fixture.h"
+#include "board/level/level_manager.h"
+#include "player/events/easter_info.h"
+#include "player/meta/bag.h"
+#include "player/meta/bonus_wheel.h"
+#include "player/meta/event_list.h"
+#include "player/meta/gift_code.h"
+#include "player/meta/sign_in.h"
+
+namespace player {
+namespace {
+
+TEST(BonusWheel, DrawsByWeightAndNeverWalksPastTheLastPrize) {
+    const std::pair<double, std::size_t> cases[] = {{0, 0}, {0.1, 0}, {0.255, 1}, {0.5, 4}, {0.99, 7}, {1.0000001, 7}};
+    for (const auto& [draw, prize] : cases) EXPECT_EQ(bonusWheel::getCurrentGift(draw), prize) << draw;
+}
+
+TEST(BonusWheel, StopsOnTheDrawnPrizeSpinAfterSpin) {
+    core::Random random(7);
+    float rotation = 0;
+    for (int spin = 0; spin < 500; ++spin) {
+        const std::size_t drawn = bonusWheel::getCurrentGift(core::Random(random.state()).unit());
+        const float delta = bonusWheel::getDeltaAngle(rotation, random);
+        ASSERT_THAT(delta, testing::AllOf(testing::Ge(2534), testing::Le(3251)));
+        rotation += bonusWheel::getAngle(delta, bonusWheel::kSpinSeconds);
+        ASSERT_EQ(bonusWheel::getCurrentGiftId(rotation), drawn);
+    }
+}
+
+TEST(BonusWheel, SpeedsUpCruisesAndSlowsDownWithoutAJump) {
+    const std::pair<float, float> cases[] = {{0, 0},    {0.9999F, 500}, {1, 500}, {1.9999F, 1500},
+                                             {2, 1500}, {5, 3000},      {9, 3000}};
+    for (const auto& [seconds, angle] : cases) EXPECT_NEAR(bonusWheel::getAngle(3000, seconds), angle, 0.2) << seconds;
+}
+
+class Meta : public PlayerTest {
+protected:
+    std::optional<GiftCodeResult> redeem(const std::string& reply, const std::string& code = "abc123") {
+        http.reply("giftcode.php", reply);
+        std::optional<GiftCodeResult> result;
+        sendGiftCode(services(), code, [&result](GiftCodeResult answer) { result = answer; });
+        step();
+        return result;
+    }
+    void grant(std::string_view items) {
+        ASSERT_EQ(redeem(fmt::format(R"({{"errorcode": 0, "items": [{}]}})", items)), GiftCodeResult::granted);
+    }
+};
+
+TEST_F(Meta, SignInPaysEachDayOnce) {
+    announceTime();
+    const int coins = me().wallet.getCoin();
+    const int diamonds = me().wallet.getDiamond();
+    for (int day = 1; day <= DailyRewards::kRunLength; ++day) {
+        ASSERT_EQ(me().daily.getCurDay().day, day);
+        EXPECT_TRUE(claimSignIn(services().context, me(), day));
+        EXPECT_FALSE(claimSignIn(services().context, me(), day));
+        wait(kDay);
+    }
+    EXPECT_EQ(me().wallet.getCoin() - coins, 2000);
+    EXPECT_EQ(me().wallet.getDiamond() - diamonds, 30);
+    EXPECT_EQ(me().energyBags.getEnergyBagNum(ToolType::energy5), 3);
+    EXPECT_THAT(calls, Contains(HasSubstr("10600")));
+}
+
+TEST_F(Meta, TheBagListsLimitedUnitsBeforeTheirStockAndDropsExpiredOnes) {
+    for (const BagEntry& held : listBag(me())) me().toolModel.grant({*held.type, -held.count});
+    me().boosters.pushLimitTool(ToolType::forceremove);
+    wait(kDay + 1);
+    me().boosters.pushLimitTool(ToolType::rearrange, 2);
+    me().getEasterInfo().addEgg(9);
+    for (const ToolType type : {ToolType::energy5, ToolType::arrowsetting, ToolType::forceremove, ToolType::rearrange}) {
+        me().toolModel.grant({type, 3});
+    }
+    const BagEntry limited{ToolType::rearrange, 1, clock.now() + kDay};
+    EXPECT_THAT(listBag(me()), ElementsAre(limited, limited, BagEntry{ToolType::rearrange, 3},
+                                           BagEntry{ToolType::forceremove, 3}, BagEntry{ToolType::arrowsetting, 3},
+                                           BagEntry{ToolType::energy5, 3}, BagEntry{std::nullopt, 9}));
+}
+
+TEST_F(Meta, AMalformedGiftCodeIsNeverSent) {
+    for (const char* code : {"Abc", "a b", "a-b", "a&game=x", "あ"}) {
+        EXPECT_EQ(redeem(R"({"errorcode": 0})", code), GiftCodeResult::incorrect) << code;
+    }
+    EXPECT_THAT(http.requestsTo("giftcode.php"), IsEmpty());
+    EXPECT_EQ(redeem(R"({"errorcode": 0})", "a*9"), GiftCodeResult::granted);
+}
+
+TEST_F(Meta, OnlyASuccessfulReplyPaysAGift) {
+    const int diamonds = me().wallet.getDiamond();
+    const std::string items = R"("items": [{"type": 1, "count": 5}]})";
+    EXPECT_EQ(redeem(R"({"errorcode": 2, )" + items), GiftCodeResult::used);
+    EXPECT_EQ(redeem(R"({"errorcode": 1, )" + items), GiftCodeResult::incorrect);
+    EXPECT_EQ(redeem("{" + items), GiftCodeResult::incorrect);
+    EXPECT_EQ(redeem("<html>"), GiftCodeResult::networkError);
+    EXPECT_EQ(me().wallet.getDiamond(), diamonds);
+}
+
+TEST_F(Meta, AGiftTakesTheLastItemOfEachTypeAndTakesNothingAway) {
+    const int diamonds = me().wallet.getDiamond();
+    const int coins = me().wallet.getCoin();
+    grant(R"({"type": 1, "count": 5}, {"type": "1", "count": "7"}, {"type": 2, "count": -50},
+             {"type": 8, "count": 2}, {"type": 9, "count": "many"}, {"type": 11, "count": 2})");
+    EXPECT_EQ(me().wallet.getDiamond(), diamonds + 7);
+    EXPECT_EQ(me().wallet.getCoin(), coins);
+    EXPECT_EQ(me().energyBags.getEnergyBagNum(ToolType::energy30), 2);
+    EXPECT_EQ(me().energyBags.getEnergyBagNum(ToolType::energy5), 0);
+    EXPECT_FALSE(me().purchases.hasPurchased());
+
+    grant(R"({"type": 11, "count": 1})");
+    EXPECT_TRUE(me().purchases.hasPurchased());
+}
+
+TEST_F(Meta, ALevelGrantOnlyMovesOnClearsTheGateAndEndsAtTheLastLevel) {
+    Progress& progress = me().progress;
+    progress.setCurLevel(15);
+    progress.setLock(true);
+    progress.getLevelInfo(2).score = 9'000'000;
+    grant(R"({"type": 3, "count": 15})");
+    EXPECT_TRUE(progress.needUnlock());
+    EXPECT_EQ(progress.getTotalStar(), 0);
+
+    grant(R"({"type": 3, "count": 20})");
+    EXPECT_FALSE(progress.needUnlock());
+    EXPECT_EQ(progress.getCurLevel(), 20);
+    EXPECT_EQ(progress.levelInfo(2).score, 9'000'000);
+    EXPECT_EQ(progress.levelInfo(19), (LevelRecord{false, services().levels.findRecord(19)->starScore[2], 3}));
+    EXPECT_EQ(progress.levelInfo(20), (LevelRecord{false, 0, 0}));
+
+    grant(R"({"type": 3, "count": 2000000000})");
+    EXPECT_EQ(progress.getCurLevel(), board::kLastMainLevel);
+}
+
+TEST_F(Meta, EventsListWhatIsClaimableFirstAndPayOnce) {
+    announceTime();
+    const auto event = [this](int id, int type, int buy, core::Seconds until = kDay) {
+        return record(fmt::format(R"("event": {}, "type": {}, "buy": {}, "reward": 4)", id, type, buy), -10, until);
+    };
+    announceEvents(event(1, 1, 100) + "," + event(2, 2, 1) + "," + event(3, 2, 1, -5) + "," + event(4, 9, 0));
+    const auto entries = listEvents(services());
+    ASSERT_EQ(entries.size(), 2U);
+    EXPECT_EQ(entries[0].id(), "2");
+    EXPECT_FALSE(entries[1].isClaimable());
+
+    claimEvent(services(), entries[0]);
+    claimEvent(services(), entries[0]);
+    EXPECT_EQ(me().energyBags.getEnergyBagNum(ToolType::energy1), 4);
+    EXPECT_EQ(listEvents(services()).size(), 1U);
+}
+
+}  // namespace
+}  // namespace player

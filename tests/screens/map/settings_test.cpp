@@ -1,0 +1,121 @@
+#include "engine/events/events.h"
+#include "frame/constants/event_names.h"
+#include "meta_fixture.h"
+#include "res/social.h"
+#include "screens/map/prompts/layer_notice.h"
+#include "screens/map/settings/layer_redeem.h"
+#include "screens/map/settings/layer_setting.h"
+#include "ui/kit/text_field.h"
+
+namespace screens {
+namespace {
+
+using testing::ElementsAre;
+using Hub = ui::CustomManager;
+
+TEST_F(MetaScreens, TheSettingsFollowALoginAndThenRefreshTheMap) {
+    int refreshes = 0;
+    const auto listener = engine::events().on(frame::EVENT_REFRESH_MAINFRAMEMAP, [&] { ++refreshes; });
+    open(&Hub::addLayerSetting);
+    tapPicture(res::EDIT_PEN);
+    back();
+    EXPECT_EQ(refreshes, 0);
+
+    profile().identity.setShowId("K7Q2");
+    open(&Hub::addLayerSetting);
+    EXPECT_TRUE(game.findLabel("ID:K7Q2"));
+    EXPECT_TRUE(game.findPicture(res::MAINDIAMOND));
+    auto& settings = *game.find<LayerSetting>();
+    profile().identity.getFacebookInfo().setFacebookId("100");
+    profile().identity.getFacebookInfo().setFacebookName("Ann Smith");
+    settings.onLoginFb();
+    EXPECT_TRUE(game.findLabel("Ann Smith"));
+    tapPicture(res::EDIT_PEN);
+    EXPECT_THAT(opened, ElementsAre("profile"));
+
+    settings.onLogoutFb();
+    EXPECT_TRUE(game.findLabel(profile().identity.getName()));
+    EXPECT_FALSE(game.findPicture(res::MAINDIAMOND)) << "the hint stays away";
+    back();
+    EXPECT_EQ(refreshes, 1);
+}
+
+class GiftCode : public MetaScreens {
+protected:
+    GiftCode() {
+        open(&Hub::addLayerSetting);
+        tapText(res::text::redeem_title);
+        game.http().reply("giftcode.php", R"({"errorcode": 0, "items": [{"type": 9, "count": 3}]})");
+    }
+
+    void enter(std::string_view code) {
+        game.tap(*game.find<engine::TextBox>());
+        game.type(code);
+        tapText(res::text::ok);
+    }
+};
+
+TEST_F(GiftCode, NothingClosesThePopupWhileTheAnswerIsAwaited) {
+    game.http().hold("giftcode.php");
+    enter("0123456789abcdefgh");
+    tapText(res::text::ok);
+    tapPicture(res::STARTCLOSE);
+    back();
+    ASSERT_TRUE(game.find<LayerRedeem>());
+
+    game.http().release("giftcode.php");
+    game.run(kSettled);
+    EXPECT_FALSE(game.find<LayerRedeem>());
+    EXPECT_TRUE(game.find<LayerSetting>());
+    EXPECT_EQ(bags(core::ToolType::energy5), 3);
+    const auto requests = game.http().requestsTo("giftcode.php");
+    ASSERT_EQ(requests.size(), 1U);
+    EXPECT_EQ(platform::formField(requests[0], "giftcode"), "0123456789abcdef");
+}
+
+TEST_F(GiftCode, AfterAFailureTheSameCodeCanBeSentAgain) {
+    tapText(res::text::ok);
+    EXPECT_TRUE(game.http().requestsTo("giftcode.php").empty());
+
+    game.http().fail("giftcode.php");
+    enter("abc");
+    EXPECT_TRUE(game.findText(res::text::network_error));
+    game.run(3);
+    game.http().reply("giftcode.php", R"({"errorcode": 2})");
+    tapText(res::text::ok);
+    EXPECT_TRUE(game.findText(res::text::redeem_tip_used));
+}
+
+TEST_F(GiftCode, AGiftIsCreditedThoughThePopupHasGone) {
+    game.http().hold("giftcode.php");
+    enter("abc");
+    game.director().replaceScene();
+    game.step(2);
+    game.http().release("giftcode.php");
+    game.step(2);
+    EXPECT_EQ(bags(core::ToolType::energy5), 3);
+}
+
+TEST_F(MetaScreens, RatingPaysOnceAndDecliningPaysNothing) {
+    const int before = diamonds();
+    open(&Hub::addLayerRate, 10, true);
+    back();
+    EXPECT_EQ(diamonds(), before);
+
+    open(&Hub::addLayerRate, 10, true);
+    tapText(res::text::rate, kReleased);
+    tapText(res::text::rate);
+    EXPECT_EQ(diamonds(), before + 10);
+    EXPECT_FALSE(hub().getLayerGray());
+}
+
+TEST_F(MetaScreens, OnlyItsButtonClosesTheNotice) {
+    open(&Hub::addLayerNotice);
+    back();
+    EXPECT_TRUE(game.find<LayerNotice>());
+    tapText(res::text::Claim);
+    EXPECT_FALSE(hub().getLayerGray());
+}
+
+}  // namespace
+}  // namespace screens
