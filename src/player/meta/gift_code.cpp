@@ -45,7 +45,8 @@ constexpr int kAlreadyUsed = 2;
 constexpr int kAllStars = 3;
 
 bool checkCode(std::string_view code) {
-    return std::ranges::all_of(code, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || c == '*'; });
+    return std::ranges::all_of(code,
+                               [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || c == '*'; });
 }
 
 /// Of several items of one type the last counts.

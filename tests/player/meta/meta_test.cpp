@@ -69,7 +69,8 @@ TEST_F(Meta, TheBagListsLimitedUnitsBeforeTheirStockAndDropsExpiredOnes) {
     wait(kDay + 1);
     me().boosters.pushLimitTool(ToolType::rearrange, 2);
     me().getEasterInfo().addEgg(9);
-    for (const ToolType type : {ToolType::energy5, ToolType::arrowsetting, ToolType::forceremove, ToolType::rearrange}) {
+    for (const ToolType type :
+         {ToolType::energy5, ToolType::arrowsetting, ToolType::forceremove, ToolType::rearrange}) {
         me().toolModel.grant({type, 3});
     }
     const BagEntry limited{ToolType::rearrange, 1, clock.now() + kDay};

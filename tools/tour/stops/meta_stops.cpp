@@ -98,7 +98,8 @@ void openFullBag() {
 }
 
 void flyToBag(Harness& game) {
-    hub().addLayerCommonBonus({game.scene().contentSize().center(), {{ToolType::rearrange, 1}, {ToolType::energy1, 5}}});
+    hub().addLayerCommonBonus(
+        {game.scene().contentSize().center(), {{ToolType::rearrange, 1}, {ToolType::energy1, 5}}});
 }
 
 void scrollEvents(Harness& game) {
@@ -114,10 +115,14 @@ Stops metaStops() {
         onMap("energy", openEnergy),
         onMap("energy-unlimited", openUnlimitedEnergy),
         onMap("energy-buy", [] { hub().addLayerEnergyBuy(ToolType::energy30); }),
-        onMap("sign-in", [] {}, openSignInOnDayFive),
-        onMap("sign-in-claimed", [] { hub().addLayerSignIn(); }, tapText(res::text::Claim), kMidFlight),
+        onMap(
+            "sign-in", [] {}, openSignInOnDayFive),
+        onMap(
+            "sign-in-claimed", [] { hub().addLayerSignIn(); }, tapText(res::text::Claim), kMidFlight),
         onMap("wheel", openWheel),
-        onMap("wheel-prize", openWheel, [](Harness&) { hub().sendWatchComplete(); }, player::bonusWheel::kSpinSeconds + 1),
+        onMap(
+            "wheel-prize", openWheel, [](Harness&) { hub().sendWatchComplete(); },
+            player::bonusWheel::kSpinSeconds + 1),
         onMap("video", [] { hub().addLayerVideo(); }),
         onMap("bag-energy", openFullBag, tapPicture(res::ENERGY30)),
         onMap("bag-limited", openFullBag, tapPicture(res::SPECIALCHANGE)),
@@ -129,7 +134,8 @@ Stops metaStops() {
         onMap("congratulation", [] { hub().addLayerCongrat(); }),
         onMap("tasks", openTasks),
         onMap("fly-in", openTasks, tapText(res::text::Claim), kMidFlight),
-        onMap("fly-in-bag", [] {}, flyToBag, kMidFlight),
+        onMap(
+            "fly-in-bag", [] {}, flyToBag, kMidFlight),
         online(onMap("events", openTasks, tapText(res::text::event))),
         online(onMap("events-end", openTasks, scrollEvents)),
     };

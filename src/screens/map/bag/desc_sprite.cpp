@@ -64,8 +64,9 @@ DescSprite::DescSprite(const player::BagEntry& entry, Callback onUse) {
     const engine::Vec2 foot{0, footRoom / 2 + 22 - top};
     if (isEnergyBag) addButton(*this, foot, {.text = text(res::text::bag_use), .size = kSmallButton}, std::move(onUse));
     if (entry.expiry) {
-        addLiveText(*this, foot, [expiry = *entry.expiry] { return leftTimeText(expiry); },
-                    kHeading.sized(22).colored(ink::kRed));
+        addLiveText(
+            *this, foot, [expiry = *entry.expiry] { return leftTimeText(expiry); },
+            kHeading.sized(22).colored(ink::kRed));
     }
 
     const auto claim = [this](const engine::Touch& touch) {

@@ -39,7 +39,8 @@ player::UserData& profile() {
 }
 
 ScrollBar& addGrid(engine::Node& panel) {
-    return placeAt(addInset(panel, kGridPlace, kInsetSize).add<ScrollBar>(ScrollBar::Type::DU, kViewSize, kRowSize), {});
+    return placeAt(addInset(panel, kGridPlace, kInsetSize).add<ScrollBar>(ScrollBar::Type::DU, kViewSize, kRowSize),
+                   {});
 }
 
 void fillCell(engine::Node& cell, const player::BagEntry& entry) {

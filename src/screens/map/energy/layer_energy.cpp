@@ -110,7 +110,8 @@ void LayerEnergy::addBagButton(engine::Node& shelf, ToolType bag, engine::Vec2 a
     updateBtn();
     keep(engine::events().on(EVENT_REFRESH_ENERGY, updateBtn));
     badge.setTouchEndCallBack([bag] { getMore(bag); });
-    button.setTouchEndCallBack([this, &button, bag, updateBtn] { useEnergyBag(bag, button) ? updateBtn() : getMore(bag); });
+    button.setTouchEndCallBack(
+        [this, &button, bag, updateBtn] { useEnergyBag(bag, button) ? updateBtn() : getMore(bag); });
 }
 
 bool LayerEnergy::useEnergyBag(ToolType bag, const engine::Node& button) {

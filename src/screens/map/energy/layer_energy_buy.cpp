@@ -30,7 +30,8 @@ LayerEnergyBuy::LayerEnergyBuy(core::ToolType bag) : _type(bag) {
     addReward(panel, kBubblePlace, player::Goods{bag, 0}, 156);
 
     engine::Node& plate = addPill(panel, kQuantityPlace, res::PLATE, {160, 52});
-    addLiveText(plate, {}, [this] { return "×" + std::to_string(_num); }, kOutlined.sized(32).fitting(130));
+    addLiveText(
+        plate, {}, [this] { return "×" + std::to_string(_num); }, kOutlined.sized(32).fitting(130));
     addIconButton(panel, kQuantityPlace - kStepOffset, res::ROUND_MINUS, [this] { changeNum(-1); });
     addIconButton(panel, kQuantityPlace + kStepOffset, res::ROUND_PLUS, [this] { changeNum(1); });
     _buyButton = &addButton(panel, kBuyPlace, buyLook(), [this] { buyCallBack(); });

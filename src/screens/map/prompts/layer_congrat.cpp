@@ -13,8 +13,16 @@ using namespace ui;
 
 constexpr engine::Vec2 kDuckPlace{0, 50};
 constexpr engine::Vec2 kBannerPlace{0, -110};
-constexpr std::array<engine::Vec2, 10> kStarPlaces{
-    {{-220, 170}, {-130, 240}, {10, 270}, {140, 230}, {230, 150}, {-200, 20}, {210, 10}, {-170, -200}, {20, -220}, {180, -190}}};
+constexpr std::array<engine::Vec2, 10> kStarPlaces{{{-220, 170},
+                                                    {-130, 240},
+                                                    {10, 270},
+                                                    {140, 230},
+                                                    {230, 150},
+                                                    {-200, 20},
+                                                    {210, 10},
+                                                    {-170, -200},
+                                                    {20, -220},
+                                                    {180, -190}}};
 constexpr float kTwinkleGap = 4.F / 60;
 
 }  // namespace

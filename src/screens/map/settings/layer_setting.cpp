@@ -80,8 +80,9 @@ void LayerSetting::addPlayerCard(engine::Node& panel) {
     _avatar = &addAvatar(card, kAvatarPlace, services().player.userData.identity.getFacebookInfo(), 108);
     _nameLine = &addPill(card, kNamePlace, res::PLATE_LIGHT, kNameSize);
     _name = &addText(*_nameLine, {18 - kNameSize.width / 2, 0}, "", kPlayerName.left().fitting(kNameSize.width - 80));
-    _pen = &addIconButton(*_nameLine, {kNameSize.width / 2 - 24, 0}, res::ROUND_BLUE,
-                          [] { services().customManager.addLayerEditProfile(); }, 58);
+    _pen = &addIconButton(
+        *_nameLine, {kNameSize.width / 2 - 24, 0}, res::ROUND_BLUE,
+        [] { services().customManager.addLayerEditProfile(); }, 58);
     addPicture(*_pen, {0, 2}, res::EDIT_PEN, 32);
     _showId = &addText(card, kIdPlace, "", kBody.sized(22).left().fitting(kNameSize.width - 30));
 }

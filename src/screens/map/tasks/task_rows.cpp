@@ -93,7 +93,8 @@ std::string getEventDiscrip(const player::EventEntry& entry) {
     switch (entry.type) {
         case EventType::buyDiamonds: return text(res::text::event_tip1, entry.target);
         case EventType::energy: return text(res::text::event_tip2);
-        case EventType::offer: return text(res::text::event_tip3) + "\n" + std::get<player::GameOffer>(entry.source).name;
+        case EventType::offer:
+            return text(res::text::event_tip3) + "\n" + std::get<player::GameOffer>(entry.source).name;
         case EventType::invite: break;
     }
     return text(res::text::event_tip4);
@@ -125,7 +126,8 @@ void fillEventRow(engine::Node& card, const player::EventEntry& entry, Callback 
     if (isTimed) addRemainingTime(slot, entry.id());
     const engine::Vec2 at = isTimed ? kTimedActionPlace : kActionPlace;
     if (entry.isClaimable()) {
-        addClaim(slot, at, entry.reward, [entry] { player::claimEvent(services().player, entry); }, std::move(onFinish));
+        addClaim(
+            slot, at, entry.reward, [entry] { player::claimEvent(services().player, entry); }, std::move(onFinish));
     } else if (offer) {
         addAction(slot, at, res::text::Download, ButtonColor::blue, [game = *offer, onFinish] {
             services().player.offerList.downloadGame(game);

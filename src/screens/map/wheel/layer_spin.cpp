@@ -47,7 +47,7 @@ void LayerSpin::onEnter() {
 }
 
 void LayerSpin::checkSpinBtnEnable() {
-    !_isSpinning && ads().isVideoReady() ? _spinBtn.enable() : _spinBtn.disable();
+    !_isSpinning&& ads().isVideoReady() ? _spinBtn.enable() : _spinBtn.disable();
 }
 
 void LayerSpin::playVideo() {
