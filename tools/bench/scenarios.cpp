@@ -7,6 +7,8 @@
 #include "harness/map_play.h"
 #include "playtest/level_driver.h"
 #include "playtest/sample_boards.h"
+#include "ui/hub/screen_makers.h"
+#include "ui/services.h"
 
 namespace bench {
 namespace {
@@ -37,10 +39,21 @@ void playBusyLevel(Harness& game, FrameMeter& meter) {
     }
 }
 
-/// Drags a page of the map to and fro, and lets it glide after each drag.
+/// Every icon on the map's display, and a friend on most levels of the page.
+void crowdMap(Harness& game) {
+    constexpr int kFriends = 12;
+    harness::reachLevel(game, kMapLevel);
+    harness::announceEverything(game, core::kDay);
+    for (int behind = 0; behind < kFriends; ++behind) harness::addFriend(game, "Friend", kMapLevel - behind);
+}
+
+/// Drags a page of the map to and fro, with a rest after each drag. No promotion may open and take the touches.
 void dragMap(Harness& game, FrameMeter& meter) {
     constexpr int kDrags = 8;
     constexpr int kFramesPerDrag = 30;
+    ui::ScreenMakers& makers = game.game().ui().customManager.makers();
+    const ui::ScreenMakers allScreens = makers;
+    harness::keepMapScreensOnly(game);
     harness::showMap(game);
     engine::Vec2 from{200, 300};
     engine::Vec2 to{420, 760};
@@ -54,6 +67,7 @@ void dragMap(Harness& game, FrameMeter& meter) {
         for (int frame = 0; frame < kFramesPerDrag; ++frame) meter.step();
         std::swap(from, to);
     }
+    makers = allScreens;
 }
 
 }  // namespace
@@ -62,7 +76,7 @@ core::Json measureGame(int rounds) {
     harness::Options options;
     options.render = true;
     Harness game(options);
-    harness::reachLevel(game, kMapLevel);
+    crowdMap(game);
 
     FrameMeter level(game);
     FrameMeter map(game);

@@ -1,6 +1,10 @@
 #include "harness/map_play.h"
 
+#include "app/wiring/wiring.h"
+#include "board/level/level_manager.h"
+#include "player/events/vs_info.h"
 #include "player/services.h"
+#include "ui/hub/screen_makers.h"
 #include "ui/services.h"
 
 namespace harness {
@@ -10,6 +14,50 @@ void reachLevel(Harness& game, int level) {
     for (int won = 1; won < level; ++won) progress.getLevelInfo(won) = {.lock = false, .starNum = 3 - won % 3};
     progress.getLevelInfo(level).lock = false;
     progress.setCurLevel(level);
+}
+
+void reachGate(Harness& game, int page, int stars) {
+    const int last = page * board::kLevelsPerPage;
+    reachLevel(game, last);
+    player::Progress& progress = game.game().player().userData.progress;
+    for (int level = 1; level <= last; ++level) progress.getLevelInfo(level).starNum = (stars + last - level) / last;
+    progress.setLock(true);
+}
+
+player::PlayerInfo& addFriend(Harness& game, const std::string& name, int level) {
+    player::SocialState& social = game.game().player().social;
+    player::PlayerInfo& card = *social.friends.emplace_back(std::make_shared<player::PlayerInfo>(social));
+    card.setGameId("id-" + name);
+    card.setGameName(name);
+    card.setGamePicPath(std::to_string(social.friends.size() + 1));
+    card.setGameLevel(level);
+    return card;
+}
+
+void announceEverything(Harness& game, core::Seconds duration) {
+    player::Services& player = game.game().player();
+    const player::Window window{player.serverClock.now() - 1, player.serverClock.now() + duration};
+
+    using enum player::ActivityType;
+    std::vector<player::ActivityRecord> activities;
+    for (const auto kind : {chrismas, levelcopy, vs, cake, dungeon}) activities.push_back({window, kind, 1, {1, 2, 3}});
+    player.calendar.setActivities(activities);
+    player.userData.bindEventPeriods();
+    player.userData.getVSInfo().setTeamType(player::Team::cat);
+
+    using enum player::FestivalType;
+    std::vector<player::GiftRecord> packs;
+    for (const auto kind : {blackFriday, chrismasPack, ChineseyearPack, valentinePack, springPack, summerPack,
+                            midAutumnPack, halloween, calendar}) {
+        packs.push_back({window, kind, 1});
+    }
+    player.calendar.setPacks(packs);
+}
+
+void keepMapScreensOnly(Harness& game) {
+    ui::ScreenMakers& makers = game.game().ui().customManager.makers();
+    makers = {};
+    app::wireMapScreens(makers);
 }
 
 void showMap(Harness& game) {

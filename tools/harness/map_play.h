@@ -1,12 +1,27 @@
 #pragma once
 
+#include <string>
+
+#include "core/clock.h"
 #include "harness/harness.h"
 
+namespace player {
+class PlayerInfo;
+}
+
+/// Ways to put a game on the map in some state, without playing up to it.
 namespace harness {
 
 /// Gives the profile the records of a player whose current level is this one, with one to three stars on each before.
 void reachLevel(Harness& game, int level);
+/// The player has won the last level of the page, has that many stars in all, and waits at its gate.
+void reachGate(Harness& game, int page, int stars);
+player::PlayerInfo& addFriend(Harness& game, const std::string& name, int level);
+/// Opens the window of every timed event but Easter, and of every pack, for this long.
+void announceEverything(Harness& game, core::Seconds duration);
 
+/// From now on the hub opens only the map's own screens, so that no promotion gets in the way.
+void keepMapScreensOnly(Harness& game);
 /// Shows the map at the current level at once, as on the way back from it.
 void showMap(Harness& game);
 

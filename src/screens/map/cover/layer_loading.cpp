@@ -32,6 +32,7 @@ constexpr float kRunnerSink = 10;
 /// The title hangs under the top edge, but no further than this from the middle.
 constexpr float kTitleDrop = 150;
 constexpr float kHighestTitle = 430;
+constexpr engine::Vec2 kSignOffset{0, -15};
 
 constexpr std::array kRunners{res::anim::loading_gou,  res::anim::loading_niu, res::anim::loading_zhu,
                               res::anim::loading_yazi, res::anim::loading_mao, res::anim::loading_rabbit};
@@ -50,8 +51,9 @@ LayerLoading::LayerLoading(bool isSourceLoadingEnable) : _isSourceLoadingEnable(
     engine::Sprite& cover = addPicture(*this, {}, res::COVER);
     cover.setScale(std::max({1.F, width() / cover.width(), height() / cover.height()}));
     placeAt(cover.add<engine::Animation>(res::anim::cover_animals), {}).play(0);
-    placeAt(add<engine::Animation>(res::anim::cover_title), {0, std::min(height() / 2 - kTitleDrop, kHighestTitle)})
-        .play(0);
+    const engine::Vec2 titlePlace{0, std::min(height() / 2 - kTitleDrop, kHighestTitle)};
+    addPicture(*this, titlePlace + kSignOffset, res::TITLE_SIGN);
+    placeAt(add<engine::Animation>(res::anim::cover_title), titlePlace).play(0);
     addLoadingBar();
     addVersion();
 }

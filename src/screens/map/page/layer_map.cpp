@@ -26,7 +26,7 @@ using ui::services;
 constexpr int kExitTag = MapChangeModel::kExitDoorTag;
 constexpr int kEntranceTag = kExitTag + 1;
 constexpr float kButtonScale = 0.75F;
-constexpr float kAvatarSide = 58;
+constexpr float kAvatarSide = 72;
 constexpr Vec2 kAvatarInPin{0, 8};
 /// The pin of an avatar reaches this far down over its button.
 constexpr float kPinDepth = 12;

@@ -2,6 +2,7 @@
 
 #include "board/level/level_manager.h"
 #include "engine/animation/animation.h"
+#include "engine/text/atlas_label.h"
 #include "player/events/easter_info.h"
 #include "player/services.h"
 #include "res/map.h"
@@ -11,17 +12,13 @@ namespace screens {
 namespace {
 
 using namespace engine::act;
-using engine::Color;
 
-constexpr Color kPlainOutline = Color::hex(0x0d6f9e);
-constexpr Color kHardOutline = Color::hex(0x6a22a8);
-constexpr Color kCurrentOutline = Color::hex(0xa2250b);
 constexpr engine::Vec2 kNumberPlace{0, 6};
-constexpr float kNumberRoom = 76;
-constexpr float kNumberSize = 46;
+constexpr float kNumberRoom = 82;
+constexpr engine::Size kDigitCell{40, 48};
+constexpr float kDigitSpacing = -9;
 
 constexpr int kStarCount = 3;
-constexpr float kStarSide = 44;
 constexpr float kStarPitch = 38;
 constexpr float kStarY = -58;
 constexpr float kOuterStarRise = 10;
@@ -35,7 +32,7 @@ void addStars(engine::Node& skin, int earned) {
     for (int i = 0; i < kStarCount; ++i) {
         const auto side = static_cast<float>(i - 1);
         const engine::Vec2 at{side * kStarPitch, kStarY + std::abs(side) * kOuterStarRise};
-        ui::addPicture(skin, at, i < earned ? res::STARYELLOW : res::STARGREY, kStarSide)
+        ui::addPicture(skin, at, i < earned ? res::LEVEL_STAR : res::LEVEL_STAR_GREY)
             .setRotation(-side * kOuterStarTurn);
     }
 }
@@ -53,7 +50,7 @@ std::string_view mapPicture(bool isLocked, bool isPlayable, bool isHard) {
 
 struct LevelSprite::Look {
     std::string_view picture;
-    Color outline;
+    std::string_view digits;
 };
 
 LevelSprite::LevelSprite(int level) : _level(level) {
@@ -67,7 +64,7 @@ void LevelSprite::setLock(const player::LevelRecord& record) {
     const player::Progress& progress = ui::services().player.userData.progress;
     const bool isPlayable = !record.lock && _level == progress.getCurLevel() && !progress.needUnlock();
     const bool isHard = board::isDifficultLevel(_level);
-    const Look look{mapPicture(record.lock, isPlayable, isHard), isHard ? kHardOutline : kPlainOutline};
+    const Look look{mapPicture(record.lock, isPlayable, isHard), isHard ? res::LEVELNUM_DIFFI : res::LEVELNUM};
     engine::Node& skin = wear(look, record.lock, record.starNum);
     if (!isPlayable) return;
     ui::addGlow(skin, {}, kGlowSide).setZOrder(-1);
@@ -75,8 +72,8 @@ void LevelSprite::setLock(const player::LevelRecord& record) {
 }
 
 void LevelSprite::setLocalLock(LocalState state) {
-    const Look open = state.isCur ? Look{res::CURLEVEL, kCurrentOutline} : Look{res::BLUELEVEL, kPlainOutline};
-    wear(state.lock ? Look{res::GREYLEVEL, kPlainOutline} : open, state.lock, state.starNum);
+    const Look open = state.isCur ? Look{res::CURLEVEL, res::LEVELNUM_CUR} : Look{res::BLUELEVEL, res::LEVELNUM};
+    wear(state.lock ? Look{res::GREYLEVEL, res::LEVELNUM} : open, state.lock, state.starNum);
 }
 
 void LevelSprite::lock(bool isLocal) {
@@ -101,8 +98,9 @@ engine::Node& LevelSprite::wear(const Look& look, bool isLocked, int stars) {
     engine::Node& skin = *getSpriteNode();
     _isLocked = isLocked;
     if (isLocked) return skin;
-    const ui::TextLook digits = ui::kOutlined.sized(kNumberSize).outlined(look.outline).fitting(kNumberRoom);
-    ui::addText(skin, kNumberPlace, std::to_string(_level), digits);
+    auto& number = ui::placeAt(skin.add<engine::AtlasLabel>(look.digits, std::to_string(_level), kDigitCell), kNumberPlace);
+    number.setSpacing(kDigitSpacing);
+    ui::shrinkToWidth(number, number.width(), kNumberRoom);
     if (stars > 0) addStars(skin, stars);
     return skin;
 }
