@@ -56,7 +56,9 @@ TEST_F(Cover, PlayAnswersAfterLeavingTheMapDuringAPageChange) {
 TEST_F(Cover, ALateTimeReplyFindsTheMapGone) {
     game.step();
     game.http().hold("p.php");
+    const auto asked = game.http().requestsTo("p.php").size();
     showMapAt(20);
+    ASSERT_EQ(game.http().requestsTo("p.php").size(), asked + 1);
     game.back();
     game.http().release("p.php");
     game.run(1);

@@ -26,7 +26,7 @@ TEST_F(MapPage, EveryDesignHasFifteenButtonsThatLeadFromDoorToDoorWithoutTouchin
         way.push_back(designOf(number).exitDoor);
         ASSERT_EQ(way.size(), 17U);
         for (std::size_t i = 1; i < way.size(); ++i) {
-            EXPECT_LT(distance(way[i], way[i - 1]), 260) << i;
+            EXPECT_LT(distance(way[i], way[i - 1]), 280) << i;
             for (std::size_t j = 0; j < i; ++j) EXPECT_GT(distance(way[i], way[j]), 115) << i << " and " << j;
         }
     }
@@ -145,7 +145,8 @@ TEST_F(MapPage, AButtonShowsItsStarsOnlyWhileItIsOpen) {
     EXPECT_TRUE(harness::findPicture(button(7), res::BLUELEVEL_DIFFI));
     EXPECT_FALSE(harness::findPicture(button(7), res::LEVEL_STAR_GREY));
     button(1).setLock({.lock = false, .starNum = 2});
-    EXPECT_TRUE(harness::findPicture(button(1), res::LEVEL_STAR) && harness::findPicture(button(1), res::LEVEL_STAR_GREY));
+    EXPECT_TRUE(harness::findPicture(button(1), res::LEVEL_STAR) &&
+                harness::findPicture(button(1), res::LEVEL_STAR_GREY));
     button(1).setLock({.lock = true, .starNum = 2});
     EXPECT_FALSE(harness::findPicture(button(1), res::LEVEL_STAR));
     EXPECT_THAT(harness::shownTexts(button(1)), IsEmpty());

@@ -64,9 +64,11 @@ Stops mapStops() {
         onMap("all-icons", 100, [](Harness& game) { announceEverything(game, 3 * core::kDay); }),
         onMap("easter", 52, announceEaster),
         onMap("chooser", 140, {}, [](Harness&) { services().customManager.addLayerChoose(); }),
-        onMap("curtain", 20, {}, [](Harness&) { services().customManager.refreshMap(); }, 0.3),
+        onMap(
+            "curtain", 20, {}, [](Harness&) { services().customManager.refreshMap(); }, 0.3),
         onMap("gate", 45, waitAtGate),
-        onMap("gate-opening", 15, [](Harness& game) { reachGate(game, 1, 20); }, tapExitDoor, 0.8),
+        onMap(
+            "gate-opening", 15, [](Harness& game) { reachGate(game, 1, 20); }, tapExitDoor, 0.8),
         onMap("unlock", 45, waitAtGate, tapExitDoor),
         onMap("last-page", board::kLastMainLevel),
         wholePage(screens::kDesignCount + 1),

@@ -98,7 +98,8 @@ engine::Node& LevelSprite::wear(const Look& look, bool isLocked, int stars) {
     engine::Node& skin = *getSpriteNode();
     _isLocked = isLocked;
     if (isLocked) return skin;
-    auto& number = ui::placeAt(skin.add<engine::AtlasLabel>(look.digits, std::to_string(_level), kDigitCell), kNumberPlace);
+    auto& number =
+        ui::placeAt(skin.add<engine::AtlasLabel>(look.digits, std::to_string(_level), kDigitCell), kNumberPlace);
     number.setSpacing(kDigitSpacing);
     ui::shrinkToWidth(number, number.width(), kNumberRoom);
     if (stars > 0) addStars(skin, stars);
