@@ -80,7 +80,11 @@ void LayerAdd::addRefreshTile() {
 
 void LayerAdd::send(const player::GameIds& ids) {
     if (ids.empty()) return;
-    services().player.randomFriendsManager.sendAddFriendInfo(ids, _lifetime.guard([this] { refresh(); }));
+    const auto onSent = [this] {
+        services().customManager.addLayerSendTip(text(res::text::applications_sent));
+        refresh();
+    };
+    services().player.randomFriendsManager.sendAddFriendInfo(ids, _lifetime.guard(onSent));
 }
 
 }  // namespace screens
