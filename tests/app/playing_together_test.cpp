@@ -77,8 +77,9 @@ public:
         tapText(button);
     }
     void askForLives() {
-        hub().addLayerSendAskLives(ui::LivesRequest::ask);
+        hub().addLayerEnergy();
         settle();
+        tapPicture(res::ENERGY1);
         tapText(res::text::send_request);
     }
     void logInFromCover(std::string_view account) {

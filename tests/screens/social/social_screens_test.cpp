@@ -225,6 +225,22 @@ TEST_F(SocialScreens, AnAvatarWaitsForItsPictureAndDropsItAtTheLogout) {
     EXPECT_TRUE(game.findText(res::text::Connect));
 }
 
+TEST_F(SocialScreens, TheSettingsCardFollowsTheEditorAndTheLogin) {
+    hub().addLayerSetting();
+    settle();
+    game.tapPicture(res::EDIT_PEN);
+    settle();
+    game.find<engine::TextBox>()->setText("Farmer");
+    tapText(res::text::ok);
+    EXPECT_TRUE(game.findLabel("Farmer"));
+
+    tapText(res::text::Connect);
+    logIn();
+    EXPECT_TRUE(game.findLabel("Daisy"));
+    tapText(res::text::LOG_OUT);
+    EXPECT_TRUE(game.findLabel("Farmer"));
+}
+
 TEST_F(SocialScreens, TheSignInBoxAnswersHoweverItGoes) {
     const std::function<void()> waysOut[] = {[this] { game.back(); }, [this] { game.tapPicture(res::STARTCLOSE); },
                                              [this] { game.director().replaceScene(); }};

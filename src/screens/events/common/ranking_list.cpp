@@ -6,6 +6,7 @@
 #include <array>
 
 #include "engine/widgets/table_view.h"
+#include "player/services.h"
 #include "screens/social/widgets/avator_sprite.h"
 #include "screens/social/widgets/parts.h"
 #include "ui/kit.h"
@@ -62,8 +63,10 @@ engine::Node& addRankingRow(engine::Node& parent, engine::Vec2 at, engine::Size 
     auto& card = addFrame(parent, at, isOwn(row.card) ? res::ROW_MINE : res::ROW, size);
     const float left = -size.width / 2;
     addRank(card, {left + kRankX, kFaceY}, row.rank);
-    addAvatar(card, {left + kAvatarX, kFaceY}, row.card, kAvatarSide);
-    addPlayerName(card, {left + kNameX, kFaceY}, row.card, size.width - kNameX - kCountSize.width - 36);
+    player::PlayerInfo who = row.card;
+    ui::services().player.facebookFriends.recheckFBData(who);
+    addAvatar(card, {left + kAvatarX, kFaceY}, who, kAvatarSide);
+    addPlayerName(card, {left + kNameX, kFaceY}, who, size.width - kNameX - kCountSize.width - 36);
     addCount(card, {(size.width - kCountSize.width) / 2 - 12, kFaceY}, row.count, icon);
     return card;
 }
