@@ -9,6 +9,7 @@ void wireUi(Game& game) {
     ui::CustomManager& hub = game.ui().customManager;
     wireLevelScreens(hub.makers());
     wireSocialScreens(hub.makers());
+    wireStoreScreens(hub.makers());
     wireMapScreens(hub.makers());
     wireMetaScreens(hub.makers());
 

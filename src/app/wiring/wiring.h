@@ -33,6 +33,7 @@ void wireBoardview(Game& game);
 
 void wireLevelScreens(ui::ScreenMakers& makers);
 void wireSocialScreens(ui::ScreenMakers& makers);
+void wireStoreScreens(ui::ScreenMakers& makers);
 void wireMapScreens(ui::ScreenMakers& makers);
 void wireMetaScreens(ui::ScreenMakers& makers);
 

@@ -25,6 +25,8 @@ constexpr engine::Vec2 kLimitPlace{-32, 32};
 constexpr float kLimitSide = 32;
 /// The size of the lettering on a plate, as a share of its height.
 constexpr float kPlateText = 0.58F;
+/// Exactly one day still reads as 24 hours.
+constexpr core::Seconds kDaysFrom = core::kDay + 1;
 
 std::string countText(player::Reward reward) {
     if (reward.count <= 0 || reward.name == RewardName::gift) return {};
@@ -134,7 +136,7 @@ engine::Node& addCountdown(engine::Node& parent, engine::Vec2 at, std::function<
     engine::Node& plate = addPill(parent, at, res::PLATE, size);
     addPicture(plate, {(height - size.width) / 2, 0}, res::CLOCK, height * 1.1F);
     addLiveText(
-        plate, {height * 0.4F, 0}, [remaining = std::move(remaining)] { return countdownText(remaining()); },
+        plate, {height * 0.4F, 0}, [remaining = std::move(remaining)] { return countdownText(remaining(), kDaysFrom); },
         kOutlined.sized(height * kPlateText).fitting(size.width - height * 1.4F));
     return plate;
 }
