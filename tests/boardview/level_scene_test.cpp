@@ -140,7 +140,7 @@ grid
 
 TEST_F(LevelScene, AMissingLevelIsReportedByItsFile) {
     game.director().replaceScene<GameScene>(999);
-    EXPECT_THAT([this] { game.step(3); },
+    EXPECT_THAT([this] { game.run(1); },
                 testing::ThrowsMessage<harness::Failure>(testing::HasSubstr("levelConfig_999.txt")));
     EXPECT_FALSE(runningModel());
 }

@@ -15,7 +15,7 @@ namespace boardview {
 namespace {
 
 constexpr float kIconScale = 0.84F;
-constexpr Vec2 kLabelPlace{23, -8};
+constexpr Vec2 kLabelPlace{25, -6};
 constexpr Vec2 kEggLabelPlace{0, -14};
 constexpr Vec2 kTickPlace{36, -6};
 constexpr float kFlashTime = 0.2F;

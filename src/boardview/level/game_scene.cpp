@@ -10,6 +10,7 @@
 #include "engine/runtime/diagnostics.h"
 #include "engine/runtime/director.h"
 #include "engine/scene/sprite.h"
+#include "frame/layout/screen.h"
 #include "player/services.h"
 #include "res/hud.h"
 #include "ui/services.h"
@@ -36,7 +37,6 @@ std::unique_ptr<board::GameModel> loadLevel(int level) {
 
 GameScene::GameScene(int level) : _level(level) {
     ui::services().player.eventTracker.logStartLevel(level);
-    services().objectManager.loadSheets();
     scheduleUpdate();
 }
 
@@ -47,6 +47,7 @@ GameScene::GameScene(std::unique_ptr<board::GameModel> model) : GameScene(model-
 GameScene::~GameScene() = default;
 
 void GameScene::update(float seconds) {
+    if (!services().objectManager.loadSheet()) return;
     if (!std::exchange(_initGame, true)) return initGame();
     if (childByTag(static_cast<int>(frame::LayerTag::layerEntering)) || !isLoaded(seconds)) return;
     setArmatureLoaded();
@@ -57,7 +58,8 @@ void GameScene::initGame() {
     if (!_model) return ui::services().customManager.showMap();
     Sprite& picture =
         addSprite(*this, getBackPicture(_level, _model->getLevelMode()), contentSize().center(), pictureZ);
-    picture.setScale(std::max({1.F, width() / picture.width(), height() / picture.height()}));
+    picture.setScale(std::max(std::max(width(), frame::Screen::DESIGN_BACKGROUND_HEIGHT) / picture.width(),
+                              height() / picture.height()));
     _gameLayer = &addAt<LogicLayer>(boardZ, *_model, &picture);
     _uiLayer = &addAt<BackGround>(displayZ, *_model, *_gameLayer);
 }
@@ -78,6 +80,7 @@ void GameScene::clearLayer() {
 }
 
 void GameScene::onExit() {
+    services().objectManager.unloadSheets();
     services().armatureManager.printCount();
     services().particleManager.printCount();
 }

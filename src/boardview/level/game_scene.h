@@ -20,7 +20,7 @@ class LogicLayer;
 /// The scene of one level: its picture, its board and the display around it. It owns the level's model.
 class GameScene : public engine::Scene {
 public:
-    /// Loads the level on its first frame, for the profile as it is then. If that fails, it reports why and goes back
+    /// Loads the level in its first frames, for the profile as it is then. If that fails, it reports why and goes back
     /// to the map.
     explicit GameScene(int level);
     /// Shows a board that is built already.

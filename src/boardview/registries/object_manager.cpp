@@ -54,8 +54,18 @@ Sprite& ObjectManager::addIcon(Node& parent, Obs id, Vec2 position, int z) {
     return addSprite(parent, getIconObjName(id).value_or(res::S), position, z);
 }
 
-void ObjectManager::loadSheets() {
-    _sheets = {engine::pictures().frame(res::SQUARE), engine::pictures().frame(res::TOPBACKBAR)};
+bool ObjectManager::loadSheet() {
+    constexpr std::string_view kPictureOfEachSheet[] = {res::SQUARE, res::TOPBACKBAR};
+    if (_sheets.size() == std::size(kPictureOfEachSheet)) return true;
+    const auto& sheet = _sheets.emplace_back(engine::pictures().frame(kPictureOfEachSheet[_sheets.size()]));
+    if (sheet) engine::pictures().preload(*sheet.texture);
+    return false;
+}
+
+void ObjectManager::unloadSheets() {
+    for (const engine::SpriteFrame& sheet : std::exchange(_sheets, {})) {
+        if (sheet) engine::Pictures::unload(*sheet.texture);
+    }
 }
 
 }  // namespace boardview

@@ -20,8 +20,10 @@ public:
     /// A new child of `parent`, which is blank for an id that has no picture.
     static Sprite& addIcon(Node& parent, Obs id, Vec2 position = {}, int z = 0);
 
-    /// Loads the sheets of the board and its display, which then stay for the whole run.
-    void loadSheets();
+    /// Loads one more sheet of the board or its display, and answers true once none is left.
+    bool loadSheet();
+    /// The pools hold on to these sheets for the whole run, but only a level needs their pixels.
+    void unloadSheets();
 
 private:
     std::vector<engine::SpriteFrame> _sheets;

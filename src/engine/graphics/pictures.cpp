@@ -115,6 +115,10 @@ void Pictures::preload(Texture& texture) {
     if (_renderer) _renderer->upload(texture);
 }
 
+void Pictures::unload(Texture& texture) {
+    if (texture.loader()) texture.gpu().reset();
+}
+
 std::size_t Pictures::loadedCount() const {
     const auto inUse = [](const auto& entry) { return !entry.second.expired(); };
     return static_cast<std::size_t>(std::ranges::count_if(_textures, inUse));

@@ -33,6 +33,8 @@ public:
     std::shared_ptr<Texture> texture(std::string_view file);
     /// Decodes and uploads now what would otherwise wait for the first draw.
     void preload(Texture& texture);
+    /// Frees the pixels of a texture that is still referred to. They are read again if it is drawn again.
+    static void unload(Texture& texture);
 
     /// How many textures are in use.
     std::size_t loadedCount() const;
