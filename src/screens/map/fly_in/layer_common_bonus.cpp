@@ -20,8 +20,8 @@ constexpr float kFlightSeconds = 0.8F;
 constexpr float kLingerSeconds = 0.1F;
 constexpr float kIconSide = 54;
 constexpr engine::Vec2 kAmountPlace{32, 0};
-/// From the right edge, and from the top of the map's bottom row.
-constexpr engine::Vec2 kBagOffset{-62, -14};
+/// From the right end of the top of the map's bottom row.
+constexpr engine::Vec2 kBagOffset{-50, 48};
 constexpr int kFlyerZ = 1;
 constexpr int kLandingZ = 2;
 
