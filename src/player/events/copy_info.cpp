@@ -175,7 +175,8 @@ void CopyInfo::askForLastRank() {
     if (_saved.rankState >= 0 || isLevelCopyShow()) return;
     _context.server.ask("festivallastrank.php", {{"userid", _context.identity.getId()}, {"level", kLastRankPeriod}},
                         _profile.guard([this](const core::JsonReader& reply) {
-                            if (!reply.exists() || _saved.rankState >= 0) return;
+                            // A challenge that has begun meanwhile has no rank yet.
+                            if (!reply.exists() || _saved.rankState >= 0 || isLevelCopyShow()) return;
                             _saved.rankState = std::max(reply["me"]["rank"].integerOr(0), 0);
                             _context.save.saveData();
                         }));
