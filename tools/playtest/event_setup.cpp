@@ -15,6 +15,12 @@ constexpr int kRivalLevel = 30;
 /// Enough for a few requests in a row.
 constexpr int kRoundTrips = 10;
 
+std::string periodOf(harness::Harness& game, player::ActivityType activity) {
+    const player::ActivityRecord* window = game.game().player().calendar.getActivity(activity);
+    if (!window) throw harness::Failure("the event is not announced");
+    return std::to_string(window->level);
+}
+
 }  // namespace
 
 void reachLevel(harness::Harness& game, int level) {
@@ -28,9 +34,7 @@ void reachLevel(harness::Harness& game, int level) {
 void addRivals(harness::SharedServer& server, harness::Harness& game, player::ActivityType activity,
                const std::vector<int>& scores) {
     player::Services& player = game.game().player();
-    const player::ActivityRecord* window = player.calendar.getActivity(activity);
-    if (!window) throw harness::Failure("the event is not announced");
-    const std::string period = std::to_string(window->level);
+    const std::string period = periodOf(game, activity);
 
     for (std::size_t i = 0; i < scores.size(); ++i) {
         const std::string id = fmt::format("rival{}", i + 1);
@@ -46,6 +50,19 @@ void addRivals(harness::SharedServer& server, harness::Harness& game, player::Ac
     }
     player.randomFriendsManager.loadFriends();
     game.step(kRoundTrips);
+}
+
+void addTeamPoints(harness::SharedServer& server, harness::Harness& game, player::Team team, int points) {
+    const std::string period = periodOf(game, player::ActivityType::vs);
+    const std::string type = std::to_string(static_cast<int>(team));
+    const std::string id = "fan" + type;
+    const std::string score = std::to_string(points);
+    server.addPlayer(id, kNames.front(), kRivalLevel);
+    server.post("jolvyactivityscore.php", {{"userid", id},
+                                           {"score", score},
+                                           {"type", type},
+                                           {"level", period},
+                                           {"verify", server.sign(id, period + "#" + score)}});
 }
 
 }  // namespace playtest

@@ -4,6 +4,7 @@
 
 #include "harness/harness.h"
 #include "harness/shared_server.h"
+#include "player/events/team.h"
 #include "player/live/live_records.h"
 
 namespace playtest {
@@ -15,5 +16,8 @@ void reachLevel(harness::Harness& game, int level);
 /// the fish adventure, the Christmas event or the copy challenge. The game knows the friends, but not yet their scores.
 void addRivals(harness::SharedServer& server, harness::Harness& game, player::ActivityType activity,
                const std::vector<int>& scores);
+
+/// Lets a stranger score these points for a team in the open window of the contest. Once for each team.
+void addTeamPoints(harness::SharedServer& server, harness::Harness& game, player::Team team, int points);
 
 }  // namespace playtest

@@ -7,6 +7,7 @@ namespace app {
 
 void wireUi(Game& game) {
     ui::CustomManager& hub = game.ui().customManager;
+    wireEventScreens(hub.makers());
     wireLevelScreens(hub.makers());
     wireSocialScreens(hub.makers());
     wireStoreScreens(hub.makers());

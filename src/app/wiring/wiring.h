@@ -31,6 +31,7 @@ void wirePlayer(Game& game);
 void wireUi(Game& game);
 void wireBoardview(Game& game);
 
+void wireEventScreens(ui::ScreenMakers& makers);
 void wireLevelScreens(ui::ScreenMakers& makers);
 void wireSocialScreens(ui::ScreenMakers& makers);
 void wireStoreScreens(ui::ScreenMakers& makers);

@@ -8,6 +8,7 @@
 #include "playtest/event_setup.h"
 #include "playtest/level_driver.h"
 #include "res/events.h"
+#include "res/level.h"
 #include "res/ui.h"
 #include "screens/events/common/ranking_list.h"
 #include "ui/hub/screen_makers.h"
@@ -60,7 +61,7 @@ protected:
     }
     /// Moves the clock under the running game.
     void letPass(core::Seconds time) {
-        game.stayAway(time);
+        server.clock().advance(static_cast<double>(time));
         game.run(kSettled);
     }
 
@@ -84,6 +85,16 @@ protected:
     static void setDiamonds(int count) {
         profile().wallet.decDiamond(profile().wallet.getDiamond());
         profile().wallet.addDiamond(count);
+    }
+    /// The bot plays the running level, with bought moves if need be, and the diamonds end as they began.
+    void winLevel() {
+        const int diamonds = profile().wallet.getDiamond();
+        for (driver.playToEnd(); driver.model().getPhase() != board::Phase::ended; driver.playToEnd()) {
+            setDiamonds(1000);
+            game.run(2 * kSettled);
+            tapText(res::text::endbuy_use);
+        }
+        setDiamonds(diamonds);
     }
     /// Friends who have these scores on the server.
     void addRivals(const std::vector<int>& scores) { playtest::addRivals(server, game, activity, scores); }

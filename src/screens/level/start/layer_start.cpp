@@ -6,6 +6,7 @@
 #include "player/services.h"
 #include "res/level.h"
 #include "screens/level/start/booster_slot.h"
+#include "screens/level/start/play_for_energy.h"
 #include "screens/level/target_row.h"
 #include "ui/kit.h"
 
@@ -69,12 +70,7 @@ void LayerStart::addBoosters(Panel& panel) {
 
 void LayerStart::addStartButton(Panel& panel) {
     NodeButton& button = addButton(panel, {0, -226}, {.size = kStartSize}, [this] { touchStart(); });
-    const TextLook lettering = letteringOf(ButtonColor::green, kStartSize.height);
-    engine::Node& face = addGroup(button, {0, 5});
-    addText(face, {}, text(res::text::play), lettering);
-    const std::string cost = std::to_string(-player::Energy::kLevelCost);
-    _lightning = &addIconCount(face, {}, res::LIGHTNING, cost, lettering.sized(32)).icon();
-    arrangeRow(face, 14);
+    _lightning = &addPlayForEnergy(button);
     button.popIn(kStartDelay);
 }
 

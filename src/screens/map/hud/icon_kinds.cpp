@@ -4,10 +4,12 @@
 #include "player/events/cake_info.h"
 #include "player/events/christmas_info.h"
 #include "player/events/copy_info.h"
+#include "player/events/easter_info.h"
 #include "player/events/vs_info.h"
 #include "player/services.h"
 #include "player/store/calendar_info.h"
 #include "player/store/superpack_info.h"
+#include "res/easter.h"
 #include "res/map.h"
 #include "ui/hub/custom_manager.h"
 
@@ -140,6 +142,12 @@ constexpr IconRules kRules[] = {
     pack<Festival::ChineseyearPack, Poster::ChineseyearPack>(Kind::chineseYearPack, left, res::CHINESEYEARICON),
     pack<Festival::valentinePack, Poster::valentinePack>(Kind::valentinePack, left, res::VALENTINE_ICON),
     pack<Festival::springPack, Poster::springPack>(Kind::springPack, left, res::SPRINGICON),
+    {.kind = Kind::easterShop,
+     .column = left,
+     .picture = res::EASTER_ICON,
+     .isShown = [](Player& player) { return player.userData.getEasterInfo().isEasterDayShow(); },
+     .open = [](Hub& hub) { hub.addLayerEasterRedeem(); },
+     .remainTime = timeLeftOf<player::ActivityType::easterDay>},
 };
 
 }  // namespace

@@ -37,6 +37,7 @@ enum class MainFrameIconKind {
     chineseYearPack,
     valentinePack,
     springPack,
+    easterShop,
 };
 
 /// When one kind of icon is shown, how it looks and what it opens.

@@ -1,0 +1,38 @@
+#include "app/wiring/wiring.h"
+#include "screens/events/copy/layer_copy.h"
+#include "screens/events/copy/layer_copy_start.h"
+#include "screens/events/copy/layer_copy_end.h"
+#include "screens/events/copy/layer_copy_rank.h"
+#include "screens/events/copy/layer_copy_help.h"
+#include "screens/events/copy/layer_gift.h"
+#include "screens/events/contest/layer_compete.h"
+#include "screens/events/contest/layer_competing.h"
+#include "screens/events/contest/layer_vs_reward.h"
+#include "screens/events/contest/layer_vs_claim.h"
+#include "screens/events/contest/layer_resend.h"
+#include "screens/events/easter/layer_easter_redeem.h"
+#include "screens/events/easter/layer_easter_help.h"
+#include "ui/hub/screen_makers.h"
+
+namespace app {
+
+void wireEventScreens(ui::ScreenMakers& makers) {
+    using namespace screens;
+    makers.layerCopy = ui::make<LayerCopy>;
+    makers.layerCopyStart = ui::make<LayerCopyStart>;
+    makers.layerCopyEnd = ui::make<LayerCopyEnd>;
+    makers.layerCopyRank = ui::make<LayerCopyRank>;
+    makers.layerCopyHelp = ui::make<LayerCopyHelp>;
+    makers.layerGift = ui::make<LayerGift>;
+
+    makers.layerCompete = ui::make<LayerCompete>;
+    makers.layerCompeting = ui::make<LayerCompeting>;
+    makers.layerVsReward = ui::make<LayerVsReward>;
+    makers.layerVsClaim = ui::make<LayerVsClaim>;
+    makers.layerResend = ui::make<LayerResend>;
+
+    makers.layerEasterRedeem = ui::make<LayerEasterRedeem>;
+    makers.layerEasterHelp = ui::make<LayerEasterHelp>;
+}
+
+}  // namespace app
