@@ -1,5 +1,5 @@
-#include "player/events/vs_info.h"
 #include "res/contest.h"
+#include "player/events/vs_info.h"
 #include "res/map.h"
 #include "screens/events/common/reward_bubbles.h"
 #include "screens/events/contest/layer_compete.h"

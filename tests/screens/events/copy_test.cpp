@@ -1,5 +1,5 @@
-#include "player/events/copy_info.h"
 #include "res/copy.h"
+#include "player/events/copy_info.h"
 #include "res/level.h"
 #include "res/map.h"
 #include "screens/events/copy/layer_copy.h"
@@ -123,7 +123,8 @@ TEST_F(CopyChallenge, OnlyTheCurrentStepOpensAndALossGoesBackToTheFirst) {
 }
 
 TEST_F(CopyChallenge, NothingStartsWithoutEnergyOrWithoutALevel) {
-    while (profile().energy.costEnergy()) {}
+    while (profile().energy.costEnergy()) {
+    }
     openBoard();
     openFirstStep();
     tapText(res::text::play);

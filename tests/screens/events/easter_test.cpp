@@ -1,5 +1,5 @@
-#include "player/events/easter_info.h"
 #include "res/easter.h"
+#include "player/events/easter_info.h"
 #include "screens/events/easter/layer_easter_redeem.h"
 #include "screens/events/event_fixture.h"
 #include "ui/controls/node_button.h"

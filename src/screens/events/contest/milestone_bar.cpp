@@ -101,8 +101,8 @@ void MilestoneBar::claim(int milestone) {
 
 void MilestoneBar::showBonusDetail(int milestone) {
     if (_detail) _detail->removeFromParent();
-    _detail = &addRewardDetail(*this, giftPlace(milestone) + engine::Vec2{0, 20}, VsInfo::getMilestone(milestone).rewards,
-                               {.seconds = 1});
+    _detail = &addRewardDetail(*this, giftPlace(milestone) + engine::Vec2{0, 20},
+                               VsInfo::getMilestone(milestone).rewards, {.seconds = 1});
 }
 
 }  // namespace screens

@@ -32,9 +32,7 @@ std::string minutesAndSeconds(core::Seconds time) {
 
 }  // namespace
 
-LayerCopy::LayerCopy()
-    : SlidingScreen(res::LEVELCOPY),
-      _record(services().player.userData.getCopyInfo()) {
+LayerCopy::LayerCopy() : SlidingScreen(res::LEVELCOPY), _record(services().player.userData.getCopyInfo()) {
     _record.checkRemainTime();
     _isMoving = _record.needMoveToNext();
 

@@ -50,7 +50,8 @@ void LayerCopyRank::showRanking(std::vector<player::PlayerInfo> cards) {
 
 void LayerCopyRank::showOwnRow() {
     if (_ownRow) _ownRow->removeFromParent();
-    _ownRow = &addRankingRow(*_page, {0, -298}, kOwnRowSize, rowOf(services().player.userData.identity.getFacebookInfo()));
+    _ownRow =
+        &addRankingRow(*_page, {0, -298}, kOwnRowSize, rowOf(services().player.userData.identity.getFacebookInfo()));
 }
 
 void LayerCopyRank::showFailure() {

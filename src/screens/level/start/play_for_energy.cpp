@@ -11,7 +11,8 @@ engine::Node& addPlayForEnergy(engine::Node& button) {
     const TextLook lettering = letteringOf(ButtonColor::green, button.height());
     engine::Node& face = addGroup(button, {0, 5});
     addText(face, {}, text(res::text::play), lettering);
-    IconCount& cost = addIconCount(face, {}, res::LIGHTNING, std::to_string(-player::Energy::kLevelCost), lettering.sized(32));
+    IconCount& cost =
+        addIconCount(face, {}, res::LIGHTNING, std::to_string(-player::Energy::kLevelCost), lettering.sized(32));
     shrinkToWidth(face, arrangeRow(face, 14), button.width() - 44);
     return cost.icon();
 }
