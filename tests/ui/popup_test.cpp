@@ -75,6 +75,10 @@ TEST_F(Popups, AFollowUpInheritsTheDimmer) {
     EXPECT_EQ(dimmerZ(), 102);
     EXPECT_EQ(newest().zOrder(), 105);
 
+    open();
+    EXPECT_GT(dimmerZ(), 105) << "the follow-up must not take touches through the popup that it opens";
+    game.back();
+    game.run(kClosed);
     game.back();
     game.run(kClosed);
     EXPECT_FALSE(dimmer);

@@ -49,9 +49,9 @@ void ScriptedHttp::answerLater(Exchange exchange) {
 }
 
 void ScriptedHttp::answer(const Exchange& exchange) {
-    if (const auto held = _held.find(getFileNameFromPath(exchange.request.url)); held != _held.end()) {
-        return held->second.push_back(exchange);
-    }
+    auto held = _held.find(getFileNameFromPath(exchange.request.url));
+    if (held == _held.end()) held = _held.find(kAnyEndpoint);
+    if (held != _held.end()) return held->second.push_back(exchange);
     const std::optional<HttpReply> scripted = scriptedReply(exchange.request);
     if (!scripted && _fallback) return _fallback->send(exchange.request, exchange.onReply);
     exchange.onReply(scripted.value_or(HttpReply::failure(http_error::transferFailed, "no server")));

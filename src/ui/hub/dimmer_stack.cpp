@@ -1,5 +1,7 @@
 #include "ui/hub/dimmer_stack.h"
 
+#include <algorithm>
+
 #include "core/numbers.h"
 #include "engine/runtime/director.h"
 #include "frame/constants/layer_tag.h"
@@ -20,13 +22,22 @@ T* childOf(const engine::Node* parent, LayerTag tag) {
     return parent ? parent->childByTag<T>(core::toInt(tag)) : nullptr;
 }
 
+/// A popup that has outlived the one before it lies more than one step above the dimmer. Popups are on the odd steps.
+int highestPopupZOrder(const LayerGrey& dimmer) {
+    int highest = dimmer.zOrder();
+    for (const engine::Node* layer : dimmer.parent()->children()) {
+        if (layer->zOrder() % kZOrderStep != 0) highest = std::max(highest, layer->zOrder());
+    }
+    return highest;
+}
+
 }  // namespace
 
 int DimmerStack::addLayerGray(float opacity) {
     LayerGrey* dimmer = getLayerGray();
     if (dimmer) {
         _layerGreyPreZorder.push_back(dimmer->zOrder());
-        dimmer->setZOrder(dimmer->zOrder() + kZOrderStep);
+        dimmer->setZOrder(std::max(dimmer->zOrder() + kZOrderStep, highestPopupZOrder(*dimmer) + 1));
     } else {
         dimmer = &_director.runningScene()->addAt<LayerGrey>(lastSavedZOrder() + kZOrderStep);
         _layerGreyPreZorder.clear();
