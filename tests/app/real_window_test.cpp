@@ -20,6 +20,7 @@
 #include "screens/map/page/level_sprite.h"
 #include "support/paths.h"
 #include "support/shell.h"
+#include "ui/services.h"
 
 namespace app {
 namespace {
@@ -46,7 +47,8 @@ Patch patchAt(const Image& image, Vec2 place) {
         for (int x = -kPatchRadius; x < kPatchRadius; ++x) {
             const engine::Color pixel = image.at(static_cast<int>(place.x) + x, static_cast<int>(place.y) + y);
             std::size_t slot = 3U * ((x < 0) + 2U * (y < 0));
-            for (const double level : {pixel.r, pixel.g, pixel.b}) patch[slot++] += level / (kPatchRadius * kPatchRadius);
+            for (const double level : {pixel.r, pixel.g, pixel.b})
+                patch[slot++] += level / (kPatchRadius * kPatchRadius);
         }
     }
     return patch;
@@ -95,7 +97,15 @@ Rehearsal rehearse() {
     };
     game.run(kComingToRest);
     click(game.findText(res::text::play));
-    while (auto* promotion = playtest::frontPopup(game)) click(harness::findPicture(*promotion, res::STARTCLOSE));
+    const auto closePromotions = [&] {
+        while (auto* promotion = playtest::frontPopup(game)) click(harness::findPicture(*promotion, res::STARTCLOSE));
+    };
+    closePromotions();
+    // Which of the two greets a newcomer depends on whether the video has loaded by then.
+    ui::services().customManager.addLayerNewbiePack();
+    ui::services().customManager.addLayerSpin();
+    game.run(kComingToRest);
+    closePromotions();
     click(game.find<screens::LevelSprite>([](auto& button) { return button.getLevel() == 1; }));
     click(game.findText(res::text::play));
     click(game.findPicture(res::GUIDEGIRL));
@@ -184,10 +194,12 @@ struct RealWindow : testing::Test {
 
 TEST_F(RealWindow, TheMouseWinsLevelOneAndTheWinIsSaved) {
     support::ChildProcess program(
-        folder.path(), fmt::format("env DISPLAY={} SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy '{}/bin/zentrik' --offline "
-                                   "--data-dir data --language en --size {}x{} >log 2>&1",
-                                   desktop.display(), support::binaryDir().string(), kWindow.width, kWindow.height));
-    const auto hasWon = [this] { return log().find("setCurrentLevel 2") != std::string::npos; };
+        folder.path(),
+        fmt::format(
+            "env DISPLAY={} SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy LP_NUM_THREADS=0 '{}/bin/zentrik' --offline "
+            "--data-dir data --language en --size {}x{} >log 2>&1",
+            desktop.display(), support::binaryDir().string(), kWindow.width, kWindow.height));
+    const auto hasWon = [this] { return log().find(R"("isVictory":1)") != std::string::npos; };
     const auto playOn = [&] {
         glance();
         return hasWon() || !program.isRunning();

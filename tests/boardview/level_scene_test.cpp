@@ -115,6 +115,15 @@ TEST_F(LevelScene, PauseWaitsForAnAimOrAFingerButTheBackKeyOnlyForAFinger) {
     EXPECT_EQ(pauses, 3);
 }
 
+TEST_F(LevelScene, APauseBeforeTheFirstFallHasButtonsThatAnswer) {
+    hub().addNewGame(playtest::kPlainLevel);
+    game.waitFor<BackGround>();
+    game.back();
+    game.run(1);
+    ASSERT_TRUE(hub().getLayerGray());
+    EXPECT_TRUE(ui::services().gates.staticCommonControlOpen);
+}
+
 TEST_F(LevelScene, TheTipAboutTheDeerIsShownOnceAndATouchClosesIt) {
     constexpr std::string_view kLowBoard = R"(
 moves 182312

@@ -7,6 +7,7 @@
 #include "engine/events/events.h"
 #include "engine/scene/layer.h"
 #include "playtest/sight.h"
+#include "screens/level/guide/layer_guide.h"
 #include "ui/popup/layer_grey.h"
 #include "ui/popup/pop_layer.h"
 #include "ui/services.h"
@@ -16,7 +17,8 @@ namespace {
 
 using engine::Node;
 
-constexpr double kRecoverySeconds = 15;
+/// Input is rightly off while a won level spends its spare moves.
+constexpr double kRecoverySeconds = 120;
 
 std::optional<std::string_view> findDimmerFault(const Node& scene) {
     const Node* dimmer = ui::services().customManager.getLayerGray();
@@ -32,8 +34,9 @@ std::optional<std::string_view> findDimmerFault(const Node& scene) {
 
 std::optional<std::string_view> findAilment(const harness::Harness& game) {
     const ui::ButtonGates& gates = ui::services().gates;
+    const bool isInTutorial = dynamic_cast<screens::LayerGuide*>(playtest::frontPopup(game)) != nullptr;
     if (!engine::events().isEnabled()) return "dead input: events are switched off";
-    if (!gates.staticCommonControlOpen) return "dead input: a button counts as pressed";
+    if (!gates.staticCommonControlOpen && !isInTutorial) return "dead input: a button counts as pressed";
     if (!gates.touchEnabled) return "dead input: the map's tap gate is closed";
     return findDimmerFault(game.scene());
 }

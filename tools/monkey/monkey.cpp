@@ -20,13 +20,14 @@ using engine::Node;
 using engine::Vec2;
 
 constexpr int kLongestBurst = 80;
-constexpr double kHandOverShare = 0.15;
+constexpr double kHandOverShare = 0.08;
+constexpr double kDrawnShare = 0.2;
 /// In ticks. The short ones land in the middle of animations.
 constexpr std::array kPauses{0, 0, 1, 3, 8, 13, 15, 20, 30, 30, 45, 90};
-constexpr std::array<core::Seconds, 7> kTimeSpans{1,          30,         10 * core::kMinute, core::kHour,
-                                                  3 * core::kHour, core::kDay, 8 * core::kDay};
-constexpr std::array kWords{"welcome", "toolshed", "haystack", "friend1", "Ann",
-                            "さくら",  "%s{}&=\"\\",  " ",        "0",       "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"};
+constexpr std::array<core::Seconds, 7> kTimeSpans{
+    1, 30, 10 * core::kMinute, core::kHour, 3 * core::kHour, core::kDay, 8 * core::kDay};
+constexpr std::array kWords{"welcome", "toolshed",   "haystack", "friend1", "Ann",
+                            "さくら",  "%s{}&=\"\\", " ",        "0",       "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"};
 constexpr int kSecondFinger = 1;
 constexpr int kThirdFinger = 2;
 
@@ -60,7 +61,7 @@ void Monkey::burst() {
     for (int left = _random.between(1, kLongestBurst); left > 0; --left) {
         act();
         pause();
-        _game.director().draw();
+        if (_random.unit() < kDrawnShare) _game.director().draw();
         playtest::checkBalances(_game);
         checkBoard();
         if (_game.host().launch.quitRequested) restart();
@@ -82,10 +83,10 @@ void Monkey::act() {
         {30, &Monkey::type},
         {50, &Monkey::back},
         {250, &Monkey::swapOrTap},
-        {3, &Monkey::playSensibly},
+        {2, &Monkey::playSensibly},
         {10, &Monkey::leaveAndReturn},
-        {6, &Monkey::jumpClock},
-        {2, &Monkey::restart},
+        {4, &Monkey::jumpClock},
+        {1, &Monkey::restart},
         {15, &Monkey::changeWeather},
     }};
     int total = 0;
@@ -120,10 +121,20 @@ Vec2 Monkey::aim() {
     Node* popup = playtest::frontPopup(_game);
     Node& within = popup && _random.unit() < 0.9 ? *popup : _game.scene();
     if (const auto controls = playtest::controlsIn(within); !controls.empty() && _random.unit() < 0.75) {
-        return _random.pick(controls)->worldBox().center();
+        return pickCuriously(controls, within);
     }
     const auto pictures = harness::findAll<engine::Sprite>(within, &Node::isShown);
     return pictures.empty() || _random.unit() < 0.2 ? anywhere() : _random.pick(pictures)->worldBox().center();
+}
+
+Vec2 Monkey::pickCuriously(const std::vector<Node*>& controls, const Node& screen) {
+    const auto visitsTo = [&](const Node* control) -> int& {
+        return _visits[playtest::classOf(screen) + spell(control->position())];
+    };
+    const auto isFresher = [&](const Node* a, const Node* b) { return visitsTo(a) < visitsTo(b); };
+    const Node* control = std::min({_random.pick(controls), _random.pick(controls), _random.pick(controls)}, isFresher);
+    ++visitsTo(control);
+    return control->worldBox().center();
 }
 
 void Monkey::tap() {
@@ -208,7 +219,7 @@ void Monkey::playSensibly() {
 }
 
 void Monkey::leaveAndReturn() {
-    const core::Seconds time = _random.pick(kTimeSpans);
+    const core::Seconds time = std::min(_random.pick(kTimeSpans), _random.pick(kTimeSpans));
     note(fmt::format("stay away for {} s", time));
     _game.enterBackground();
     const auto comeBack = [this, time] { _game.stayAway(time); };

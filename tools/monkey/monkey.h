@@ -2,7 +2,8 @@
 
 #include <cstdint>
 #include <functional>
-#include <string_view>
+#include <map>
+#include <string>
 
 #include "core/random.h"
 #include "monkey/starts.h"
@@ -11,8 +12,8 @@
 
 namespace monkey {
 
-/// Does at random whatever a person, a phone or a server can do to the game. It acts in bursts. After each the game must
-/// come to its senses, and after some a sensible player takes over, who must get to make a move on a board.
+/// Does at random whatever a person, a phone or a server can do to the game. It acts in bursts. After each the game
+/// must come to its senses, and after some a sensible player takes over, who must get to make a move on a board.
 class Monkey {
 public:
     /// Is told of each action before it is done.
@@ -33,6 +34,8 @@ private:
     engine::Vec2 anywhere();
     /// Mostly the middle of a control on the front popup, sometimes of whatever else is drawn.
     engine::Vec2 aim();
+    /// Prefers the controls that it has touched least, which takes it into the game's corners.
+    engine::Vec2 pickCuriously(const std::vector<engine::Node*>& controls, const engine::Node& screen);
 
     void tap();
     void hammer();
@@ -55,6 +58,7 @@ private:
     Weather _weather;
     playtest::Player _player{_game};
     playtest::LevelDriver _driver{_game};
+    std::map<std::string, int> _visits;
     std::int64_t _ticks = 0;
     std::int64_t _directorTicks = 0;
     bool _isHolding = false;

@@ -12,9 +12,9 @@ using core::JsonReader;
 using platform::HttpReply;
 
 constexpr std::string_view kAll = platform::ScriptedHttp::kAnyEndpoint;
-constexpr std::array kOddValues{"null", "true", "{}",    "[]",         "[[]]",        "[{}]",
-                                "\"\"", "\"%s{}\"", "0",     "-1",         "0.5",         "9",
-                                "511",  "1e300", "100000", "2147483647", "-2147483648", "9007199254740991"};
+constexpr std::array kOddValues{"null", "true",     "{}",     "[]",         "[[]]",        "[{}]",
+                                "\"\"", "\"%s{}\"", "0",      "-1",         "0.5",         "9",
+                                "511",  "1e300",    "100000", "2147483647", "-2147483648", "9007199254740991"};
 constexpr std::array kOddBodies{"<html><body>502 Bad Gateway</body></html>", "", "OK", "\xff\xfe"};
 constexpr double kOddValueShare = 0.15;
 

@@ -128,7 +128,7 @@ void Player::goOnFrom(LayerMap& page) {
     const int level = profile().progress.getCurLevel();
     const int pagesToGo = board::pageOfLevel(level) - page.getMapType();
     const bool isAtGate = profile().progress.needUnlock() && !page.isLastMap();
-    reachFor(*page.childByTag(pagesToGo < 0                ? kEntranceDoorTag
+    reachFor(*page.childByTag(pagesToGo < 0               ? kEntranceDoorTag
                               : pagesToGo > 0 || isAtGate ? ui::MapChangeModel::kExitDoorTag
                                                           : ui::MapChangeModel::buttonOf(level)));
 }

@@ -9,10 +9,10 @@
 #include "ui/controls/node_button.h"
 #include "ui/controls/simple_button.h"
 #include "ui/hub/roles.h"
-#include "ui/tips/layer_send_info.h"
 #include "ui/popup/layer_grey.h"
 #include "ui/popup/pop_layer.h"
 #include "ui/services.h"
+#include "ui/tips/layer_send_info.h"
 
 namespace playtest {
 namespace {

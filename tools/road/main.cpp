@@ -6,7 +6,8 @@
 
 int main(int argc, char** argv) try {
     road::Plan plan;
-    CLI::App parser("Wins its way from level 1 to the end of the map, by touches and without a window.", "zentrik-road");
+    CLI::App parser("Wins its way from level 1 to the end of the map, by touches and without a window.",
+                    "zentrik-road");
     parser.failure_message([](const CLI::App*, const CLI::Error& error) { return fmt::format("{}\n", error.what()); });
     parser.option_defaults()->always_capture_default();
     parser.add_option("--seed", plan.seed);

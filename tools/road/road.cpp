@@ -100,7 +100,8 @@ void travel(const Plan& plan) {
         std::fflush(stdout);
 
         if (page <= kWarmPage) warmHeap = heap;
-        if (heap > warmHeap + kMostHeapGrowthKib) throw Failure(fmt::format("the heap has grown from {} KiB", warmHeap));
+        if (heap > warmHeap + kMostHeapGrowthKib)
+            throw Failure(fmt::format("the heap has grown from {} KiB", warmHeap));
         if (page % plan.restartEvery == 0) playtest::checkSaveSurvives(game, [&game] { game.restart(); });
     }
 }

@@ -113,6 +113,8 @@ bool BackGround::onKeyBackClicked() {
 }
 
 void BackGround::openPause() const {
+    // Buttons are deaf until the first fall, but those of the popup must answer.
+    if (_model.getPhase() == board::Phase::intro) ui::services().gates.staticCommonControlOpen = true;
     hub().addLayerPause(board::isDifficultLevel(_model.getLevelConfig().level));
 }
 
