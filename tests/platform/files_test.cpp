@@ -34,7 +34,7 @@ TEST_F(Files, AWriteTakesTheStepsThatMakeItDurable) {
     });
     write("new/save", "content");
     using enum FileOperation;
-    EXPECT_THAT(steps, testing::ElementsAre(makeFolder, create, write, sync, rename, sync));
+    EXPECT_THAT(steps, testing::ElementsAre(makeFolder, create, write, sync, close, rename, sync));
 }
 
 TEST_F(Files, AFailedWriteIsReportedAndLeavesAWholeFile) {

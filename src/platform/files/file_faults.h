@@ -6,7 +6,7 @@
 namespace platform {
 
 /// The smallest steps of the file layer, each of which can fail by itself.
-enum class FileOperation { read, list, create, write, sync, rename, makeFolder, remove };
+enum class FileOperation { read, list, create, write, sync, close, rename, makeFolder, remove };
 
 /// Makes chosen file operations fail, so that tests can show what a full disk or a power cut leaves behind.
 class FileFaults {

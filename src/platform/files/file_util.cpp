@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <utility>
 
 #include "platform/files/path.h"
 
@@ -24,14 +25,14 @@ constexpr mode_t kFileMode = 0600;
 class Descriptor {
 public:
     Descriptor(const std::string& path, int flags) : _number(::open(path.c_str(), flags | O_CLOEXEC, kFileMode)) {}
-    ~Descriptor() {
-        if (*this) ::close(_number);
-    }
+    ~Descriptor() { close(); }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
 
     explicit operator bool() const { return _number >= 0; }
     bool sync() const { return ::fsync(_number) == 0; }
+    /// Some file systems report a failed write only here.
+    bool close() { return _number < 0 || ::close(std::exchange(_number, -1)) == 0; }
 
     bool readAll(std::string& content) const {
         std::array<char, 1 << 16> buffer;
@@ -128,10 +129,11 @@ core::Result<> FileUtil::writeFile(const std::string& path, std::string_view con
 
 core::Result<> FileUtil::writeAndSync(const std::string& path, std::string_view content) {
     if (_faults.strikes(FileOperation::create, path)) return failure("create", path);
-    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+    Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
     if (!file) return failure("create", path);
     if (_faults.strikes(FileOperation::write, path) || !file.writeAll(content)) return failure("write", path);
     if (_faults.strikes(FileOperation::sync, path) || !file.sync()) return failure("sync", path);
+    if (_faults.strikes(FileOperation::close, path) || !file.close()) return failure("close", path);
     return {};
 }
 
