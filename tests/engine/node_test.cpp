@@ -131,6 +131,7 @@ TEST_F(NodeTest, ADetachedNodeWaitsAndGoesOnUnderItsNextParent) {
     tick();
     std::unique_ptr<Node> held = node->detach();
     node->scheduleUpdate();
+    node->run(act::call(noting("action")));
     tick(10);
     EXPECT_THAT(node->position(), IsNear(10, 0));
 
@@ -139,7 +140,7 @@ TEST_F(NodeTest, ADetachedNodeWaitsAndGoesOnUnderItsNextParent) {
     events().post("ping");
     tick();
     EXPECT_THAT(node->position(), IsNear(20, 0));
-    EXPECT_EQ(takeTrace(), "+node -node +node -node +node node!");
+    EXPECT_EQ(takeTrace(), "+node -node +node -node +node action node!");
 }
 
 TEST_F(NodeTest, AChildCanBeRescuedFromARemovedParent) {
