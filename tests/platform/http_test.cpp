@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <future>
+#include <thread>
 
 #include "core/codecs.h"
 #include "platform/http/curl_http.h"
 #include "platform/http/file_download_manager.h"
+#include "support/child_process.h"
 #include "support/loopback_server.h"
+#include "support/shell.h"
 #include "support/zip_builder.h"
 
 namespace platform {
@@ -15,6 +19,22 @@ using httplib::Request;
 using httplib::Response;
 
 constexpr core::Milliseconds kPatience = 30'000;
+
+/// The port that `openssl s_server` names in its output once it listens, or "" if it never does.
+std::string listeningPort(const FileUtil& files, const std::string& output) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kPatience);
+    while (std::chrono::steady_clock::now() < deadline) {
+        const std::string text = files.getTextFileContent(output);
+        const std::size_t line = text.find("ACCEPT ");
+        const std::size_t end = text.find('\n', line);
+        if (line != text.npos && end != text.npos) {
+            const std::size_t start = text.rfind(':', end) + 1;
+            return text.substr(start, end - start);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return "";
+}
 
 struct Http : testing::Test {
     ~Http() override { testEnded.set_value(); }
@@ -85,6 +105,22 @@ TEST_F(Http, OnlyWebAddressesAreFetched) {
         EXPECT_EQ(get(url).errorCode, http_error::transferFailed) << url;
     }
     EXPECT_EQ(get(server.url() + "redirect?to=/a.zip").response, zip);
+}
+
+TEST_F(Http, AServerWhoseCertificateIsNotTrustedIsRefused) {
+    const auto made = support::runShell(folder.path(),
+                                        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes "
+                                        "-days 1 -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 "
+                                        "-keyout key.pem -out cert.pem");
+    ASSERT_EQ(made.exitCode, 0) << made.output;
+    support::ChildProcess selfSigned(
+        folder.path(), "openssl s_server -accept 127.0.0.1:0 -www -cert cert.pem -key key.pem > server.txt 2>&1");
+    const std::string port = listeningPort(files, folder.path() + "server.txt");
+    ASSERT_FALSE(port.empty());
+
+    const HttpReply reply = get("https://127.0.0.1:" + port + "/");
+    EXPECT_EQ(reply.errorCode, http_error::transferFailed);
+    EXPECT_THAT(reply.errorMessage, testing::HasSubstr("certificate"));
 }
 
 TEST_F(Http, ADownloadIsSavedAndUnpackedIntoAnEmptiedFolder) {

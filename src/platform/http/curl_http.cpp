@@ -17,7 +17,9 @@ constexpr long kReceiveBufferBytes = 256 << 10;
 constexpr const char* kProtocols = "http,https";
 
 bool isLoopback(std::string_view url) {
-    return url.starts_with("http://127.0.0.1:") || url.starts_with("http://localhost:");
+    const std::size_t scheme = url.find("://");
+    const std::string_view host = scheme == url.npos ? std::string_view() : url.substr(scheme + 3);
+    return host.starts_with("127.0.0.1:") || host.starts_with("localhost:");
 }
 
 /// One request on its way. It must not move, since libcurl points into it.
