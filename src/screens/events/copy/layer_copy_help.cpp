@@ -15,7 +15,7 @@ using namespace ui;
 using player::CopyInfo;
 
 constexpr engine::Size kPanelSize{560, 890};
-constexpr engine::Size kGiftsSize{490, 430};
+constexpr engine::Size kGiftsSize{490, 400};
 constexpr engine::Size kCardSize{466, 112};
 constexpr float kCardGap = 8;
 constexpr float kCaptionHeight = 46;
@@ -85,8 +85,9 @@ void addGiftTable(engine::Node& inset) {
 
 LayerCopyHelp::LayerCopyHelp() {
     Panel& panel = addPanel(kPanelSize, text(res::text::help), {.closeButton = false});
-    addGiftTable(addInset(panel, {0, 164}, kGiftsSize));
-    addRulesBox(panel, {0, -190}, {kGiftsSize.width, 256}, text(res::text::Rank_rule));
+    addGiftTable(addInset(panel, {0, 179}, kGiftsSize));
+    // Tall enough for all four rules in either language, so that none is cut off where the box would scroll.
+    addRulesBox(panel, {0, -175}, {kGiftsSize.width, 286}, text(res::text::Rank_rule));
     addButton(panel, {0, -368}, {.text = text(res::text::ok)}, [this] { closeLayer(); });
 }
 
