@@ -4,6 +4,7 @@
 #include <SDL_opengles2.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -24,8 +25,18 @@ namespace {
 constexpr int kWidth = 614;
 constexpr int kHeight = 1024;
 
-/// Runs a program to its end, with its output thrown away, and tells how many milliseconds that took.
-double runMillis(const std::vector<std::string>& arguments) {
+/// Milliseconds from launch to exit, and of processor time, which depends less on what else the machine is doing.
+struct Run {
+    double wall = 0;
+    double cpu = 0;
+};
+
+double millisOf(const timeval& time) {
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_usec) / 1e3;
+}
+
+/// Runs a program to its end, with its output thrown away.
+Run run(const std::vector<std::string>& arguments) {
     std::vector<char*> argv;
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
@@ -39,17 +50,45 @@ double runMillis(const std::vector<std::string>& arguments) {
     const int failed = posix_spawn(&child, argv.front(), &quiet, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&quiet);
     int status = 0;
-    if (failed != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    rusage usage{};
+    if (failed != 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         throw std::runtime_error(arguments.front() + " did not run to a clean end");
     }
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return {.wall = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
+            .cpu = millisOf(usage.ru_utime) + millisOf(usage.ru_stime)};
 }
 
-/// The median, and the fastest: the run that other work on the machine disturbed least.
-core::Json summary(std::vector<double> millis) {
+double median(std::vector<double> millis) {
     std::ranges::sort(millis);
-    return core::Json::object(
-        {{"median_ms", std::round(millis[millis.size() / 2])}, {"fastest_ms", std::round(millis[0])}});
+    return millis[millis.size() / 2];
+}
+
+/// The medians, and the fastest launch: the one that other work on the machine disturbed least.
+struct Summary {
+    double wall = 0;
+    double fastest = 0;
+    double cpu = 0;
+
+    explicit Summary(const std::vector<Run>& runs) {
+        std::vector<double> walls;
+        std::vector<double> cpus;
+        for (const Run& each : runs) {
+            walls.push_back(each.wall);
+            cpus.push_back(each.cpu);
+        }
+        wall = median(walls);
+        fastest = std::ranges::min(walls);
+        cpu = median(cpus);
+    }
+
+    core::Json json() const {
+        return core::Json::object(
+            {{"median_ms", std::round(wall)}, {"fastest_ms", std::round(fastest)}, {"cpu_median_ms", std::round(cpu)}});
+    }
+};
+
+double ratio(double a, double b) {
+    return std::round(a / b * 100) / 100;
 }
 
 }  // namespace
@@ -76,18 +115,20 @@ core::Json measureStartUp(int rounds) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     const std::string programs = platform::packageFolder() + "bin/";
     const std::string size = std::to_string(kWidth) + "x" + std::to_string(kHeight);
-    std::vector<double> game;
-    std::vector<double> bare;
+    std::vector<Run> game;
+    std::vector<Run> bare;
     for (int round = 0; round < rounds; ++round) {
         const platform::TemporaryFolder data;
         game.push_back(
-            runMillis({programs + "zentrik", "--offline", "--frames", "1", "--size", size, "--data-dir", data.path()}));
-        bare.push_back(runMillis({programs + "zentrik-bench", "--bare-window"}));
+            run({programs + "zentrik", "--offline", "--frames", "1", "--size", size, "--data-dir", data.path()}));
+        bare.push_back(run({programs + "zentrik-bench", "--bare-window"}));
     }
-    const double ratio = std::ranges::min(game) / std::ranges::min(bare);
-    return core::Json::object({{"first_frame", summary(game)},
-                               {"bare_window", summary(bare)},
-                               {"fastest_ratio", std::round(ratio * 100) / 100}});
+    const Summary first(game);
+    const Summary plain(bare);
+    return core::Json::object({{"first_frame", first.json()},
+                               {"bare_window", plain.json()},
+                               {"fastest_ratio", ratio(first.fastest, plain.fastest)},
+                               {"cpu_ratio", ratio(first.cpu, plain.cpu)}});
 }
 
 }  // namespace bench
