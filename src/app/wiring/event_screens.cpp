@@ -1,4 +1,6 @@
 #include "app/wiring/wiring.h"
+#include "screens/events/christmas/layer_chris_help.h"
+#include "screens/events/christmas/layer_christmas_dun.h"
 #include "screens/events/contest/layer_compete.h"
 #include "screens/events/contest/layer_competing.h"
 #include "screens/events/contest/layer_resend.h"
@@ -33,6 +35,9 @@ void wireEventScreens(ui::ScreenMakers& makers) {
 
     makers.layerEasterRedeem = ui::make<LayerEasterRedeem>;
     makers.layerEasterHelp = ui::make<LayerEasterHelp>;
+
+    makers.layerChristmasDun = ui::make<LayerChristmasDun>;
+    makers.layerChrisHelp = ui::make<LayerChrisHelp>;
 }
 
 }  // namespace app
