@@ -46,7 +46,8 @@ constexpr float kListY = -368;
 constexpr engine::Size kListSize{440, 223};
 constexpr engine::Vec2 kSnowmanPlace{-222, -146};
 constexpr engine::Vec2 kGiftsPlace{228, -150};
-/// The share of a high screen's spare height by which the top and the bottom each move outwards.
+/// The share of a high screen's spare height by which the title moves up; the Play button moves down half as far, and
+/// the ranking takes the rest.
 constexpr float kSpread = 0.25F;
 
 constexpr float kFlyGap = 0.15F;
@@ -62,6 +63,7 @@ engine::Vec2 placeOf(int bell) {
 LayerChristmasDun::LayerChristmasDun()
     : SlidingScreen(res::CHRISTMASBACK), _record(services().player.userData.getChristmasInfo()) {
     const float rise = spareHeight() * kSpread;
+    const float drop = rise / 2;
     placeAt(add<engine::ParticleSystem>(res::particle::snow), {0, height() / 2});
 
     addPicture(*this, {0, kTitleY + rise}, res::CHRISTMASTITLE);
@@ -77,13 +79,15 @@ LayerChristmasDun::LayerChristmasDun()
     addText(count, {}, fmt::format("x{}", _record.getTotalNum()), kOutlined.sized(26).fitting(110));
     shrinkToWidth(count, arrangeRow(count, 6), kTotalSize.width - 30);
 
-    addPicture(*this, kSnowmanPlace + engine::Vec2{0, -rise}, res::CHRISTMASSNOWMAN, 128);
-    addPicture(*this, kGiftsPlace + engine::Vec2{0, -rise}, res::CHRISTMASBOX, 136);
-    _play = &placeAt(add<EventPlayButton>(ButtonColor::red, [this] { touchPlay(); }), {0, kPlayY - rise});
+    addPicture(*this, kSnowmanPlace + engine::Vec2{0, -drop}, res::CHRISTMASSNOWMAN, 128);
+    addPicture(*this, kGiftsPlace + engine::Vec2{0, -drop}, res::CHRISTMASBOX, 136);
+    _play = &placeAt(add<EventPlayButton>(ButtonColor::red, [this] { touchPlay(); }), {0, kPlayY - drop});
     createPlayButton();
 
-    addPicture(*this, {0, kRankingTitleY - rise}, res::CHRISTMASWEEKLYRANK);
-    _list = &placeAt(add<RankingList>(kListSize, res::HAT), {0, kListY - rise});
+    addPicture(*this, {0, kRankingTitleY - drop}, res::CHRISTMASWEEKLYRANK);
+    // A high screen has room for more rows.
+    const engine::Size listSize{kListSize.width, kListSize.height + rise};
+    _list = &placeAt(add<RankingList>(listSize, res::HAT), {0, kListY - rise});
     initScrollView();
 }
 
