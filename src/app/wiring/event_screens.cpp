@@ -14,6 +14,9 @@
 #include "screens/events/copy/layer_gift.h"
 #include "screens/events/easter/layer_easter_help.h"
 #include "screens/events/easter/layer_easter_redeem.h"
+#include "screens/events/fish/layer_dun_des.h"
+#include "screens/events/fish/layer_dun_pop.h"
+#include "screens/events/fish/layer_dungeons.h"
 #include "ui/hub/screen_makers.h"
 
 namespace app {
@@ -38,6 +41,10 @@ void wireEventScreens(ui::ScreenMakers& makers) {
 
     makers.layerChristmasDun = ui::make<LayerChristmasDun>;
     makers.layerChrisHelp = ui::make<LayerChrisHelp>;
+
+    makers.layerDungeons = ui::make<LayerDungeons>;
+    makers.layerDunPop = ui::make<LayerDunPop>;
+    makers.layerDunDes = ui::make<LayerDunDes>;
 }
 
 }  // namespace app
