@@ -20,7 +20,7 @@ constexpr float kChestSide = 116;
 constexpr float kGlowSide = 190;
 constexpr float kArrowsApart = 204;
 constexpr float kArrowSide = 46;
-constexpr engine::Vec2 kClaimArrowPlace{78, 78};
+constexpr engine::Vec2 kClaimArrowPlace{62, 44};
 constexpr float kSlideSeconds = 0.2F;
 constexpr float kShrinkSeconds = 0.1F;
 /// Where the rewards of a claimed chest rise from.

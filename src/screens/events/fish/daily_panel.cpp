@@ -13,7 +13,7 @@ using namespace engine::act;
 
 constexpr float kPrizeSide = 112;
 constexpr float kGlowSide = 190;
-constexpr engine::Vec2 kArrowPlace{78, 78};
+constexpr engine::Vec2 kArrowPlace{62, 44};
 constexpr float kShrinkSeconds = 0.1F;
 constexpr float kTickSeconds = 0.6F;
 constexpr float kTickScale = 1.3F;

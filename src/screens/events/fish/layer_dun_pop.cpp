@@ -26,6 +26,8 @@ constexpr float kWordsY = 116;
 constexpr engine::Size kWordsRoom{220, 70};
 constexpr float kPictureY = 4;
 constexpr float kPictureSide = 110;
+constexpr float kProgressY = -62;
+constexpr float kHelpX = 62;
 constexpr float kCaptionY = -110;
 constexpr float kButtonY = -188;
 constexpr engine::Size kButtonSize{220, 74};
@@ -54,12 +56,12 @@ LayerDunPop::LayerDunPop() {
 
 void LayerDunPop::addPlayWay(engine::Node& card) {
     addWords(card, res::text::play_descrip);
-    addIconButton(card, {kCardSize.width / 2 - 24, kCardSize.height / 2 - 24}, res::HELP,
-                  [] { services().customManager.addLayerSendTip(text(res::text::normal_tip)); }, 40);
     auto& level = addPicture(card, {0, kPictureY}, res::BLUELEVEL, kPictureSide);
     addPicture(level, {0, 4}, res::DUNGEONSQ, kPictureSide * 0.62F);
     const auto progress = fmt::format("{}/{}", record().getOneDayPlay(), AdventureInfo::kLevelsForFreePlays);
-    addText(card, {0, kPictureY - 66}, progress, kOutlined.sized(24));
+    addText(card, {0, kProgressY}, progress, kOutlined.sized(24));
+    addIconButton(card, {kHelpX, kProgressY}, res::HELP,
+                  [] { services().customManager.addLayerSendTip(text(res::text::normal_tip)); }, 40);
     addCaption(card, res::text::adv_tip_1);
     addButton(card, {0, kButtonY}, {.text = text(res::text::play_now), .color = ButtonColor::blue, .size = kButtonSize},
               [this] { touchPlayNow(); });

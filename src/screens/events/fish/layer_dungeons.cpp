@@ -31,10 +31,10 @@ constexpr float kPanelsApart = 282;
 constexpr float kPlayY = -14;
 constexpr float kRankingTitleY = -94;
 constexpr float kRankingTop = -116;
-constexpr engine::Size kRankingSize{560, 372};
+constexpr engine::Size kRankingSize{560, 368};
 /// The share of a high screen's spare height by which the title moves up, and by which the ranking grows.
 constexpr float kRise = 0.2F;
-constexpr float kGrowth = 0.6F;
+constexpr float kGrowth = 0.5F;
 /// A player among the first two, or in a short list, sees the list from its top.
 constexpr int kRanksAlwaysInView = 2;
 constexpr int kShortList = 5;

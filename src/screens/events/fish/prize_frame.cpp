@@ -10,11 +10,12 @@ namespace {
 using namespace ui;
 using namespace engine::act;
 
-constexpr float kHeadingY = 118;
+constexpr float kHeadingY = 120;
+constexpr float kInsetHeight = 138;
 constexpr float kTargetY = -62;
 constexpr engine::Size kTargetSize{150, 42};
-constexpr float kNoteY = -110;
-constexpr engine::Size kNoteRoom{232, 46};
+constexpr float kNoteY = -108;
+constexpr engine::Size kNoteRoom{236, 40};
 constexpr engine::Vec2 kBob{-4, -4};
 constexpr float kBobSeconds = 0.6F;
 
@@ -24,7 +25,7 @@ PrizeFrame::PrizeFrame() {
     setContentSize(kSize);
     setAnchor(engine::anchor::kCenter);
     addFrame(*this, {}, res::STARTSCALE9BACK, kSize);
-    addInset(*this, {0, kPrizePlace.y - 6}, {kSize.width - 40, 150});
+    addInset(*this, {0, kPrizePlace.y - 8}, {kSize.width - 40, kInsetHeight});
     _room = &addGroup(*this, {});
 }
 
