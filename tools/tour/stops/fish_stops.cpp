@@ -32,13 +32,14 @@ void catchFish(const std::vector<int>& levels) {
 
 /// `show` runs on the event screen of a player with friends, who has caught so many fish in these levels today.
 Stop onScreen(std::string name, std::vector<int> levels, std::function<void(Harness&)> show = {}) {
-    return duringEvent(std::move(name), kActivity, [levels = std::move(levels), show = std::move(show)](Harness& game, SharedServer& server) {
-        playtest::addRivals(server, game, kActivity, {2480, 1730, 960, 412, 388, 120, 75});
-        catchFish(levels);
-        hub().addLayerDungeons();
-        game.run(kSlidIn);
-        if (show) show(game);
-    });
+    return duringEvent(std::move(name), kActivity,
+                       [levels = std::move(levels), show = std::move(show)](Harness& game, SharedServer& server) {
+                           playtest::addRivals(server, game, kActivity, {2480, 1730, 960, 412, 388, 120, 75});
+                           catchFish(levels);
+                           hub().addLayerDungeons();
+                           game.run(kSlidIn);
+                           if (show) show(game);
+                       });
 }
 
 void startNormalLevels(int levels) {

@@ -42,10 +42,11 @@ ChestPanel::ChestPanel(AdventureInfo& record) : _record(record), _chest(record.g
     _window = &window;
     _shown = addChest(_chest, {});
 
-    _right = &addIconButton(room(), kPrizePlace + engine::Vec2{kArrowsApart / 2, 0}, res::DUNGEONSARROW,
-                            [this] { move(1); }, kArrowSide);
-    _left = &addIconButton(room(), kPrizePlace - engine::Vec2{kArrowsApart / 2, 0}, res::DUNGEONSARROW_LEFT,
-                           [this] { move(-1); }, kArrowSide);
+    _right = &addIconButton(
+        room(), kPrizePlace + engine::Vec2{kArrowsApart / 2, 0}, res::DUNGEONSARROW, [this] { move(1); }, kArrowSide);
+    _left = &addIconButton(
+        room(), kPrizePlace - engine::Vec2{kArrowsApart / 2, 0}, res::DUNGEONSARROW_LEFT, [this] { move(-1); },
+        kArrowSide);
     showArrows();
 }
 

@@ -1,7 +1,7 @@
 #include "screens/events/fish/layer_dun_des.h"
 
-#include <array>
 #include <fmt/core.h>
+#include <array>
 
 #include "engine/scene/clip.h"
 #include "res/board.h"
@@ -59,11 +59,14 @@ LayerDunDes::LayerDunDes() {
     placeAt(window, {0, kWindowY});
     _pages = &addGroup(window, {});
     for (int page = 0; page < kPages; ++page) {
-        fillPage(addGroup(*_pages, {kPagesApart * static_cast<float>(page), 0}), kRules.at(static_cast<std::size_t>(page)));
+        fillPage(addGroup(*_pages, {kPagesApart * static_cast<float>(page), 0}),
+                 kRules.at(static_cast<std::size_t>(page)));
     }
 
-    addIconButton(panel, {-kTurnersApart / 2, kTurnerY}, res::DUNGEONSARROW_LEFT, [this] { turnTo(1); }, 60);
-    addIconButton(panel, {kTurnersApart / 2, kTurnerY}, res::DUNGEONSARROW, [this] { turnTo(2); }, 60);
+    addIconButton(
+        panel, {-kTurnersApart / 2, kTurnerY}, res::DUNGEONSARROW_LEFT, [this] { turnTo(1); }, 60);
+    addIconButton(
+        panel, {kTurnersApart / 2, kTurnerY}, res::DUNGEONSARROW, [this] { turnTo(2); }, 60);
     _pageLabel = &addText(panel, {0, kTurnerY}, "", kHeading.sized(30));
     turnTo(1);
 }
@@ -72,7 +75,8 @@ void LayerDunDes::turnTo(int page) {
     _pageLabel->setText(fmt::format("{}/{}", page, kPages));
     if (page == _page) return;
     _page = page;
-    const engine::Vec2 shown{_pages->parent()->width() / 2 - kPagesApart * static_cast<float>(page - 1), _pages->position().y};
+    const engine::Vec2 shown{_pages->parent()->width() / 2 - kPagesApart * static_cast<float>(page - 1),
+                             _pages->position().y};
     _pages->stopAllActions();
     _pages->run(moveTo(kTurnSeconds, shown));
 }

@@ -60,8 +60,9 @@ void LayerDunPop::addPlayWay(engine::Node& card) {
     addPicture(level, {0, 4}, res::DUNGEONSQ, kPictureSide * 0.62F);
     const auto progress = fmt::format("{}/{}", record().getOneDayPlay(), AdventureInfo::kLevelsForFreePlays);
     addText(card, {0, kProgressY}, progress, kOutlined.sized(24));
-    addIconButton(card, {kHelpX, kProgressY}, res::HELP,
-                  [] { services().customManager.addLayerSendTip(text(res::text::normal_tip)); }, 40);
+    addIconButton(
+        card, {kHelpX, kProgressY}, res::HELP,
+        [] { services().customManager.addLayerSendTip(text(res::text::normal_tip)); }, 40);
     addCaption(card, res::text::adv_tip_1);
     addButton(card, {0, kButtonY}, {.text = text(res::text::play_now), .color = ButtonColor::blue, .size = kButtonSize},
               [this] { touchPlayNow(); });
@@ -71,8 +72,8 @@ void LayerDunPop::addShareWay(engine::Node& card) {
     addWords(card, res::text::share_descrip);
     addPicture(card, {0, kPictureY}, res::DUNGEONSFB, kPictureSide);
     addCaption(card, res::text::adv_tip_2);
-    NodeButton& share = addButton(card, {0, kButtonY}, {.text = text(res::text::share), .size = kButtonSize},
-                                  [this] { touchShare(); });
+    NodeButton& share =
+        addButton(card, {0, kButtonY}, {.text = text(res::text::share), .size = kButtonSize}, [this] { touchShare(); });
     if (record().hasShared()) share.disable();
 }
 
