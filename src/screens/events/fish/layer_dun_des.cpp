@@ -6,7 +6,6 @@
 #include "engine/scene/clip.h"
 #include "res/board.h"
 #include "res/fish.h"
-#include "res/hud.h"
 #include "res/level.h"
 #include "screens/events/common/rules.h"
 #include "ui/kit.h"
@@ -35,7 +34,7 @@ struct Rule {
 
 constexpr std::array<std::array<Rule, 3>, kPages> kRules{{
     {{{res::DUNGENEND, res::text::dun_descrip1},
-      {res::BOTTLE1, res::text::dun_descrip2},
+      {res::DUNGEONBOTTLE, res::text::dun_descrip2},
       {res::FISH, res::text::dun_descrip3}}},
     {{{res::FISH1, res::text::dun_descrip4},
       {res::DUNBOX2, res::text::dun_descrip5},
