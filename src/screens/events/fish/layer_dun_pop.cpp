@@ -18,10 +18,10 @@ namespace {
 using namespace ui;
 using player::AdventureInfo;
 
-constexpr engine::Size kPanelSize{580, 560};
+constexpr engine::Size kPanelSize{580, 500};
 constexpr engine::Size kCardSize{250, 330};
 constexpr float kCardsApart = 266;
-constexpr float kCardsY = 40;
+constexpr float kCardsY = 18;
 constexpr float kWordsY = 116;
 constexpr engine::Size kWordsRoom{220, 70};
 constexpr float kPictureY = 4;
