@@ -154,7 +154,7 @@ TEST_F(FishAdventure, PlayOffersTheFreeWaysFirstThenThePriceAndSpendsNothingInVa
     EXPECT_TRUE(game.find<LayerDungeons>());
 }
 
-TEST_F(FishAdventure, ChestsArePaidOneAtATimeAndALockedOneTellsWhatItNeeds) {
+TEST_F(FishAdventure, ChestsArePaidOneAtATimeALockedOneTellsWhatItNeedsAndLaterOnesCanBeSeen) {
     record().addCollect(1250);
     const int coins = profile().wallet.getCoin();
     openScreen();
@@ -165,6 +165,13 @@ TEST_F(FishAdventure, ChestsArePaidOneAtATimeAndALockedOneTellsWhatItNeeds) {
     tap(game.waitFor<ChestPanel>());
     EXPECT_EQ(record().getTotalState(), 3);
     EXPECT_TRUE(game.findLabel(ui::text(res::text::adv_more_fish, 750)));
+
+    auto& panel = game.waitFor<ChestPanel>();
+    tap(*harness::findPicture(panel, res::DUNGEONSARROW));
+    EXPECT_TRUE(harness::findLabel(panel, "3000"));
+    tap(*harness::findPicture(panel, res::DUNGEONSARROW_LEFT));
+    EXPECT_TRUE(harness::findLabel(panel, "2000"));
+    EXPECT_FALSE(harness::findPicture(panel, res::DUNGEONSARROW_LEFT)) << "the chests claimed are not shown again";
 }
 
 }  // namespace

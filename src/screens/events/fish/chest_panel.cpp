@@ -60,8 +60,8 @@ NodeButton& ChestPanel::addChest(int chest, engine::Vec2 at) {
 void ChestPanel::showArrows() {
     setTarget(AdventureInfo::getTotalBonusConfig(_chest).target);
     // From the next chest the player looks ahead and back to it, never at the ones claimed already.
-    _right->setVisible(_chest < AdventureInfo::kBoxes);
-    _left->setVisible(_chest > _record.getTotalState());
+    _right->setButtonDisabled(_chest >= AdventureInfo::kBoxes);
+    _left->setButtonDisabled(_chest <= _record.getTotalState());
     const bool isNextClaimable = _chest == _record.getTotalState() && _record.isTotalClaimable(_chest);
     if (isNextClaimable && !_arrow) _arrow = addClaimArrow(room(), kPrizePlace + kClaimArrowPlace);
     if (!isNextClaimable && _arrow) {
