@@ -29,9 +29,10 @@ constexpr float kHeight = 150;
 constexpr float kMargin = 14;
 // From the top left corner.
 constexpr Vec2 kRingCentre{50, 31};
-constexpr Vec2 kMovesCaption{56, 20};
-constexpr Vec2 kMoves{56, 61};
-constexpr float kCaptionRow = 22;
+// The captions stand clear of the frame along the screen's top edge.
+constexpr float kCaptionRow = 25;
+constexpr Vec2 kMovesCaption{56, kCaptionRow};
+constexpr Vec2 kMoves{56, 64};
 constexpr float kScoreLeft = 184;
 constexpr float kTargetRow = 70;
 constexpr float kTrayLeft = 168;
