@@ -93,7 +93,7 @@ void LevelEffects::bonusFlight(BonusSource source, std::optional<board::Point> t
     comet.setRotation(headingOf(target - from));
     comet.run(flight);
     atFrameEvent(comet, "kaishishan", [&layer = _hud.layer, target] {
-        services().armatureManager.playOnce(Obs::leftShine, target, flightZ, layer);
+        services().armatureManager.playOnce(Obs::leftShine, target, landingZ, layer);
     });
 }
 

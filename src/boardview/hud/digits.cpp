@@ -18,7 +18,7 @@ struct Strip {
 /// In the order of Digits.
 constexpr Strip kStrips[] = {
     {res::TIMENUMBER, {40, 52}, -8}, {res::HUDNUMBER, {18, 22}, -4}, {res::TARGETNUMBER, {24, 30}, -6},
-    {res::EGGNUM, {28, 32}, -6},     {res::SCOREFLY, {24, 26}, -10}, {res::TOOLNUM, {22, 22}, -10, '/'},
+    {res::EGGNUM, {28, 32}, -6},     {res::SCOREFLY, {26, 28}, -11}, {res::TOOLNUM, {22, 22}, -10, '/'},
 };
 
 }  // namespace

@@ -18,8 +18,18 @@ class TargetSprite;
 class TopBar;
 struct BoardLayers;
 
-/// The z-orders inside the level's display. The dimming of an aim comes between the bars and the tools.
-enum HudZorder : int { deerZ = 1, barZ = 5, toolsZ = 8, scoreZ = 30, wordZ = 40, flightZ = 100, bannerZ = 1000 };
+/// The z-orders inside the level's display. The dimming of an aim comes between the bars and the tools. A flight's
+/// flash where it lands stays under the scores, which a piece often shows on that very spot at that moment.
+enum HudZorder : int {
+    deerZ = 1,
+    barZ = 5,
+    toolsZ = 8,
+    landingZ = 12,
+    scoreZ = 30,
+    wordZ = 40,
+    flightZ = 100,
+    bannerZ = 1000
+};
 
 /// The parts of a level's display, whose space is the screen's. A level has at most one of the three gauges.
 struct HudWidgets {
