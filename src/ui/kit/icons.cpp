@@ -28,14 +28,14 @@ constexpr float kPlateText = 0.58F;
 /// Exactly one day still reads as 24 hours.
 constexpr core::Seconds kDaysFrom = core::kDay + 1;
 
-std::string countText(player::Reward reward) {
+}  // namespace
+
+std::string rewardCountText(player::Reward reward) {
     if (reward.count <= 0 || reward.name == RewardName::gift) return {};
     if (reward.name == RewardName::energy) return text(res::text::unlimited_hours);
     const auto type = player::toolTypeOf(reward.name);
     return (type == ToolType::coin || type == ToolType::diamond ? "" : "×") + std::to_string(reward.count);
 }
-
-}  // namespace
 
 std::string_view pictureOf(ToolType type) {
     switch (type) {
@@ -98,14 +98,20 @@ engine::Node& addPrice(engine::Node& parent, engine::Vec2 at, player::Goods pric
     return plate;
 }
 
-engine::Node& addReward(engine::Node& parent, engine::Vec2 at, player::Reward reward, float side) {
+engine::Node& addRewardBubble(engine::Node& parent, engine::Vec2 at, player::RewardName name, float side) {
     engine::Node& holder = addGroup(parent, at, {side, side});
     engine::Sprite& bubble = addPicture(holder, {}, res::TOOLARMER, kBubbleSide);
     bubble.setScale(side / kBubbleSide);
-    addPicture(bubble, kRewardPlace, pictureOf(reward.name), kRewardSide);
+    addPicture(bubble, kRewardPlace, pictureOf(name), kRewardSide);
+    if (player::isTimeLimited(name)) addPicture(bubble, kLimitPlace, res::LIMIT, kLimitSide);
+    return holder;
+}
+
+engine::Node& addReward(engine::Node& parent, engine::Vec2 at, player::Reward reward, float side) {
+    engine::Node& holder = addRewardBubble(parent, at, reward.name, side);
+    engine::Node& bubble = *holder.children().front();
     if (reward.name == RewardName::energy) addPicture(bubble, kLimitPlace, res::UNLIMIT, kLimitSide + 10);
-    if (player::isTimeLimited(reward.name)) addPicture(bubble, kLimitPlace, res::LIMIT, kLimitSide);
-    addText(bubble, kCountPlace, countText(reward), kOutlined.fitting(kBubbleSide));
+    addText(bubble, kCountPlace, rewardCountText(reward), kOutlined.fitting(kBubbleSide));
     return holder;
 }
 

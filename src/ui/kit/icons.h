@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "core/tool_type.h"
@@ -39,6 +40,10 @@ engine::Node& addPrice(engine::Node& parent, engine::Vec2 at, player::Goods pric
 /// A reward in a bubble `side` wide, with its count at the bottom (none for 0) and a clock on what expires.
 engine::Node& addReward(engine::Node& parent, engine::Vec2 at, player::Reward reward, float side = 88);
 engine::Node& addReward(engine::Node& parent, engine::Vec2 at, player::Goods goods, float side = 88);
+/// The bubble of addReward without the count, for a screen that writes the count elsewhere.
+engine::Node& addRewardBubble(engine::Node& parent, engine::Vec2 at, player::RewardName name, float side = 88);
+/// A reward's count as addReward writes it: "×3", "500", "2 h"; empty for none.
+std::string rewardCountText(player::Reward reward);
 /// Rewards side by side with plus signs between them, shrunk to at most `width`.
 engine::Node& addRewardRow(engine::Node& parent, engine::Vec2 at, const player::Rewards& rewards, float width,
                            float side = 88);

@@ -66,8 +66,8 @@ void LayerSpin::startRotate() {
     engine::Node& disc = _wheel.disc();
     const float startAngle = disc.rotation();
     const float deltaAngle = bonusWheel::getDeltaAngle(startAngle, services().player.context.random);
-    const auto turn = [&disc, startAngle, deltaAngle](float progress) {
-        disc.setRotation(startAngle + bonusWheel::getAngle(deltaAngle, progress * bonusWheel::kSpinSeconds));
+    const auto turn = [&wheel = _wheel, startAngle, deltaAngle](float progress) {
+        wheel.turn(startAngle + bonusWheel::getAngle(deltaAngle, progress * bonusWheel::kSpinSeconds));
     };
     disc.stopAllActions();
     disc.run(sequence(tween(bonusWheel::kSpinSeconds, turn), call([this] { bumpGift(); })));

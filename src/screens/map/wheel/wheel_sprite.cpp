@@ -16,6 +16,13 @@ namespace bonusWheel = player::bonusWheel;
 
 constexpr float kPrizeRadius = 172;
 constexpr float kPrizeSide = 100;
+/// A prize's count stands between its bubble and the hub, no wider than that room.
+constexpr float kCountRadius = 94;
+constexpr float kCountWidth = 58;
+constexpr float kCountSize = 26;
+constexpr float kEndlessSide = 36;
+constexpr float kEndlessLift = 11;
+constexpr float kEndlessSize = 22;
 constexpr float kLightRadius = 254;
 constexpr int kLightCount = 24;
 constexpr float kPointerRadius = 256;
@@ -56,9 +63,29 @@ WheelSprite::WheelSprite() {
 void WheelSprite::addPrizes() {
     float degrees = 0;
     for (const bonusWheel::Prize& prize : bonusWheel::kPrizes) {
-        placeOnCircle(addReward(*_disc, {}, prize.reward, kPrizeSide), kPrizeRadius, degrees);
+        engine::Node& bubble = addRewardBubble(*_disc, {}, prize.reward.name, kPrizeSide);
+        placeOnCircle(bubble, kPrizeRadius, degrees);
+        _counts.push_back(&addCount(bubble, prize.reward));
         degrees -= bonusWheel::kSegment;
     }
+    turn(0);
+}
+
+engine::Node& WheelSprite::addCount(engine::Node& bubble, player::Reward prize) {
+    const engine::Vec2 towardsHub{0, kCountRadius - kPrizeRadius};
+    const TextLook look = kOutlined.sized(kCountSize).fitting(kCountWidth);
+    if (prize.name != player::RewardName::energy) return addText(bubble, towardsHub, rewardCountText(prize), look);
+    // Energy without limit for a time: the sign of no limit over the hours.
+    engine::Node& count = addGroup(bubble, towardsHub);
+    addPicture(count, {0, kEndlessLift}, res::UNLIMIT, kEndlessSide);
+    addText(count, {0, -kEndlessLift}, rewardCountText(prize), look.sized(kEndlessSize));
+    return count;
+}
+
+void WheelSprite::turn(float degrees) {
+    _disc->setRotation(degrees);
+    // Each count turns back by what turns its bubble, so that it reads upright wherever the wheel stops.
+    for (engine::Node* count : _counts) count->setRotation(-degrees - count->parent()->rotation());
 }
 
 void WheelSprite::addLights() {

@@ -12,8 +12,10 @@ class WheelSprite : public engine::Node {
 public:
     WheelSprite();
 
-    /// The part that turns, with the prizes on it.
+    /// The part that turns, with the prizes on it; one child for each prize, in the prizes' order.
     engine::Node& disc() const { return *_disc; }
+    /// Turns the disc to `degrees` clockwise, with the prizes' counts kept upright.
+    void turn(float degrees);
     void setAllLightOn();
     /// Every other light flashes, in turn, until all are switched on.
     void startBlinking();
@@ -22,10 +24,12 @@ public:
 
 private:
     void addPrizes();
+    engine::Node& addCount(engine::Node& bubble, player::Reward prize);
     void addLights();
     void setHalfLightOn(bool odd);
 
     engine::Node* _disc = nullptr;
+    std::vector<engine::Node*> _counts;
     std::vector<engine::Node*> _lights;
 };
 
