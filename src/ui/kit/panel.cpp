@@ -20,7 +20,8 @@ constexpr float kRibbonDrop = 12;
 constexpr engine::Vec2 kTitlePlace{0, 9};
 constexpr engine::Vec2 kHardMarkPlace{0, 62};
 constexpr engine::Vec2 kCloseFromCorner{-22, -20};
-constexpr engine::Vec2 kSprigFromCorner{18, -10};
+// Tucked into the corner, so that it stays clear of whatever stands beside a wide panel.
+constexpr engine::Vec2 kSprigFromCorner{30, -34};
 constexpr float kSprigTilt = -35;
 constexpr float kTitleSize = 38;
 constexpr engine::Color kTitleEdge = engine::Color::hex(0x0a5a5c);
