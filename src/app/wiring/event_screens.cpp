@@ -1,4 +1,8 @@
 #include "app/wiring/wiring.h"
+#include "screens/events/cake/layer_cake_exchange.h"
+#include "screens/events/cake/layer_cake_help.h"
+#include "screens/events/cake/layer_cake_time.h"
+#include "screens/events/cake/layer_make_cake.h"
 #include "screens/events/contest/layer_compete.h"
 #include "screens/events/contest/layer_competing.h"
 #include "screens/events/contest/layer_resend.h"
@@ -33,6 +37,11 @@ void wireEventScreens(ui::ScreenMakers& makers) {
 
     makers.layerEasterRedeem = ui::make<LayerEasterRedeem>;
     makers.layerEasterHelp = ui::make<LayerEasterHelp>;
+
+    makers.layerCakeTime = ui::make<LayerCakeTime>;
+    makers.layerMakeCake = ui::make<LayerMakeCake>;
+    makers.layerCakeExchange = ui::make<LayerCakeExchange>;
+    makers.layerCakeHelp = ui::make<LayerCakeHelp>;
 }
 
 }  // namespace app
