@@ -77,6 +77,7 @@ Stops cakeStops() {
                }),
         during("time-ready",
                [](Harness&) {
+                   record().createCake();
                    fillRecipe();
                    hub().addLayerCakeTime();
                }),
@@ -102,6 +103,8 @@ Stops cakeStops() {
         during("help", [](Harness&) { hub().addLayerCakeHelp(); }),
         during("made",
                [](Harness&) {
+                   // The dearest cake, which pays four prizes.
+                   while (record().getCakeType() != player::CakeType::candy) record().createCake();
                    fillRecipe();
                    record().makeCurrentCake();
                    hub().addLayerMakeCake();

@@ -72,7 +72,9 @@ LayerCakeTime::LayerCakeTime() : _record(cakeRecord()) {
     });
     _cakeArea = &addGroup(panel, {});
     _materials = &addGroup(panel, {});
-    addText(panel, kInfoPlace, text(res::text::cake_info), kBody.sized(22).within({480, 56}));
+    addLiveText(
+        panel, kInfoPlace, [this] { return text(_mode == Mode::make ? res::text::cake_ready : res::text::cake_info); },
+        kBody.sized(22).within({480, 56}));
     _button = &addButton(panel, kButtonPlace, {.text = text(res::text::cake_make), .size = kButtonSize},
                          [this] { tapButton(); });
     createCake();
