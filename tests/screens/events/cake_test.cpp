@@ -80,6 +80,7 @@ TEST_F(CakeEvent, LevelsGiveIngredientsAndACakeIsPaidOnceAndTheNextWindowStartsC
     const std::string flourShort = fmt::format("{}/{}", cake.recipe[0] - 1, cake.recipe[0]);
     openEvent();
     EXPECT_TRUE(game.findLabel(flourShort));
+    EXPECT_TRUE(game.findPicture(res::HAND)) << "a hand shows the way to the first exchange";
     tapText(res::text::cake_get);
     ASSERT_TRUE(game.find<LayerCakeExchange>());
     tapLabel(fmt::format("{}/{}", record().getCollectionByType(1), rate));
@@ -104,6 +105,7 @@ TEST_F(CakeEvent, LevelsGiveIngredientsAndACakeIsPaidOnceAndTheNextWindowStartsC
     tapText(res::text::ok);
     EXPECT_FALSE(game.find<LayerMakeCake>());
     EXPECT_NE(record().getCakeType(), made) << "the next cake comes";
+    EXPECT_FALSE(game.findPicture(res::HAND)) << "only once";
 
     const player::CakeType next = record().getCakeType();
     restart();
