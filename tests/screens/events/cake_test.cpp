@@ -154,5 +154,20 @@ TEST_F(CakeEvent, WhileACakeIsMadeNothingElseIsPressedNorClosed) {
     EXPECT_NE(record().getCakeType(), next);
 }
 
+TEST_F(CakeEvent, AWindowThatEndsWhileACakeIsMadeLeavesTheMaterialsAndTheButtonsFree) {
+    gatherAllButOneFlour();
+    record().exchangeCollection(1);
+    const int held = materials();
+    openEvent();
+    game.tapText(res::text::cake_make);
+    game.run(0.3);
+    server.skipPast(activity);
+    game.run(3 * kSettled);
+    EXPECT_TRUE(isMapClear());
+    EXPECT_FALSE(game.find<LayerMakeCake>());
+    EXPECT_TRUE(ui::services().gates.staticCommonControlOpen);
+    EXPECT_EQ(materials(), held);
+}
+
 }  // namespace
 }  // namespace screens

@@ -95,12 +95,6 @@ void LayerCakeTime::onEnter() {
     scheduleUpdate();
 }
 
-void LayerCakeTime::onExit() {
-    // Closed in the middle of the making, by the end of the window: the buttons must not stay shut.
-    if (_making == Making::flying) setGateOpen(true);
-    PopLayer::onExit();
-}
-
 bool LayerCakeTime::onKeyBackClicked() {
     return _making == Making::flying || PopLayer::onKeyBackClicked();
 }

@@ -23,7 +23,6 @@ public:
 
 protected:
     void onEnter() override;
-    void onExit() override;
     void update(float seconds) override;
 
 private:
