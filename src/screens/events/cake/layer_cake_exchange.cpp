@@ -63,7 +63,7 @@ void LayerCakeExchange::exchange(int slot) {
     if (!isCloseEnable()) return;
     if (_record.exchangeCollection(slot)) return showRow(slot);
     services().customManager.showTipWithSprite(
-        std::make_unique<IconCount>(piecePicture(slot), text(res::text::cake_not_enough), kBody.sized(28)));
+        std::make_unique<IconCount>(piecePicture(slot), text(res::text::cake_not_enough), kBody.sized(32)));
 }
 
 void LayerCakeExchange::CloseFunc() {
