@@ -3,19 +3,36 @@
 #include <CLI/CLI.hpp>
 
 #include "bench/scenarios.h"
+#include "bench/start_up.h"
+
+namespace {
+
+/// Launches are short and their times scatter, so a few more of them make the median.
+constexpr int kLaunches = 7;
+
+}  // namespace
 
 int main(int argc, char** argv) {
     int rounds = 3;
+    bool bareWindow = false;
     CLI::App parser("Plays the busiest scenes of the game and prints what they cost as one JSON object.",
                     "zentrik-bench");
     parser.failure_message([](const CLI::App*, const CLI::Error& error) { return fmt::format("{}\n", error.what()); });
     parser.add_option("--rounds", rounds, "How often each scene is played")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
+    // What the benchmark compares the game's first frame with; it runs itself with this.
+    parser.add_flag("--bare-window", bareWindow)->group("");
     CLI11_PARSE(parser, argc, argv);
 
     try {
-        fmt::print("{}\n", bench::measureGame(rounds).dump());
+        if (bareWindow) {
+            bench::showBareWindow();
+            return 0;
+        }
+        core::Json report = bench::measureGame(rounds);
+        report.add("start_up", bench::measureStartUp(kLaunches));
+        fmt::print("{}\n", report.dump());
         return 0;
     } catch (const std::exception& failure) {
         fmt::print(stderr, "zentrik-bench: {}\n", failure.what());

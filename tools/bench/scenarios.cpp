@@ -1,12 +1,21 @@
 #include "bench/scenarios.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <stdexcept>
+#include <vector>
+
+#include "app/wiring/wiring.h"
 #include "bench/frame_meter.h"
+#include "boardview/level/game_scene.h"
 #include "boardview/services.h"
 #include "engine/events/input.h"
 #include "engine/runtime/director.h"
 #include "harness/map_play.h"
 #include "playtest/level_driver.h"
 #include "playtest/sample_boards.h"
+#include "res/ui.h"
 #include "ui/hub/screen_makers.h"
 #include "ui/services.h"
 
@@ -70,6 +79,49 @@ void dragMap(Harness& game, FrameMeter& meter) {
     makers = allScreens;
 }
 
+double millisSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double maxOf(const std::vector<double>& millis) {
+    return std::round(std::ranges::max(millis) * 1e3) / 1e3;
+}
+
+/// From the tap on Play of the start popup to the player's first turn, through the game's own cover: the longest
+/// frame in wall time, updated alone and also drawn and rasterised.
+core::Json openLevelFromMap(Harness& game) {
+    ui::ScreenMakers& makers = game.game().ui().customManager.makers();
+    const ui::ScreenMakers allScreens = makers;
+    harness::keepMapScreensOnly(game);
+    app::wireLevelScreens(makers);
+    makers.gameScene = allScreens.gameScene;
+    harness::showMap(game);
+    ui::services().customManager.addLayerStart(kMapLevel);
+    game.run(1);
+    game.screenshot();  // The map's and the popup's pictures are drawn once, before the clock starts.
+    game.tapText(res::text::play);
+
+    constexpr int kPatience = 20 * core::kTicksPerSecond;
+    std::vector<double> updates;
+    std::vector<double> frames;
+    const auto isPlaying = [&game] {
+        const board::GameModel* model = boardview::runningModel();
+        return model && model->getPhase() != Phase::intro && !game.findTag(frame::LayerTag::layerEntering);
+    };
+    while (!isPlaying()) {
+        if (std::ssize(frames) == kPatience) throw std::runtime_error("the level does not begin");
+        const auto start = std::chrono::steady_clock::now();
+        game.step();
+        updates.push_back(millisSince(start));
+        game.screenshot();
+        frames.push_back(millisSince(start));
+        ui::services().customManager.closeGuide();
+    }
+    makers = allScreens;
+    return core::Json::object(
+        {{"frames", frames.size()}, {"frame_ms_max", maxOf(frames)}, {"update_ms_max", maxOf(updates)}});
+}
+
 }  // namespace
 
 core::Json measureGame(int rounds) {
@@ -81,6 +133,7 @@ core::Json measureGame(int rounds) {
     FrameMeter level(game);
     FrameMeter map(game);
     core::Json nodes = core::Json::list({countNodes(game)});
+    const core::Json loading = openLevelFromMap(game);
     for (int round = 0; round < rounds; ++round) {
         dragMap(game, map);
         playBusyLevel(game, level);
@@ -94,6 +147,7 @@ core::Json measureGame(int rounds) {
         .add("peak_rss_mib", peakRssMib())
         .add("level", level.report())
         .add("map", map.report())
+        .add("level_loading", loading)
         .add("nodes_before_and_after_each_level", nodes);
 }
 

@@ -6,6 +6,7 @@
 #include "app/launch/network.h"
 #include "app/launch/options.h"
 #include "engine/audio/audio_device.h"
+#include "engine/audio/late_audio_device.h"
 #include "engine/host/window.h"
 #include "frame/host.h"
 #include "platform/environment.h"
@@ -17,6 +18,8 @@ namespace {
 /// How long the last requests, such as the upload of the last save, may hold up the exit.
 constexpr core::Milliseconds kFarewellTime = 1000;
 constexpr const char* kIconFile = "res/images/app/APP_ICON.png";
+/// Opening the sound system can take a tenth of a second, which the first frame does not wait for.
+constexpr std::int64_t kFramesBeforeSound = 1;
 
 core::Result<frame::AppConfig> loadConfig(const platform::FileUtil& files, const Options& options) {
     if (!options.configFile) return frame::AppConfig();
@@ -48,10 +51,12 @@ core::Result<std::unique_ptr<engine::Window>> openWindow(const Options& options,
     return window;
 }
 
-core::Result<> runFrames(frame::Host& host, engine::Window& window, std::optional<std::int64_t> frameLimit) {
+core::Result<> runFrames(frame::Host& host, engine::Window& window, std::optional<std::int64_t> frameLimit,
+                         engine::LateAudioDevice& sound) {
     Application application(host);
     if (auto launched = application.launch(); !launched) return launched;
     for (std::int64_t frames = 0; frames != frameLimit && !host.launch.quitRequested; ++frames) {
+        if (frames == kFramesBeforeSound) sound.open(engine::openAudioDevice());
         if (auto running = application.betweenFrames(); !running) return running;
         if (!window.runFrame(application.director())) break;
     }
@@ -72,7 +77,7 @@ core::Result<> run(const Options& options) {
     const auto window = openWindow(options, *package);
     if (!window) return window.error();
 
-    const auto audioDevice = engine::openAudioDevice();
+    engine::LateAudioDevice sound;
     const core::SystemClock clock;
     const Network network(options, *config, *package, files->getWritablePath(), clock);
     frame::Host host{
@@ -85,9 +90,9 @@ core::Result<> run(const Options& options) {
         .device = {.language = options.language.value_or(platform::localeLanguage())},
         .frameSize = (*window)->size(),
         .renderer = &(*window)->renderer(),
-        .audioDevice = audioDevice.get(),
+        .audioDevice = &sound,
     };
-    auto outcome = runFrames(host, **window, options.frames);
+    auto outcome = runFrames(host, **window, options.frames, sound);
     platform::pumpUntilIdle(network.http(), kFarewellTime);
     return outcome;
 }

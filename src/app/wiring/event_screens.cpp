@@ -3,6 +3,8 @@
 #include "screens/events/cake/layer_cake_help.h"
 #include "screens/events/cake/layer_cake_time.h"
 #include "screens/events/cake/layer_make_cake.h"
+#include "screens/events/christmas/layer_chris_help.h"
+#include "screens/events/christmas/layer_christmas_dun.h"
 #include "screens/events/contest/layer_compete.h"
 #include "screens/events/contest/layer_competing.h"
 #include "screens/events/contest/layer_resend.h"
@@ -16,6 +18,9 @@
 #include "screens/events/copy/layer_gift.h"
 #include "screens/events/easter/layer_easter_help.h"
 #include "screens/events/easter/layer_easter_redeem.h"
+#include "screens/events/fish/layer_dun_des.h"
+#include "screens/events/fish/layer_dun_pop.h"
+#include "screens/events/fish/layer_dungeons.h"
 #include "ui/hub/screen_makers.h"
 
 namespace app {
@@ -37,6 +42,13 @@ void wireEventScreens(ui::ScreenMakers& makers) {
 
     makers.layerEasterRedeem = ui::make<LayerEasterRedeem>;
     makers.layerEasterHelp = ui::make<LayerEasterHelp>;
+
+    makers.layerChristmasDun = ui::make<LayerChristmasDun>;
+    makers.layerChrisHelp = ui::make<LayerChrisHelp>;
+
+    makers.layerDungeons = ui::make<LayerDungeons>;
+    makers.layerDunPop = ui::make<LayerDunPop>;
+    makers.layerDunDes = ui::make<LayerDunDes>;
 
     makers.layerCakeTime = ui::make<LayerCakeTime>;
     makers.layerMakeCake = ui::make<LayerMakeCake>;

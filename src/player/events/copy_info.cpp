@@ -197,7 +197,7 @@ bool CopyInfo::claimRankBonus() {
     return true;
 }
 
-void CopyInfo::askForRanking(std::function<void(std::optional<std::vector<PlayerInfo>>)> onAnswer) {
+void CopyInfo::askForRanking(const std::function<void(std::optional<std::vector<PlayerInfo>>)>& onAnswer) {
     if (!period()) return onAnswer(std::nullopt);
     const Form form{{"userid", _context.identity.getId()}, {"level", period()->level}, {"fuids", "[]"}};
     _context.server.ask("festivalrank.php", form, _profile.guard([this, onAnswer](const core::JsonReader& reply) {

@@ -74,7 +74,7 @@ public:
 
     /// Fetches the running ranking, and notes the own score and rank on the own card. `onAnswer` gets no rows when
     /// the request fails, and must look after its own lifetime.
-    void askForRanking(std::function<void(std::optional<std::vector<PlayerInfo>> rows)> onAnswer);
+    void askForRanking(const std::function<void(std::optional<std::vector<PlayerInfo>> rows)>& onAnswer);
 
 private:
     struct Saved {

@@ -111,7 +111,9 @@ void FacebookManager::awaitAnswer(float patience) {
 }
 
 void FacebookManager::updateFrame(float dt) {
-    if (_patienceLeft && (*_patienceLeft -= dt) <= 0) failLogin();
+    if (!_patienceLeft) return;
+    *_patienceLeft -= dt;
+    if (*_patienceLeft <= 0) failLogin();
 }
 
 void FacebookManager::completeLogin() {

@@ -80,7 +80,7 @@ std::optional<std::string> SaveEnvelope::decrypt(std::string_view text) const {
 std::optional<std::string> SaveEnvelope::open(std::string_view content) const {
     const auto savedDigest = content.substr(0, kDigestLength);
     const auto encoded = core::decryptXxtea(content.substr(kDigestLength), _cipherKey);
-    const auto plain = encoded ? core::decodeBase64(*encoded) : std::nullopt;
+    auto plain = encoded ? core::decodeBase64(*encoded) : std::nullopt;
     const std::string digest = digestOf(plain.value_or(""));
 
     core::log("save md5={}", savedDigest);

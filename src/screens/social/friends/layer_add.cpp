@@ -58,7 +58,8 @@ void LayerAdd::drawTiles() {
 
 engine::Node& LayerAdd::addTile(int position) {
     const auto column = static_cast<float>(position % 2);
-    const auto row = static_cast<float>(position / 2);
+    const int rowNumber = position / 2;
+    const auto row = static_cast<float>(rowNumber);
     return addCard(_grid, {(column - 0.5F) * kTilePitch.x, (1.5F - row) * kTilePitch.y}, kTileSize);
 }
 

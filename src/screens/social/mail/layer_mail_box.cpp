@@ -80,7 +80,7 @@ void LayerMailBox::fillRow(engine::Node& row, int index) {
 }
 
 FriendRequest LayerMailBox::takeRequest(int index) {
-    const FriendRequest request = _requests.at(static_cast<std::size_t>(index));
+    FriendRequest request = _requests.at(static_cast<std::size_t>(index));
     _requests.erase(_requests.begin() + index);
     _list->reload();
     if (_requests.empty()) {

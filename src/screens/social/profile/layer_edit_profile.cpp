@@ -23,7 +23,8 @@ constexpr float kAvatarSide = 70;
 
 Vec2 placeOfAvatar(int avatar) {
     const auto column = static_cast<float>((avatar - 1) % kColumns);
-    const auto row = static_cast<float>((avatar - 1) / kColumns);
+    const int rowNumber = (avatar - 1) / kColumns;
+    const auto row = static_cast<float>(rowNumber);
     return {(column - 2) * kCellPitch.x, (0.5F - row) * kCellPitch.y};
 }
 

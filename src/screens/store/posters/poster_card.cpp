@@ -42,7 +42,7 @@ void PosterCard::addGoods(const player::Rewards& goods) {
     engine::Node& row = addGroup(addCard(*this, belowTop(kTrayDepth), kTraySize), {0, 2});
     for (const player::Reward& reward : goods) {
         if (row.childCount() > 0) addPicture(row, {}, res::NEWYEARPLUS, kPlusSide);
-        addSparkle(addReward(row, {}, reward, kBubbleSide));
+        addShopSparkle(addReward(row, {}, reward, kBubbleSide));
     }
     shrinkToWidth(row, arrangeRow(row, 0), kTraySize.width - 28);
 }

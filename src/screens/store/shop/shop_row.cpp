@@ -54,7 +54,7 @@ void addShopRow(engine::Node& parent, engine::Vec2 at, const ShopRow& row, Callb
     engine::Node& card = addCard(parent, at, kShopRowSize);
     engine::Sprite& bubble = addPicture(card, {kPictureX, 2}, res::TOOLARMER, 92);
     addPicture(bubble, {0, 2}, row.picture);
-    addSparkle(bubble);
+    addShopSparkle(bubble);
     addAmounts(card, row);
     if (row.salePercent) addSaleBadge(card, *row.salePercent);
     addButton(card, {kButtonX, 0}, row.button, std::move(onBuy)).setFuncScaleEnabled(false);
