@@ -1,4 +1,8 @@
 #include "app/wiring/wiring.h"
+#include "screens/events/cake/layer_cake_exchange.h"
+#include "screens/events/cake/layer_cake_help.h"
+#include "screens/events/cake/layer_cake_time.h"
+#include "screens/events/cake/layer_make_cake.h"
 #include "screens/events/christmas/layer_chris_help.h"
 #include "screens/events/christmas/layer_christmas_dun.h"
 #include "screens/events/contest/layer_compete.h"
@@ -45,6 +49,11 @@ void wireEventScreens(ui::ScreenMakers& makers) {
     makers.layerDungeons = ui::make<LayerDungeons>;
     makers.layerDunPop = ui::make<LayerDunPop>;
     makers.layerDunDes = ui::make<LayerDunDes>;
+
+    makers.layerCakeTime = ui::make<LayerCakeTime>;
+    makers.layerMakeCake = ui::make<LayerMakeCake>;
+    makers.layerCakeExchange = ui::make<LayerCakeExchange>;
+    makers.layerCakeHelp = ui::make<LayerCakeHelp>;
 }
 
 }  // namespace app
