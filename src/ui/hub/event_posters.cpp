@@ -49,30 +49,6 @@ void EventPosters::RefreshAdd() const {
     sendEvent(frame::EVENT_REFRESH_ADD);
 }
 
-void EventPosters::refreshScores() const {
-    sendEvent(frame::EVENT_REFRESH_SCORES);
-}
-
-void EventPosters::sendRefreshBoard() const {
-    sendEvent(frame::EVENT_REFRESH_LEADERBOARD);
-}
-
-void EventPosters::closeFBLoading() const {
-    sendEvent(frame::EVENT_CLOSE_FBLOADING);
-}
-
-void EventPosters::refreshDungeon() const {
-    sendEvent(frame::EVENT_REFRESH_DUNGEON);
-}
-
-void EventPosters::updateCopyIcon() const {
-    sendEvent(frame::EVENT_REFRESH_COPY);
-}
-
-void EventPosters::showNetworkErrorTip() const {
-    sendEvent(frame::EVENT_SHOW_TIP);
-}
-
 void EventPosters::closeResend() const {
     sendEvent(frame::EVENT_CLOSE_RESEND);
 }

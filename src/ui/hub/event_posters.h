@@ -62,13 +62,7 @@ public:
     void pauseGame() const;
 
     void RefreshAdd() const;
-    void refreshScores() const;
-    void sendRefreshBoard() const;
-    void closeFBLoading() const;
 
-    void refreshDungeon() const;
-    void updateCopyIcon() const;
-    void showNetworkErrorTip() const;
     void closeResend() const;
     void sendWatchComplete() const;
 
