@@ -95,6 +95,22 @@ TEST_F(RenderingTest, FinePatternsAverageOutWhenShrunk) {
     for (int x = 1; x < 6; ++x) EXPECT_NEAR(image.at(x, 297).r, 128, 40);
 }
 
+TEST_F(RenderingTest, APictureDecodedAsideDrawsAsItWouldHaveOtherwise) {
+    const auto lines = [](int x, int) { return x % 2 ? kWhite : kBlack; };
+    auto& plain = put(scene.add<Sprite>(picture("plain.png", lines)), {});
+    auto& aside = put(scene.add<Sprite>(picture("aside.png", lines)), {100, 0});
+    pictures().decodeAside(*aside.frame().texture);
+    EXPECT_TRUE(aside.frame().texture->supplied().valid());
+    for (Sprite* sprite : {&plain, &aside}) sprite->setScale(0.23F);
+    const Image shrunk = director.screenshot();
+    for (int x = 0; x < 8; ++x) EXPECT_EQ(shrunk.at(x, 296), shrunk.at(100 + x, 296)) << x;
+
+    for (Sprite* sprite : {&plain, &aside}) sprite->setScale(1);
+    const Image whole = director.screenshot();
+    for (int x = 0; x < 60; ++x) EXPECT_EQ(whole.at(x, 280), whole.at(100 + x, 280)) << x;
+    EXPECT_THAT(problems(), testing::IsEmpty());
+}
+
 TEST_F(RenderingTest, ANineSliceKeepsItsBorders) {
     picture("panel.png", [](int x, int y) { return y >= 20 ? kGreen : x < 5 || x >= 25 || y < 5 ? kRed : kBlue; });
     put(scene.add<NineSlice>("panel.png", Size{150, 200}), {10, 10}).setCenter({7, 12, 16, 11});
@@ -182,10 +198,14 @@ TEST_F(RenderingTest, AShaderGetsItsUniformsAndABrokenOneDrawsNormally) {
 }
 
 TEST_F(RenderingTest, APictureThatIsCutShortIsReportedWhenItIsDecoded) {
-    std::filesystem::resize_file(files.path(picture("cut.png", [](int, int) { return kRed; })), 60);
-    put(scene.add<Sprite>("cut.png"), {});
+    for (const std::string name : {"cut.png", "cut_aside.png"}) {
+        std::filesystem::resize_file(files.path(picture(name, [](int, int) { return kRed; })), 60);
+        const Sprite& sprite = put(scene.add<Sprite>(name), {});
+        if (name == "cut_aside.png") pictures().decodeAside(*sprite.frame().texture);
+    }
     expectPixels({{5, 5, kBlack}});
-    EXPECT_THAT(problems(), testing::ElementsAre(testing::HasSubstr("cut.png")));
+    EXPECT_THAT(problems(),
+                testing::UnorderedElementsAre(testing::HasSubstr("cut.png"), testing::HasSubstr("cut_aside.png")));
 }
 
 }  // namespace

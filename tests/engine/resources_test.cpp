@@ -53,6 +53,33 @@ TEST_F(ResourcesTest, WhatIsMissingOrBrokenIsNamedOnceAndDrawsNothing) {
                             "broken picture huge.png", "missing shader gone.fsh", "missing sound gone.mp3"));
 }
 
+TEST(ImageTest, HalvingsGoDownToOnePixelAveragingWhatEachStandsFor) {
+    struct Case {
+        PixelSize size;
+        std::vector<PixelSize> halvings;
+    };
+    const Case cases[] = {{{1, 1}, {}},
+                          {{4, 4}, {{2, 2}, {1, 1}}},
+                          {{5, 2}, {{2, 1}, {1, 1}}},
+                          {{1, 3}, {{1, 1}}},
+                          {{7, 1}, {{3, 1}, {1, 1}}}};
+    for (const auto& [size, expected] : cases) {
+        std::vector<PixelSize> sizes;
+        for (const Image& halving : Image::filled(size, kWhite).halvings()) sizes.push_back(halving.size);
+        EXPECT_EQ(sizes, expected) << size.width << 'x' << size.height;
+    }
+
+    // Two by two, the last odd column left out; a lone row averages pairs.
+    Image square = Image::filled({3, 2}, kBlack.withAlpha(0));
+    square.at(0, 0) = {255, 0, 0, 255};
+    square.at(1, 1) = {0, 0, 255, 255};
+    square.at(2, 0) = kWhite;
+    EXPECT_EQ(square.halved().pixels, (std::vector<Color>{{64, 0, 64, 128}}));
+    Image row = Image::filled({2, 1}, kBlack);
+    row.at(1, 0) = {100, 201, 255, 255};
+    EXPECT_EQ(row.halved().pixels, (std::vector<Color>{{50, 101, 128, 255}}));
+}
+
 TEST_F(ResourcesTest, AJpegIsMeasuredFromItsHeader) {
     files.write("face.jpg", std::string("\xff\xd8\xff\xe0\0\x04..\xff\xc0\0\x11\x08\0\x32\x01\0", 17));
     EXPECT_EQ(pictures().tryFile("face.jpg").size, (Size{128, 25}));

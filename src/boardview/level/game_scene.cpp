@@ -7,6 +7,7 @@
 #include "boardview/services.h"
 #include "boardview/view/logic_layer.h"
 #include "core/numbers.h"
+#include "engine/graphics/pictures.h"
 #include "engine/runtime/diagnostics.h"
 #include "engine/runtime/director.h"
 #include "engine/scene/sprite.h"
@@ -62,11 +63,31 @@ void GameScene::initGame() {
                               height() / picture.height()));
     _gameLayer = &addAt<LogicLayer>(boardZ, *_model, &picture);
     _uiLayer = &addAt<BackGround>(displayZ, *_model, *_gameLayer);
+    // The board shows pieces of the picture too. All wait unseen for the picture, decoded on the side.
+    if (picture.frame()) engine::pictures().decodeAside(*picture.frame().texture);
+    _picture = &picture;
+    _framesToPicture = engine::Pictures::kFramesToDecode;
+    showLevel(false);
+}
+
+void GameScene::showLevel(bool visible) {
+    for (engine::Node* part : std::initializer_list<engine::Node*>{_picture.get(), _gameLayer.get(), _uiLayer.get()}) {
+        if (part) part->setVisible(visible);
+    }
+}
+
+bool GameScene::showPicture() {
+    if (!_picture || _framesToPicture == 0) return true;
+    if (--_framesToPicture > 0) return false;
+    if (_picture->frame()) engine::pictures().preload(*_picture->frame().texture);
+    showLevel(true);
+    return true;
 }
 
 bool GameScene::isLoaded(float seconds) {
     ArmatureManager& armatures = services().armatureManager;
-    return armatures.loadArmatureSource() && armatures.preSaveFor(seconds) && _uiLayer;
+    const bool pictureShown = showPicture();
+    return armatures.loadArmatureSource() && armatures.preSaveFor(seconds) && _uiLayer && pictureShown;
 }
 
 void GameScene::setArmatureLoaded() {

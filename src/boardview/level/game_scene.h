@@ -6,6 +6,7 @@
 
 #include "engine/scene/handle.h"
 #include "engine/scene/layer.h"
+#include "engine/scene/sprite.h"
 
 namespace board {
 class GameModel;
@@ -46,10 +47,15 @@ protected:
 
 private:
     void initGame();
+    /// For a call in each frame: whether the chapter's picture is on the card, and the level shown at last.
+    bool showPicture();
+    void showLevel(bool visible);
 
     int _level;
     std::unique_ptr<board::GameModel> _model;
     bool _initGame = false;
+    int _framesToPicture = 0;
+    engine::Handle<engine::Sprite> _picture;
     engine::Handle<BackGround> _uiLayer;
     engine::Handle<LogicLayer> _gameLayer;
 };

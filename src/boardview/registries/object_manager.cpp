@@ -56,13 +56,26 @@ Sprite& ObjectManager::addIcon(Node& parent, Obs id, Vec2 position, int z) {
 
 bool ObjectManager::loadSheet() {
     constexpr std::string_view kPictureOfEachSheet[] = {res::SQUARE, res::TOPBACKBAR};
-    if (_sheets.size() == std::size(kPictureOfEachSheet)) return true;
-    const auto& sheet = _sheets.emplace_back(engine::pictures().frame(kPictureOfEachSheet[_sheets.size()]));
-    if (sheet) engine::pictures().preload(*sheet.texture);
+    constexpr int kSheets = std::size(kPictureOfEachSheet);
+    engine::Pictures& pictures = engine::pictures();
+    if (_sheets.empty()) {
+        for (const std::string_view picture : kPictureOfEachSheet) {
+            const auto& sheet = _sheets.emplace_back(pictures.frame(picture));
+            if (sheet) pictures.decodeAside(*sheet.texture);
+        }
+    }
+    const int next = _calls - engine::Pictures::kFramesToDecode;
+    if (next == kSheets) return true;
+    ++_calls;
+    if (next < 0) return false;
+    // Sending a large sheet takes a good part of a frame.
+    const engine::SpriteFrame& sheet = _sheets[static_cast<std::size_t>(next)];
+    if (sheet) pictures.preload(*sheet.texture);
     return false;
 }
 
 void ObjectManager::unloadSheets() {
+    _calls = 0;
     for (const engine::SpriteFrame& sheet : std::exchange(_sheets, {})) {
         if (sheet) engine::Pictures::unload(*sheet.texture);
     }

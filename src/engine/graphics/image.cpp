@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "engine/graphics/sdl_surface.h"
@@ -89,6 +90,36 @@ void Image::premultiply() {
         const auto faded = [&](std::uint8_t value) { return static_cast<std::uint8_t>((value * pixel.a + 127) / 255); };
         pixel = {faded(pixel.r), faded(pixel.g), faded(pixel.b), pixel.a};
     }
+}
+
+Image Image::halved() const {
+    const PixelSize half{std::max(1, size.width / 2), std::max(1, size.height / 2)};
+    Image result{half, std::vector<Color>(static_cast<std::size_t>(half.width * half.height))};
+    const int right = std::min(1, size.width - 1);
+    const int down = std::min(1, size.height - 1);
+    for (int y = 0; y < half.height; ++y) {
+        const Color* top = &pixels[index(0, 2 * y)];
+        const Color* bottom = top + static_cast<std::ptrdiff_t>(down) * size.width;
+        Color* out = &result.pixels[result.index(0, y)];
+        for (int x = 0; x < half.width; ++x) {
+            const int left = 2 * x;
+            const auto mean = [&](std::uint8_t Color::*channel) {
+                const int sum = top[left].*channel + top[left + right].*channel + bottom[left].*channel +
+                                bottom[left + right].*channel;
+                return static_cast<std::uint8_t>((sum + 2) / 4);
+            };
+            out[x] = {mean(&Color::r), mean(&Color::g), mean(&Color::b), mean(&Color::a)};
+        }
+    }
+    return result;
+}
+
+std::vector<Image> Image::halvings() const {
+    std::vector<Image> copies;
+    for (const Image* last = this; last->size.width > 1 || last->size.height > 1; last = &copies.back()) {
+        copies.push_back(last->halved());
+    }
+    return copies;
 }
 
 }  // namespace engine

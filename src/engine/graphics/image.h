@@ -28,6 +28,12 @@ struct Image {
 
     bool savePng(const std::string& path) const;
     void premultiply();
+    /// Half as wide and half as high, rounded down but at least a pixel, each pixel the mean of the two by two it
+    /// stands for (of a lone row or column, the mean of two). A last odd row or column is left out.
+    Image halved() const;
+    /// Each half of the one before, down to a single pixel: the smaller copies that a card samples a picture from
+    /// when it is drawn at a fraction of its size.
+    std::vector<Image> halvings() const;
 
     Color& at(int x, int y) { return pixels[index(x, y)]; }
     Color at(int x, int y) const { return pixels[index(x, y)]; }

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "core/json.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/texture.h"
@@ -26,6 +28,15 @@ Image decode(const std::string& path, Diagnostics& diagnostics) {
     }
     image->premultiply();
     return std::move(*image);
+}
+
+/// Touches nothing but the file, so that it can run on any thread. A broken file is left to the loader to report.
+std::optional<Texture::Pixels> decodeWithHalvings(const std::string& path) {
+    std::optional<Image> image = Image::load(path);
+    if (!image) return std::nullopt;
+    image->premultiply();
+    std::vector<Image> halvings = image->halvings();
+    return Texture::Pixels{std::move(*image), std::move(halvings)};
 }
 
 }  // namespace
@@ -115,8 +126,18 @@ void Pictures::preload(Texture& texture) {
     if (_renderer) _renderer->upload(texture);
 }
 
+void Pictures::decodeAside(Texture& texture) {
+    if (!_renderer || texture.gpu() || texture.supplied().valid()) return;
+    const auto opened =
+        std::ranges::find_if(_textures, [&](const auto& entry) { return entry.second.lock().get() == &texture; });
+    const std::optional<std::string> path = opened == _textures.end() ? std::nullopt : _files.locate(opened->first);
+    if (path) texture.supply(std::async(std::launch::async, decodeWithHalvings, *path));
+}
+
 void Pictures::unload(Texture& texture) {
-    if (texture.loader()) texture.gpu().reset();
+    if (!texture.loader()) return;
+    texture.gpu().reset();
+    texture.supplied() = {};
 }
 
 std::size_t Pictures::loadedCount() const {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <memory>
+#include <optional>
 
 #include "engine/graphics/image.h"
 
@@ -19,6 +21,14 @@ public:
     /// Gives all the pixels, with premultiplied alpha.
     using Loader = std::function<Image()>;
 
+    /// Premultiplied pixels with their halvings, as they go to the card.
+    struct Pixels {
+        Image image;
+        std::vector<Image> halvings{};
+    };
+    /// Pixels being decoded on another thread. Nothing means that the loader must be asked after all.
+    using Decoding = std::future<std::optional<Pixels>>;
+
     /// Premultiplied pixels that wait to be written at a place.
     struct Patch {
         int x = 0;
@@ -31,16 +41,20 @@ public:
 
     PixelSize size() const { return _size; }
     void write(Patch patch) { _patches.push_back(std::move(patch)); }
+    /// The next upload takes these pixels in place of the loader's, waiting for them if need be.
+    void supply(Decoding pixels) { _decoding = std::move(pixels); }
 
     // For the renderer.
     const Loader& loader() const { return _loader; }
     std::vector<Patch>& patches() { return _patches; }
+    Decoding& supplied() { return _decoding; }
     std::unique_ptr<GpuResource>& gpu() { return _gpu; }
 
 private:
     PixelSize _size;
     Loader _loader;
     std::vector<Patch> _patches;
+    Decoding _decoding;
     std::unique_ptr<GpuResource> _gpu;
 };
 

@@ -3,11 +3,13 @@
 #include "board/game_model.h"
 #include "boardview/level/game_scene.h"
 #include "boardview/services.h"
+#include "engine/graphics/pictures.h"
 #include "player/services.h"
 #include "res/level.h"
 #include "screens/level/start/booster_slot.h"
 #include "screens/level/start/play_for_energy.h"
 #include "screens/level/target_row.h"
+#include "screens/level/transition/layer_entering.h"
 #include "ui/kit.h"
 
 namespace screens {
@@ -94,6 +96,8 @@ void LayerStart::touchStart() {
         case LevelStart::Outcome::started: break;
     }
     _withLoading = true;
+    _coverPictures = LayerEntering::decodeAhead();
+    scheduleUpdate();
     if (auto icon = services().customManager.getIconEnergy()) return flyEnergy(std::move(icon));
     closeLayer();
 }
@@ -106,6 +110,15 @@ void LayerStart::flyEnergy(std::unique_ptr<engine::Node> icon) {
     addChild(std::move(icon), 1)
         .run(sequence(together(bezierTo(kFlightSeconds, control, control, to), scaleTo(kShrinkSeconds, kLandedScale)),
                       call([this] { closeLayer(); })));
+}
+
+void LayerStart::update(float) {
+    // While the popup goes, the cover's pictures go to the card, one a frame once decoded.
+    const int next = _framesSinceStart++ - engine::Pictures::kFramesToDecode;
+    if (next < 0) return;
+    if (next == std::ssize(_coverPictures)) return unscheduleUpdate();
+    const engine::SpriteFrame& picture = _coverPictures[static_cast<std::size_t>(next)];
+    if (picture) engine::pictures().preload(*picture.texture);
 }
 
 bool LayerStart::closeLayer() {

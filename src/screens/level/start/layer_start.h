@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/graphics/sprite_frame.h"
 #include "player/level/level_start.h"
 #include "screens/level/strip_popup.h"
 
@@ -21,6 +22,7 @@ protected:
     void onEnter() override;
     void onExit() override;
     void CloseFunc() override;
+    void update(float seconds) override;
 
 private:
     void addTargets(ui::Panel& panel);
@@ -37,6 +39,8 @@ private:
     std::vector<BoosterSlot*> _slots;
     engine::Node* _lightning = nullptr;
     bool _withLoading = false;
+    std::vector<engine::SpriteFrame> _coverPictures;
+    int _framesSinceStart = 0;
     bool _hasBanner = false;
 };
 

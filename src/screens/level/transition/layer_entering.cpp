@@ -4,6 +4,7 @@
 #include "board/level/level_manager.h"
 #include "boardview/level/game_scene.h"
 #include "boardview/services.h"
+#include "engine/graphics/pictures.h"
 #include "player/services.h"
 #include "res/level.h"
 #include "ui/kit.h"
@@ -86,6 +87,16 @@ void LayerEntering::backToMainFrame() {
     }
     navigation.setLocateLevel(level);
     services().customManager.showMap();
+}
+
+std::vector<engine::SpriteFrame> LayerEntering::decodeAhead() {
+    std::vector<engine::SpriteFrame> frames;
+    // The meadow, and the sheet of the story's cloud.
+    for (const std::string_view picture : {res::LOADING_MEADOW, res::ICONCLOUD}) {
+        const engine::SpriteFrame& frame = frames.emplace_back(engine::pictures().frame(picture));
+        if (frame) engine::pictures().decodeAside(*frame.texture);
+    }
+    return frames;
 }
 
 void LayerEntering::onEnter() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/graphics/sprite_frame.h"
 #include "frame/ui/base_layer.h"
 #include "screens/level/transition/tip_story.h"
 
@@ -14,6 +17,10 @@ public:
     /// Shows this tip in place of the one that was drawn for the level.
     void showPicLayer(TipKind kind);
     bool onKeyBackClicked() override { return true; }
+
+    /// Starts decoding the cover's large pictures on the side, ahead of a cover that comes soon. They are kept while
+    /// the frames are.
+    static std::vector<engine::SpriteFrame> decodeAhead();
 
 protected:
     void onEnter() override;
