@@ -31,6 +31,19 @@ int highestPopupZOrder(const LayerGrey& dimmer) {
     return highest;
 }
 
+/// The z-order that the dimmer goes back to when `closing` leaves. That is `saved`, the one it had under the popup
+/// before, unless popups opened over `closing` are still open: then it stays under the newest, above all the others.
+int zOrderAfterClose(const LayerGrey& dimmer, int saved, const engine::Node* closing) {
+    int newest = saved;
+    int above = 0;
+    for (const engine::Node* layer : dimmer.parent()->children()) {
+        if (layer == closing || layer->zOrder() <= saved || layer->zOrder() % kZOrderStep == 0) continue;
+        newest = std::max(newest, layer->zOrder());
+        ++above;
+    }
+    return above > 1 ? newest - 1 : saved;
+}
+
 }  // namespace
 
 int DimmerStack::addLayerGray(float opacity) {
@@ -46,15 +59,17 @@ int DimmerStack::addLayerGray(float opacity) {
     return dimmer->zOrder();
 }
 
-void DimmerStack::decLayerGray(std::optional<float> opacity) {
+void DimmerStack::decLayerGray(std::optional<float> opacity, const engine::Node* closing) {
     LayerGrey* dimmer = getLayerGray();
     if (_layerGreyPreZorder.empty()) {
         if (dimmer) dimmer->removeFromParent();
         return;
     }
-    if (dimmer) dimmer->setZOrder(_layerGreyPreZorder.back());
-    if (dimmer && opacity) dimmer->setColorLayerOpacity(*opacity);
+    const int saved = _layerGreyPreZorder.back();
     _layerGreyPreZorder.pop_back();
+    if (!dimmer) return;
+    dimmer->setZOrder(zOrderAfterClose(*dimmer, saved, closing));
+    if (opacity) dimmer->setColorLayerOpacity(*opacity);
 }
 
 LayerGrey* DimmerStack::getLayerGray() const {

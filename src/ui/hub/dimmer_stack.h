@@ -22,7 +22,9 @@ public:
     /// Makes or raises the dimmer and answers its z-order; the popup goes one above. Needs a running scene.
     int addLayerGray(float opacity = kDefaultDimming);
     /// Lowers the dimmer under the popup before, or removes it after the last. It keeps its opacity unless given one.
-    void decLayerGray(std::optional<float> opacity = {});
+    /// A popup that is still on stage names itself as `closing`: when popups opened over it are still open, the dimmer
+    /// stays under the newest of them.
+    void decLayerGray(std::optional<float> opacity = {}, const engine::Node* closing = nullptr);
     /// Null while no popup is open.
     LayerGrey* getLayerGray() const;
 

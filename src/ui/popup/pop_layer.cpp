@@ -38,7 +38,7 @@ void PopLayer::finishClosing() {
 }
 
 void PopLayer::CloseFunc() {
-    services().customManager.decLayerGray();
+    services().customManager.decLayerGray({}, this);
 }
 
 bool PopLayer::onKeyBackClicked() {

@@ -1,6 +1,11 @@
+#include <algorithm>
+
+#include "engine/events/input.h"
 #include "meta_fixture.h"
 #include "screens/map/bag/desc_sprite.h"
+#include "screens/map/energy/layer_energy.h"
 #include "screens/map/energy/layer_energy_buy.h"
+#include "ui/popup/layer_grey.h"
 #include "ui/tips/layer_tip.h"
 
 namespace screens {
@@ -57,6 +62,30 @@ TEST_F(MetaScreens, MissingBagsAreAskedForOrBoughtOnce) {
     EXPECT_EQ(bags(ToolType::energy30), 3);
     EXPECT_FALSE(game.find<LayerEnergyBuy>());
     EXPECT_TRUE(game.findLabel("3")) << "the bag's count";
+}
+
+TEST_F(MetaScreens, BagsTappedWhileThePopupClosesKeepTheDimmerUnderTheNewest) {
+    open(&Hub::addLayerEnergy);
+    engine::Node& bigBag = *game.findPicture(res::ENERGY30)->parent();
+    const engine::Vec2 plus = harness::findPicture(bigBag, res::ROUND_PLUS)->worldBox().center();
+    // A thumb rests on the big bag's plus, the back key closes the popup, and during its close a bag is tapped and
+    // the thumb lifts: two purchases open over a popup that is still leaving.
+    game.input().touchDown(plus, 1);
+    game.back();
+    game.tapPicture(res::ENERGY5);
+    game.input().touchUp(plus, 1);
+    game.run(kSettled);
+
+    const std::vector<LayerEnergyBuy*> buys = game.findAll<LayerEnergyBuy>();
+    ASSERT_EQ(buys.size(), 2U);
+    const int older = std::min(buys[0]->zOrder(), buys[1]->zOrder());
+    const int newer = std::max(buys[0]->zOrder(), buys[1]->zOrder());
+    EXPECT_FALSE(game.find<LayerEnergy>());
+    EXPECT_EQ(hub().getLayerGray()->zOrder(), newer - 1);
+    back();
+    EXPECT_LT(hub().getLayerGray()->zOrder(), older);
+    back();
+    EXPECT_FALSE(hub().getLayerGray());
 }
 
 TEST_F(MetaScreens, BuyingNoBagsJustCloses) {

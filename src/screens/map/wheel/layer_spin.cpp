@@ -84,7 +84,7 @@ void LayerSpin::bumpGift() {
 }
 
 void LayerSpin::CloseFunc() {
-    services().customManager.decLayerGray(kDefaultDimming);
+    services().customManager.decLayerGray(kDefaultDimming, this);
     _bannerPause = {};
     services().player.timeLineModel.popPack();
 }

@@ -86,7 +86,7 @@ void LayerActivityPoster::update(float) {
 
 // The next popup is asked for here and not on leaving the stage, which a poster also does when its scene ends.
 void LayerActivityPoster::CloseFunc() {
-    services().customManager.decLayerGray(kDefaultDimming);
+    services().customManager.decLayerGray(kDefaultDimming, this);
     services().customManager.updateMainFrameIcon();
     const bool onlyTeam = _activityType != ActivityPosterType::weekendSale;
     services().player.timeLineModel.popPack(onlyTeam);
