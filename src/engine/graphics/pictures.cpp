@@ -1,5 +1,6 @@
 #include "engine/graphics/pictures.h"
 
+#include <SDL_thread.h>
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -32,6 +33,10 @@ Image decode(const std::string& path, Diagnostics& diagnostics) {
 
 /// Touches nothing but the file, so that it can run on any thread. A broken file is left to the loader to report.
 std::optional<Texture::Pixels> decodeWithHalvings(const std::string& path) {
+    // SDL keeps an error text for each thread that sets one. This thread ends with the decoding, so it lets go of it.
+    const struct ThreadEnd {
+        ~ThreadEnd() { SDL_TLSCleanup(); }
+    } threadEnd;
     std::optional<Image> image = Image::load(path);
     if (!image) return std::nullopt;
     image->premultiply();
