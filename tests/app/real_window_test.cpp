@@ -6,6 +6,7 @@
 
 #include <map>
 
+#include "app/screen_sight.h"
 #include "app/virtual_desktop.h"
 #include "board/grid/grid.h"
 #include "engine/runtime/director.h"
@@ -34,38 +35,6 @@ constexpr engine::PixelSize kWindow{307, 512};
 constexpr int kPatienceSeconds = 600;
 constexpr int kReactionSeconds = 10;
 constexpr double kComingToRest = 4;
-constexpr int kPatchRadius = 9;
-/// In levels of 255. Buttons breathe and animals blink.
-constexpr double kTolerance = 16;
-
-/// The mean colours of the four quarters of a small square.
-using Patch = std::array<double, 4 * 3>;
-
-Patch patchAt(const Image& image, Vec2 place) {
-    Patch patch{};
-    for (int y = -kPatchRadius; y < kPatchRadius; ++y) {
-        for (int x = -kPatchRadius; x < kPatchRadius; ++x) {
-            const engine::Color pixel = image.at(static_cast<int>(place.x) + x, static_cast<int>(place.y) + y);
-            std::size_t slot = 3U * ((x < 0) + 2U * (y < 0));
-            for (const double level : {pixel.r, pixel.g, pixel.b})
-                patch[slot++] += level / (kPatchRadius * kPatchRadius);
-        }
-    }
-    return patch;
-}
-
-double difference(const Patch& a, const Patch& b) {
-    double sum = 0;
-    for (std::size_t i = 0; i < a.size(); ++i) sum += std::abs(a[i] - b[i]);
-    return sum / static_cast<double>(a.size());
-}
-
-struct Sight {
-    Vec2 place;
-    Patch look{};
-
-    bool isIn(const Image& screen) const { return difference(patchAt(screen, place), look) < kTolerance; }
-};
 
 struct Square {
     Sight sight;
@@ -83,11 +52,7 @@ struct Rehearsal {
 
 Rehearsal rehearse() {
     harness::Harness game({.size = kWindow, .render = true});
-    const auto see = [&game](Vec2 point, const Image& screen) {
-        const engine::Size points = game.director().visibleSize();
-        const Vec2 place = Vec2{point.x, points.height - point.y} * (kWindow.height / points.height);
-        return Sight{place, patchAt(screen, place)};
-    };
+    const auto see = [&game](Vec2 point, const Image& screen) { return sightOf(game, point, screen, kWindow); };
     Rehearsal seen;
     const auto click = [&](const engine::Node* node) {
         if (!node) throw harness::Failure("the rehearsal has lost its way: " + playtest::describeScreen(game));

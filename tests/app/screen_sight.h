@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+
+#include "engine/geometry/geometry.h"
+#include "engine/graphics/image.h"
+
+namespace harness {
+class Harness;
+}
+
+namespace app {
+
+/// In levels of 255. Buttons breathe and animals blink.
+inline constexpr double kTolerance = 16;
+
+/// The mean colours of the four quarters of a small square.
+using Patch = std::array<double, 4 * 3>;
+
+Patch patchAt(const engine::Image& image, engine::Vec2 place);
+double difference(const Patch& a, const Patch& b);
+
+/// How a place of the real window looked in a rehearsal. Places are pixels from the top left.
+struct Sight {
+    engine::Vec2 place;
+    Patch look{};
+
+    bool isIn(const engine::Image& screen) const { return difference(patchAt(screen, place), look) < kTolerance; }
+};
+
+/// What a windowless game of the window's size shows at `point`, which is in its points from the lower left.
+Sight sightOf(const harness::Harness& game, engine::Vec2 point, const engine::Image& screen, engine::PixelSize window);
+
+}  // namespace app
