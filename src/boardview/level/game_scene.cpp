@@ -76,8 +76,8 @@ void GameScene::showLevel(bool visible) {
     }
 }
 
-bool GameScene::showPicture() {
-    if (!_picture || _framesToPicture == 0) return true;
+bool GameScene::sendPicture() {
+    if (!_picture || _framesToPicture == 0) return false;
     if (--_framesToPicture > 0) return false;
     if (_picture->frame()) engine::pictures().preload(*_picture->frame().texture);
     showLevel(true);
@@ -85,9 +85,10 @@ bool GameScene::showPicture() {
 }
 
 bool GameScene::isLoaded(float seconds) {
+    // The armatures wait for the sheets and the picture, and give way to the picture in the frame that sends it.
+    if (!_uiLayer || sendPicture()) return false;
     ArmatureManager& armatures = services().armatureManager;
-    const bool pictureShown = showPicture();
-    return armatures.loadArmatureSource() && armatures.preSaveFor(seconds) && _uiLayer && pictureShown;
+    return armatures.loadArmatureSource() && armatures.preSaveFor(seconds) && (!_picture || _framesToPicture == 0);
 }
 
 void GameScene::setArmatureLoaded() {

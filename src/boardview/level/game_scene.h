@@ -47,8 +47,8 @@ protected:
 
 private:
     void initGame();
-    /// For a call in each frame: whether the chapter's picture is on the card, and the level shown at last.
-    bool showPicture();
+    /// For a call in each frame: whether the chapter's picture went to the card in this one, and the level is shown.
+    bool sendPicture();
     void showLevel(bool visible);
 
     int _level;

@@ -57,20 +57,20 @@ Sprite& ObjectManager::addIcon(Node& parent, Obs id, Vec2 position, int z) {
 bool ObjectManager::loadSheet() {
     constexpr std::string_view kPictureOfEachSheet[] = {res::SQUARE, res::TOPBACKBAR};
     constexpr int kSheets = std::size(kPictureOfEachSheet);
-    engine::Pictures& pictures = engine::pictures();
-    if (_sheets.empty()) {
-        for (const std::string_view picture : kPictureOfEachSheet) {
-            const auto& sheet = _sheets.emplace_back(pictures.frame(picture));
-            if (sheet) pictures.decodeAside(*sheet.texture);
-        }
-    }
-    const int next = _calls - engine::Pictures::kFramesToDecode;
+    constexpr int kFramesPerSheet = engine::Pictures::kFramesToDecode + 1;
+    // One sheet after the other, so that the pixels of only one are held at a time: each is decoded on the side, then
+    // sent to the card in a frame of its own, as sending it takes a good part of a frame.
+    const int next = _calls / kFramesPerSheet;
     if (next == kSheets) return true;
-    ++_calls;
-    if (next < 0) return false;
-    // Sending a large sheet takes a good part of a frame.
-    const engine::SpriteFrame& sheet = _sheets[static_cast<std::size_t>(next)];
-    if (sheet) pictures.preload(*sheet.texture);
+    engine::Pictures& pictures = engine::pictures();
+    const int frame = _calls++ % kFramesPerSheet;
+    if (frame == 0) {
+        const auto& sheet = _sheets.emplace_back(pictures.frame(kPictureOfEachSheet[next]));
+        if (sheet) pictures.decodeAside(*sheet.texture);
+    } else if (frame == kFramesPerSheet - 1) {
+        const engine::SpriteFrame& sheet = _sheets.back();
+        if (sheet) pictures.preload(*sheet.texture);
+    }
     return false;
 }
 

@@ -20,8 +20,8 @@ public:
     /// A new child of `parent`, which is blank for an id that has no picture.
     static Sprite& addIcon(Node& parent, Obs id, Vec2 position = {}, int z = 0);
 
-    /// For a call in each frame: decodes the sheets of the board and its display on the side, then sends one a frame to
-    /// the card, and answers true once none is left.
+    /// For a call in each frame: decodes each sheet of the board and its display on the side, then sends it to the
+    /// card, one after the other, and answers true once none is left.
     bool loadSheet();
     /// The pools hold on to these sheets for the whole run, but only a level needs their pixels.
     void unloadSheets();

@@ -36,8 +36,9 @@ public:
     /// Starts decoding the pixels of a texture of a file, and their halvings, on a thread of their own. Its upload then
     /// takes a few milliseconds of the main thread however large it is, after waiting for that thread if need be.
     void decodeAside(Texture& texture);
-    /// The frames to give that thread before the upload, for the largest sheet at sixty frames a second.
-    static constexpr int kFramesToDecode = 3;
+    /// The frames to give that thread before the upload: the largest sheet takes about three at sixty frames a second,
+    /// and more leaves room for a busy processor or a faster display.
+    static constexpr int kFramesToDecode = 8;
     /// Frees the pixels of a texture that is still referred to. They are read again if it is drawn again.
     static void unload(Texture& texture);
 
