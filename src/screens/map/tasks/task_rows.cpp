@@ -68,15 +68,15 @@ NodeButton& addAction(engine::Node& parent, engine::Vec2 at, std::string_view ke
 }
 
 /// A tap puts a tick in place of all in `slot`, and has the reward fly from the card.
-void addClaim(engine::Node& slot, engine::Vec2 at, player::Goods reward, const Callback& pay,
-              const Callback& onFinish) {
-    addAction(slot, at, res::text::Claim, ButtonColor::green, [&slot, reward, pay, onFinish] {
-        slot.removeAllChildren();
-        addPicture(slot, kActionPlace, res::TICK, 60);
-        services().audioManager.playAudioByKey(core::AudioType::claim);
-        services().customManager.addLayerCommonBonus({slot.worldPosition(), {reward}}, onFinish);
-        pay();
-    });
+void addClaim(engine::Node& slot, engine::Vec2 at, player::Goods reward, Callback pay, Callback onFinish) {
+    addAction(slot, at, res::text::Claim, ButtonColor::green,
+              [&slot, reward, pay = std::move(pay), onFinish = std::move(onFinish)] {
+                  slot.removeAllChildren();
+                  addPicture(slot, kActionPlace, res::TICK, 60);
+                  services().audioManager.playAudioByKey(core::AudioType::claim);
+                  services().customManager.addLayerCommonBonus({slot.worldPosition(), {reward}}, onFinish);
+                  pay();
+              });
 }
 
 void addRemainingTime(engine::Node& slot, const std::string& eventId) {
@@ -113,7 +113,7 @@ void fillTaskRow(engine::Node& card, const player::TaskData& task, Callback onFi
         player::UserData& userData = services().player.userData;
         userData.tasks.claim(kind, userData.toolModel);
     };
-    addClaim(addGroup(card, {}), kActionPlace, task.targetReward, pay, onFinish);
+    addClaim(addGroup(card, {}), kActionPlace, task.targetReward, pay, std::move(onFinish));
 }
 
 void fillEventRow(engine::Node& card, const player::EventEntry& entry, Callback onFinish) {
