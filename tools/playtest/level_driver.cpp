@@ -73,7 +73,9 @@ board::GameModel& LevelDriver::model() const {
 }
 
 engine::Vec2 LevelDriver::placeOf(board::Cell cell) const {
-    return scene().getLogicLayer()->getCellPosition(cell);
+    const boardview::LogicLayer* board = scene().getLogicLayer();
+    if (!board) throw Failure("the board is not built yet");
+    return board->getCellPosition(cell);
 }
 
 void LevelDriver::swap(board::Cell from, board::Cell to) {
