@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ui/popup/pop_layer.h"
+#include "screens/events/common/rules.h"
 
 namespace screens {
 
 /// The rules of the Christmas hat event.
-class LayerChrisHelp : public ui::PopLayer {
+class LayerChrisHelp : public RuleCardsPopup {
 public:
     LayerChrisHelp();
 };

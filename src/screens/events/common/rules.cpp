@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/widgets/scroll_view.h"
+#include "res/ui.h"
 #include "ui/kit.h"
 
 namespace screens {
@@ -15,6 +16,9 @@ constexpr float kMargin = 20;
 constexpr float kBottomMargin = 8;
 constexpr TextLook kRuleLook = kBody.sized(21).left();
 constexpr float kPictureSide = 84;
+constexpr engine::Size kHelpPanelSize{560, 700};
+constexpr engine::Size kRuleCardSize{490, 110};
+constexpr float kRuleCardPitch = 118;
 
 }  // namespace
 
@@ -44,6 +48,17 @@ void fillRuleRow(engine::Node& row, std::string_view picture, std::string_view w
     const float wordsFrom = kPictureSide + 30;
     addPicture(row, {left + wordsFrom / 2, 2}, picture, kPictureSide);
     addText(row, {left + wordsFrom, 2}, words, kRuleLook.within({row.width() - wordsFrom - 14, row.height() - 16}));
+}
+
+RuleCardsPopup::RuleCardsPopup(std::span<const RuleCard> rules) {
+    Panel& panel = addPanel(kHelpPanelSize, text(res::text::help));
+    float y = panel.top() - kRuleCardPitch / 2 - 6;
+    int number = 0;
+    for (const RuleCard& rule : rules) {
+        fillRuleRow(addCard(panel, {0, y}, kRuleCardSize), rule.picture,
+                    fmt::format("{}. {}", ++number, text(rule.key)));
+        y -= kRuleCardPitch;
+    }
 }
 
 }  // namespace screens

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ui/popup/pop_layer.h"
+#include "screens/events/common/rules.h"
 
 namespace screens {
 
 /// The rules of the egg hunt and its shop.
-class LayerEasterHelp : public ui::PopLayer {
+class LayerEasterHelp : public RuleCardsPopup {
 public:
     LayerEasterHelp();
 };
