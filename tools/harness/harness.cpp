@@ -190,6 +190,12 @@ void Harness::fail(std::string_view problem, std::string_view subject) const {
     throw Failure(fmt::format("{}{}; the screen reads: {}", problem, subject, fmt::join(texts, " | ")));
 }
 
+void Harness::draw() {
+    if (!_parts->window) return;
+    director().draw();
+    checkErrors();
+}
+
 engine::Image Harness::screenshot() {
     if (!_parts->window) throw Failure("a screenshot needs Options::render");
     engine::Image image = director().screenshot();

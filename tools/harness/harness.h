@@ -107,6 +107,8 @@ public:
     /// Quits as the player would, and starts a new process on the same data folder. `prepare` is called in between.
     void restart(const std::function<void(frame::Host&)>& prepare = {});
 
+    /// Draws a frame as the window does after each frame's ticks; without Options::render there is nothing to draw.
+    void draw();
     /// Needs Options::render.
     engine::Image screenshot();
     void saveScreenshot(const std::string& path);

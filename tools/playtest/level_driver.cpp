@@ -41,14 +41,20 @@ std::unique_ptr<board::GameModel> makeModel(std::string_view text, const board::
 void LevelDriver::open(int level) {
     _game.activate();
     _game.director().replaceScene<boardview::GameScene>(level);
-    _game.step();
-    begin();
+    opened();
 }
 
 void LevelDriver::open(std::unique_ptr<board::GameModel> model) {
     _game.activate();
     _game.director().replaceScene<boardview::GameScene>(std::move(model));
+    opened();
+}
+
+/// The graphics driver lets go of a deleted picture only at the next draw, so a level run for long undrawn would hold
+/// the old scene's pictures as well as its own. The window never does that: it draws after every frame's ticks.
+void LevelDriver::opened() {
     _game.step();
+    _game.draw();
     begin();
 }
 

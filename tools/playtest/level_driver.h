@@ -54,6 +54,8 @@ public:
 private:
     static constexpr int kManyMoves = 500;
 
+    void opened();
+
     harness::Harness& _game;
     levels::Bot _bot{1};
 };
