@@ -53,7 +53,7 @@ void reportTicks(benchmark::State& state, std::int64_t ticks) {
 void playGames(benchmark::State& state, const char* level) {
     std::uint64_t seed = 0;
     std::int64_t ticks = 0;
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         ++seed;
         ticks += levels::playGame(*makeLevel(level, seed), seed).ticks;
     }
@@ -63,7 +63,7 @@ void playGames(benchmark::State& state, const char* level) {
 void waitForThePlayer(benchmark::State& state) {
     const auto model = makeLevel(kOpenBoard, 1);
     model->start();
-    for (auto _ : state) model->updateFrame();
+    while (state.KeepRunning()) model->updateFrame();
     reportTicks(state, model->getTick());
 }
 

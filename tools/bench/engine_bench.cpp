@@ -36,7 +36,7 @@ void movingSprites(benchmark::State& state) {
     const FolderSource files(".");
     Director director({.files = files, .visibleSize = kScreen});
     addSwarm(director.replaceScene(), static_cast<int>(state.range(0)));
-    for (auto frame : state) {
+    while (state.KeepRunning()) {
         director.tick();
         benchmark::DoNotOptimize(director.draw());
     }

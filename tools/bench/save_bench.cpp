@@ -18,7 +18,7 @@ void encodeFullProfile(benchmark::State& state) {
     rig::Rig rig;
     winEveryLevel(rig.userData());
     const auto envelope = rig.envelope();
-    for (auto _ : state) benchmark::DoNotOptimize(envelope.encrypt(rig.services().dataManager.plainRecord()));
+    while (state.KeepRunning()) benchmark::DoNotOptimize(envelope.encrypt(rig.services().dataManager.plainRecord()));
 }
 BENCHMARK(encodeFullProfile)->Unit(benchmark::kMillisecond);
 
@@ -26,7 +26,7 @@ BENCHMARK(encodeFullProfile)->Unit(benchmark::kMillisecond);
 void saveFullProfile(benchmark::State& state) {
     rig::Rig rig;
     winEveryLevel(rig.userData());
-    for (auto _ : state) rig.services().dataManager.didSaveData();
+    while (state.KeepRunning()) rig.services().dataManager.didSaveData();
 }
 BENCHMARK(saveFullProfile)->Unit(benchmark::kMillisecond)->Iterations(200);
 
@@ -34,7 +34,7 @@ void loadFullProfile(benchmark::State& state) {
     rig::Rig rig;
     winEveryLevel(rig.userData());
     rig.services().dataManager.didSaveData();
-    for (auto _ : state) rig.services().dataManager.loadData();
+    while (state.KeepRunning()) rig.services().dataManager.loadData();
 }
 BENCHMARK(loadFullProfile)->Unit(benchmark::kMillisecond);
 

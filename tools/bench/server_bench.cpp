@@ -140,7 +140,7 @@ void mixedRequests(benchmark::State& state) {
     static const World world;
     const serverrig::ServerProcess server(world.database());
     std::vector<Tally> tallies(state.range(0));
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         const auto end = Timer::now() + kDuration;
         std::vector<std::jthread> clients;
         for (Tally& tally : tallies) clients.emplace_back([&] { playSessions(world, server, end, tally); });

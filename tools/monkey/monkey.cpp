@@ -89,11 +89,15 @@ void Monkey::act() {
         {1, &Monkey::restart},
         {15, &Monkey::changeWeather},
     }};
-    int total = 0;
-    for (const Habit& habit : kHabits) total += habit.weight;
-    int draw = _random.between(1, total);
+    static constexpr int kTotal = [] {
+        int total = 0;
+        for (const Habit& habit : kHabits) total += habit.weight;
+        return total;
+    }();
+    int draw = _random.between(1, kTotal);
     for (const Habit& habit : kHabits) {
-        if ((draw -= habit.weight) <= 0) return (this->*habit.perform)();
+        draw -= habit.weight;
+        if (draw <= 0) return (this->*habit.perform)();
     }
 }
 

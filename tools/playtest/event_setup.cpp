@@ -45,7 +45,7 @@ void addRivals(harness::SharedServer& server, harness::Harness& game, player::Ac
         server.post("festivalscore.php", {{"userid", id},
                                           {"score", score},
                                           {"level", period},
-                                          {"verify", server.sign(id, period + "#" + score)},
+                                          {"verify", server.sign(id, fmt::format("{}#{}", period, score))},
                                           {"countid", std::to_string(player.serverClock.now())}});
     }
     player.randomFriendsManager.loadFriends();
@@ -62,7 +62,7 @@ void addTeamPoints(harness::SharedServer& server, harness::Harness& game, player
                                            {"score", score},
                                            {"type", type},
                                            {"level", period},
-                                           {"verify", server.sign(id, period + "#" + score)}});
+                                           {"verify", server.sign(id, fmt::format("{}#{}", period, score))}});
 }
 
 }  // namespace playtest

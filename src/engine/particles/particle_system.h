@@ -35,7 +35,6 @@ public:
     void onFinished(std::function<void()> handler) { _onFinished = std::move(handler); }
     void removeWhenFinished();
 
-    bool isEmitting() const { return _emitting; }
     bool isFinished() const { return _finished; }
     std::size_t particleCount() const { return _particles.size(); }
 

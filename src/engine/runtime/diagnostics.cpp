@@ -27,7 +27,6 @@ void Diagnostics::reportProblem(std::string message) {
 }
 
 void Diagnostics::reportCurrentException() {
-    ++_errorCount;
     const std::string message = describeCurrentException();
     if (!_errorHandler) return core::log("error: {}", message);
     try {

@@ -17,7 +17,6 @@ public:
 
     /// Receives the message of each exception that leaves a callback. Without a handler they are logged.
     void setErrorHandler(std::function<void(const std::string&)> handler) { _errorHandler = std::move(handler); }
-    int errorCount() const { return _errorCount; }
 
     /// Runs `work`; an exception goes to the error handler instead of the caller.
     template <class Work>
@@ -34,7 +33,6 @@ private:
 
     std::vector<std::string> _problems;
     std::function<void(const std::string&)> _errorHandler;
-    int _errorCount = 0;
 };
 
 }  // namespace engine

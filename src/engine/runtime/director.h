@@ -77,7 +77,6 @@ public:
     Image screenshot();
 
     Size visibleSize() const { return _visibleSize; }
-    void setVisibleSize(Size size) { _visibleSize = size; }
 
     const FileSource& files() const { return _files; }
     AnimationLibrary& animations() const;

@@ -22,7 +22,7 @@ void Sprite::setPicture(std::string_view picture) {
 }
 
 void Sprite::draw(DrawList& list, const DrawState& state) {
-    const Vec2 from{_flippedX ? width() : 0, _flippedY ? height() : 0};
+    const Vec2 from{_flippedX ? width() : 0, 0};
     const Vec2 to = Vec2{width(), height()} - from;
     list.add(_frame, Rect::between(from, to), {state.transform, state.tint, state.shader, _blend});
 }

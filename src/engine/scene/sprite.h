@@ -20,7 +20,6 @@ public:
 
     /// Mirrors the picture but not the children.
     void setFlippedX(bool flipped) { _flippedX = flipped; }
-    void setFlippedY(bool flipped) { _flippedY = flipped; }
     void setBlend(Blend blend) { _blend = blend; }
 
 protected:
@@ -29,7 +28,6 @@ protected:
 private:
     SpriteFrame _frame;
     bool _flippedX = false;
-    bool _flippedY = false;
     Blend _blend = Blend::normal;
 };
 

@@ -28,7 +28,6 @@ public:
     void setMaxLength(std::size_t length);
     void setChangeHandler(std::function<void(Change)> handler) { _handler = std::move(handler); }
 
-    bool hasFocus() const { return _focused; }
     void setFocus(bool focused);
 
 protected:

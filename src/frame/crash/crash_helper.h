@@ -48,7 +48,6 @@ public:
     void dataCreateModel() { _crashState = CrashState::createModel; }
     void dataCreateModelFinish() { _crashState = CrashState::createModelFinish; }
     void dataLoad() { _crashState = CrashState::load; }
-    void dataLoadFinish() { _crashState = CrashState::loadFinish; }
     void dataLoadFailed() { _crashState = CrashState::loadFailed; }
     void dataWrite() { _crashState = CrashState::write; }
     void dataWriteFinish() { _crashState = CrashState::writeFinish; }

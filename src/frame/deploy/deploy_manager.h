@@ -27,7 +27,6 @@ public:
     bool isIOS() const {
         return _target == platform::TargetPlatform::iPhone || _target == platform::TargetPlatform::iPad;
     }
-    bool isPlatformValid() const { return isAndroid() || isIOS(); }
     bool isChinaAndroidDeploy() const { return _iapType == IAP_CHINA && isAndroid(); }
 
     /// The Chinese distribution platform; "" for any other build.

@@ -1,7 +1,5 @@
 #include "frame/resource/resource_key.h"
 
-#include "engine/animation/animation.h"
-#include "engine/animation/animation_library.h"
 #include "engine/graphics/pictures.h"
 
 namespace frame {
@@ -21,18 +19,6 @@ std::unique_ptr<engine::NineSlice> ResourceKey::getCCScale9Sprite(std::string_vi
     auto sprite = std::make_unique<engine::NineSlice>(getCCSpriteFrame(id));
     if (!insets.empty()) sprite->setCenter(insets);
     return sprite;
-}
-
-std::unique_ptr<engine::AtlasLabel> ResourceKey::getCCLabelAtlas(std::string_view id, std::string_view text,
-                                                                 float itemWidth, float itemHeight, char startChar) {
-    return std::make_unique<engine::AtlasLabel>(getCCSpriteFrame(id), text, engine::Size{itemWidth, itemHeight},
-                                                startChar);
-}
-
-std::unique_ptr<engine::Animation> ResourceKey::getSkeletonAnimation(std::string_view id) {
-    const auto data = isValid() ? engine::animations().find(id) : nullptr;
-    if (data) _bound->insert(data);
-    return std::make_unique<engine::Animation>(data);
 }
 
 }  // namespace frame

@@ -6,11 +6,6 @@
 
 #include "engine/scene/nine_slice.h"
 #include "engine/scene/sprite.h"
-#include "engine/text/atlas_label.h"
-
-namespace engine {
-class Animation;
-}
 
 namespace frame {
 
@@ -36,9 +31,6 @@ public:
     std::unique_ptr<engine::Sprite> getCCSprite(std::string_view id);
     /// `insets` is the rectangle that stretches; when empty, the picture's own.
     std::unique_ptr<engine::NineSlice> getCCScale9Sprite(std::string_view id, const engine::Rect& insets = {});
-    std::unique_ptr<engine::AtlasLabel> getCCLabelAtlas(std::string_view id, std::string_view text, float itemWidth,
-                                                        float itemHeight, char startChar);
-    std::unique_ptr<engine::Animation> getSkeletonAnimation(std::string_view id);
 
 private:
     friend class ResourceManager;

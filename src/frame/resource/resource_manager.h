@@ -25,7 +25,6 @@ public:
     /// Loads a resource now, textures decoded, and binds the key to it. Does nothing for a released key or unknown id.
     void bindKeyToResource(std::string_view id, ResourceKey& key, ResType type);
     void loadPlistResource(std::string_view id, ResourceKey& key) { bindKeyToResource(id, key, ResType::PLIST); }
-    void loadSpineDataResource(std::string_view id, ResourceKey& key) { bindKeyToResource(id, key, ResType::SPINE); }
 
     /// Loads a list over the coming frames, then calls `onFinished`, also when the key was released meanwhile.
     /// Guard the handler if its owner can die first.

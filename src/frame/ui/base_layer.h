@@ -18,7 +18,6 @@ public:
 
     /// Takes effect when the layer next enters the stage.
     void setKeyBackClickEnabled(bool enabled) { _keyBackClickEnabled = enabled; }
-    bool isKeyBackClickEnabled() const { return _keyBackClickEnabled; }
     bool onKeyBackClicked() override { return false; }
 
     ResourceKey& getResourceKey() { return _resKey; }

@@ -25,7 +25,6 @@ public:
     virtual bool isInButton(engine::Vec2 world) const;
 
     void setTouchEndCallBack(Callback callback) { _touchEndFunc = std::move(callback); }
-    const Callback& getTouchEndCallBack() const { return _touchEndFunc; }
     /// Whether the touches that it takes are kept from what lies behind; at first they are not.
     void setSwallow(bool swallow) { _swallow = swallow; }
     void setClickSoundEnable(bool enabled) { _clickSound = enabled; }
@@ -34,7 +33,6 @@ public:
 
     /// Whether presses are accepted.
     void setTouchEffectEnabled(bool enabled) { _enableTouchEffect = enabled; }
-    bool isTouchEffectEnabled() const { return _enableTouchEffect; }
     /// Grey and deaf, and back again.
     void disable() { setGrey(true); }
     void enable() { setGrey(false); }

@@ -52,11 +52,7 @@ void Panel::addRibbon(std::string_view title, const PanelLook& look) {
                             {ribbonWidth, kRibbonHeight});
     if (isHard && look.hardMark) addPicture(ribbon, kHardMarkPlace, res::HARD_DIFFI);
     const TextLook titleLook = kOutlined.sized(kTitleSize).outlined(isHard ? kHardTitleEdge : kTitleEdge);
-    _title = &addText(ribbon, kTitlePlace, title, titleLook.fitting(ribbonWidth - kRibbonEnds));
-}
-
-void Panel::setTitle(std::string_view title) {
-    if (_title) _title->setText(title);
+    addText(ribbon, kTitlePlace, title, titleLook.fitting(ribbonWidth - kRibbonEnds));
 }
 
 void Panel::onClose(Callback callback) {

@@ -39,7 +39,6 @@ public:
     float top() const { return height() / 2 - kTitleDepth; }
     float bottom() const { return kRim - height() / 2; }
 
-    void setTitle(std::string_view title);
     /// What the close button does.
     void onClose(Callback callback);
     /// Null when the look has none.
@@ -48,7 +47,6 @@ public:
 private:
     void addRibbon(std::string_view title, const PanelLook& look);
 
-    MyLabel* _title = nullptr;
     NodeButton* _closeButton = nullptr;
 };
 

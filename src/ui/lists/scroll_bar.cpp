@@ -15,7 +15,6 @@ using engine::Vec2;
 constexpr float kOverscroll = 20;
 constexpr float kSlideSeconds = 0.2F;
 constexpr float kWheelStep = 60;
-constexpr float kSeparatorThickness = 4;
 
 /// The part of a movement or of a size that lies along a step.
 float along(Vec2 vector, Vec2 step) {
@@ -50,12 +49,6 @@ engine::Node& ScrollBar::addItemSprite(std::unique_ptr<engine::Node> item) {
     const Vec2 place = contentSize().center() + step() * fromMiddle;
     item->setAnchor(engine::anchor::kCenter);
     item->setPosition(place);
-    if (!_separator.empty()) {
-        const float length = _type == Type::LR ? _itemSize.height : _itemSize.width;
-        auto& line = _contentLayer.add<engine::NineSlice>(_separator, engine::Size{length, kSeparatorThickness});
-        line.setRotation(_type == Type::LR ? 90 : 0);
-        line.setPosition(place + step() * pitch / 2);
-    }
     return _contentLayer.addChild(std::move(item));
 }
 

@@ -17,8 +17,6 @@ public:
 
     ScrollBar(Type type, engine::Size viewSize, engine::Size itemSize);
 
-    /// The picture to put after each item that is added from now on; at first there is none.
-    void setSeperateLine(std::string_view picture) { _separator = picture; }
     /// Appends an item, centred in its place.
     engine::Node& addItemSprite(std::unique_ptr<engine::Node> item);
     /// Appends an empty item of the items' size, to be filled.
@@ -43,7 +41,6 @@ private:
     Type _type;
     engine::Size _itemSize;
     engine::Node& _contentLayer;
-    std::string_view _separator;
     int _itemCount = 0;
     bool _touchEnabled = true;
 };

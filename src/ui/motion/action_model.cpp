@@ -36,10 +36,6 @@ Action getScaleSteps(std::initializer_list<ScaleStep> steps, float factor) {
     return sequence(std::move(actions));
 }
 
-Action getSimpleDelay(float seconds, Callback done) {
-    return after(seconds, std::move(done));
-}
-
 Action getSimpleMoveBy(float seconds, Vec2 offset, Callback done) {
     return sequence(moveBy(seconds, offset), call(std::move(done)));
 }

@@ -16,7 +16,6 @@ struct ScaleStep {
 /// Through these scales in turn, each times `factor`.
 engine::Action getScaleSteps(std::initializer_list<ScaleStep> steps, float factor = 1);
 
-engine::Action getSimpleDelay(float seconds, Callback done);
 engine::Action getSimpleMoveBy(float seconds, engine::Vec2 offset, Callback done = {});
 
 // Coming and going.

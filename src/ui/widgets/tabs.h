@@ -16,7 +16,6 @@ public:
     /// `onChange` hears of the tab that the player changes to.
     Tabs(float width, std::vector<std::string> titles, std::function<void(int index)> onChange);
 
-    int selected() const { return _selected; }
     /// Does not call back.
     void select(int index);
 

@@ -31,7 +31,7 @@ void await(Harness& game, const std::function<bool()>& moment) {
 }
 
 /// A sample board under the picture of `level`, after `play`.
-Stop onBoard(std::string name, std::string_view text, int level, Play play = {},
+Stop onBoard(std::string name, std::string_view text, int level, const Play& play = {},
              const board::LevelFacts& facts = playtest::veteranFacts()) {
     return {std::move(name), [=](Harness& game) {
                 ui::services().player.userData.boosters.addTool(ToolType::forceremove, 3);
@@ -41,7 +41,7 @@ Stop onBoard(std::string name, std::string_view text, int level, Play play = {},
             }};
 }
 
-Stop onLevel(std::string name, int level, Play play) {
+Stop onLevel(std::string name, int level, const Play& play) {
     return {std::move(name), [=](Harness& game) {
                 ui::services().player.userData.progress.setCurLevel(playtest::veteranFacts().curLevel);
                 LevelDriver driver(game);

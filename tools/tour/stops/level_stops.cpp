@@ -33,7 +33,7 @@ Hub& hub() {
 }
 
 /// A stop for what `open` brings up over a level in play.
-Stop inLevel(std::string name, int level, std::function<void()> open, double seconds = kSettleSeconds) {
+Stop inLevel(std::string name, int level, const std::function<void()>& open, double seconds = kSettleSeconds) {
     return {std::move(name), [=](Harness& game) {
                 ui::services().player.userData.progress.setCurLevel(kHardLevel);
                 ui::services().player.userData.purchases.setPurchased();  // No ad may cover the picture.
@@ -58,7 +58,7 @@ board::LevelResult endWith(int stars) {
 }
 
 void endWithVideo(bool isReady, int stars) {
-    const std::string answer = isReady ? "true" : "false";
+    std::string answer = isReady ? "true" : "false";
     ui::services().frame.bridge.define(platform::bridge_class::AdsHelper, "isVideoReady", [answer] { return answer; });
     hub().addLayerEndVictory(endWith(stars));
 }

@@ -17,7 +17,7 @@ using ui::services;
 using Act = std::function<void(Harness&)>;
 
 /// `prepare` runs before the map is shown at the player's `level`, and `act` on it.
-Stop onMap(std::string name, int level, Act prepare = {}, Act act = {}, double seconds = kSettleSeconds) {
+Stop onMap(std::string name, int level, const Act& prepare = {}, const Act& act = {}, double seconds = kSettleSeconds) {
     return {std::move(name), [=](Harness& game) {
                 keepMapScreensOnly(game);
                 reachLevel(game, level);
