@@ -97,8 +97,8 @@ LayerSendInfo* CustomManager::addLayerSendTip(std::string_view text, Callback on
     return static_cast<LayerSendInfo*>(place(std::move(toast), kToastZOrder, kToastOffset));
 }
 
-void CustomManager::addLayerGuide(int level, Callback onClose) {
-    auto guide = build(_makers->layerGuide, level, std::move(onClose));
+void CustomManager::addLayerGuide(int level) {
+    auto guide = build(_makers->layerGuide, level);
     if (!guide)
         return cueLevel(LevelCue::showTargetLayer);  // The level must not wait for a tutorial that never leaves.
     auto holder = std::make_unique<engine::Layer>();

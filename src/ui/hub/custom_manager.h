@@ -64,7 +64,7 @@ public:
     // Around a level.
     void addLayerStart(int level);
     /// Brings its own dimmer, which lies under the shared one.
-    void addLayerGuide(int level, Callback onClose = {});
+    void addLayerGuide(int level);
     /// Closes the tutorial at once, if one is open.
     void closeGuide();
     /// The target banner, on top of the level's display and without a dimmer.

@@ -41,7 +41,7 @@ struct ScreenMakers {
     // Around a level. A bool is the hard skin, but for the cover, where it means that a level is loading.
     Maker<int> layerStart;
     Maker<bool> layerEntering;
-    Maker<int, Callback> layerGuide;
+    Maker<int> layerGuide;
     Maker<std::vector<board::TargetCounter>> layerTarget;
     Maker<bool> layerPause, layerSureQuit, layerChooseBoost;
     Maker<core::ToolType> layerBuy;

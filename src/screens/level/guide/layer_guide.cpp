@@ -25,8 +25,7 @@ constexpr float kFaintOpacity = 0.3F * engine::kOpaque;
 
 }  // namespace
 
-LayerGuide::LayerGuide(int level, Callback onClose)
-    : _isOx(board::GuideGameModel::isRagingOxLevel(level)), _closeFunc(std::move(onClose)) {
+LayerGuide::LayerGuide(int level) : _isOx(board::GuideGameModel::isRagingOxLevel(level)) {
     muteEntrance();
     if (_isOx) {
         addRagingOx();
@@ -69,7 +68,6 @@ void LayerGuide::CloseFunc() {
 }
 
 void LayerGuide::onExit() {
-    if (_closeFunc) _closeFunc();
     if (!_isOx) services().customManager.cueLevel(LevelCue::showTargetLayer);
     PopLayer::onExit();
 }

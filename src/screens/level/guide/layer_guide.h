@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ui/callback.h"
 #include "ui/popup/pop_layer.h"
 
 namespace screens {
@@ -9,7 +8,7 @@ namespace screens {
 /// It shares a parent with a dimmer of its own, and takes that parent along when it closes.
 class LayerGuide : public ui::PopLayer {
 public:
-    LayerGuide(int level, ui::Callback onClose);
+    explicit LayerGuide(int level);
 
 protected:
     void CloseFunc() override;
@@ -21,7 +20,6 @@ private:
     void addRagingOx();
 
     bool _isOx;
-    ui::Callback _closeFunc;
 };
 
 }  // namespace screens
