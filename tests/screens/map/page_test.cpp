@@ -32,6 +32,38 @@ TEST_F(MapPage, EveryDesignHasFifteenButtonsThatLeadFromDoorToDoorWithoutTouchin
     }
 }
 
+TEST_F(MapPage, TheArrivalAimsAtTheNextButtonOrAtTheExitDoorWhereTheGateWaits) {
+    struct Case {
+        int current;
+        bool isGatePending;
+        int locate;
+        bool moveToNext;
+        int tag;
+    };
+    const Case cases[] = {
+        {31, false, 30, true, kExitDoor}, {30, true, 30, false, kExitDoor}, {30, false, 29, true, 15},
+        {30, false, 30, false, 15},       {45, true, 30, false, 15},        {31, false, 31, false, 1},
+    };
+    for (const auto [current, isGatePending, locate, moveToNext, tag] : cases) {
+        SCOPED_TRACE(testing::Message() << current << " " << isGatePending << " " << locate << " " << moveToNext);
+        profile().progress.setCurLevel(current);
+        profile().progress.setLock(isGatePending);
+        navigation().setLocateLevel(locate);
+        navigation().setMoveToNextEnabled(moveToNext);
+        EXPECT_EQ(navigation().getLevelTag(), tag);
+    }
+
+    // Only the first return after level 5 asks for a name; the cover's Play locates the current level itself.
+    profile().progress.setCurLevel(6);
+    for (const auto& [locate, isDue] : {std::pair{5, true}, {6, false}, {4, false}}) {
+        navigation().setLocateLevel(locate);
+        EXPECT_EQ(navigation().isEditGuideBoxShow(), isDue) << locate;
+    }
+    profile().progress.setCurLevel(7);
+    navigation().setLocateLevel(5);
+    EXPECT_FALSE(navigation().isEditGuideBoxShow());
+}
+
 TEST_F(MapPage, OnlyATapOnAnOpenButtonStartsItsLevel) {
     showMapAt(18);
     game.tap(button(4));
