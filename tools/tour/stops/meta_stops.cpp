@@ -82,6 +82,12 @@ void openSignInOnDayFive(Harness& game) {
     hub().addLayerSignIn();
 }
 
+/// As from the plus bar: today is taken, and the popup only shows the run.
+void openSignInAfterClaiming() {
+    profile().daily.acceptDailyReward();
+    hub().addLayerSignIn();
+}
+
 void openWheel() {
     services().player.adsManager.setVideoReady(true);
     hub().addLayerSpin();
@@ -119,6 +125,7 @@ Stops metaStops() {
             "sign-in", [] {}, openSignInOnDayFive),
         onMap(
             "sign-in-claimed", [] { hub().addLayerSignIn(); }, tapText(res::text::Claim), kMidFlight),
+        onMap("sign-in-viewed", openSignInAfterClaiming),
         onMap("wheel", openWheel),
         onMap(
             "wheel-prize", openWheel, [](Harness&) { hub().sendWatchComplete(); },
