@@ -58,6 +58,15 @@ TEST_F(TableTest, AFlickGlidesOnAndPressesNoButton) {
     EXPECT_EQ(trace, "");
 }
 
+TEST_F(TableTest, ATouchThatMovesMoreThanFivePointsAlongIsADragAndNoTap) {
+    addTable(Axis::vertical);
+    drag({3, 5}, 1);
+    drag({0, 6}, 1);
+    drag({0, -2}, 2);
+    drag({0, -3}, 2);
+    EXPECT_EQ(trace, "1 1");
+}
+
 TEST_F(TableTest, SpringsBackAtBothEnds) {
     count = 4;
     TableView& table = addTable(Axis::vertical);

@@ -7,7 +7,8 @@
 namespace engine {
 namespace {
 
-constexpr float kDragThreshold = 8;
+/// A touch that has gone further than this along the axis is a drag, and no longer a tap on what lies inside.
+constexpr float kDragThreshold = 5;
 constexpr float kPullResistance = 0.35F;
 /// The weight of the last tick in the speed of a flick.
 constexpr float kSpeedSmoothing = 0.4F;
@@ -81,7 +82,7 @@ Claim ScrollView::grab(const Touch& touch) {
 
 void ScrollView::drag(const Touch& touch) {
     if (!_hasMoved) {
-        if (std::abs(along(touch.location - touch.start)) < kDragThreshold) return;
+        if (std::abs(along(touch.location - touch.start)) <= kDragThreshold) return;
         _hasMoved = true;
         events().captureTouch(touch, _touchPane);
     }
