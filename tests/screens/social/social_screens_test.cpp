@@ -165,6 +165,7 @@ TEST_F(SocialScreens, TheMailboxPaysEachLifeOnceAndClosesAfterTheLast) {
     loadFriends(players(3, R"(, "sendlife": 1)"));
     hub().addLayerMail();
     settle();
+    EXPECT_TRUE(game.findLabel("x1"));
     tapText(res::text::mail_accept);
     EXPECT_TRUE(game.find<LayerMailBox>());
 

@@ -17,18 +17,20 @@ using player::FriendRequest;
 using player::MessageType;
 
 constexpr engine::Size kAnswerSize{120, 50};
-constexpr float kAnswerX = 170;
+constexpr float kAnswerX = 172;
 
 struct MailLook {
     MessageType type;
     std::string_view words;
     std::string_view picture;
+    /// Lives are counted: "x1".
+    bool isCounted = false;
 };
 
 constexpr MailLook kLooks[] = {
     {MessageType::acceptFriend, res::text::mail_tip1, res::BEFRIEND},
-    {MessageType::sendLife, res::text::mail_tip2, res::ENERGY1},
-    {MessageType::giveLife, res::text::mail_tip3, res::ENERGY1},
+    {MessageType::sendLife, res::text::mail_tip2, res::ENERGY1, true},
+    {MessageType::giveLife, res::text::mail_tip3, res::ENERGY1, true},
     {MessageType::sendUnlock, res::text::mail_tip4, res::MAILUNLOCK},
 };
 
@@ -37,8 +39,9 @@ void describe(engine::Node& row, const FriendRequest& request) {
     addPlayerName(row, {-142, 28}, *request.info, 240);
     const auto look = std::ranges::find(kLooks, request.type, &MailLook::type);
     if (look == std::end(kLooks)) return;
-    addText(row, {-142, -16}, text(look->words), kBody.sized(19).colored(ink::kTeal).within({184, 52}).left());
-    addPicture(row, {74, -14}, look->picture, 54);
+    addText(row, {-142, -16}, text(look->words), kBody.sized(19).colored(ink::kTeal).within({168, 52}).left());
+    addPicture(row, {58, -12}, look->picture, 50);
+    if (look->isCounted) addText(row, {84, -12}, "x" + std::to_string(request.number), kOutlined.sized(22).left());
 }
 
 player::Mailbox& mailbox() {
