@@ -136,8 +136,11 @@ void FacebookManager::restoreFormerAccount() {
     if (!_formerCard) return;
     PlayerInfo& card = _userData.identity.getFacebookInfo();
     if (needToOverride()) {
+        // What the other account's user cleared: the boards show these until they are next counted.
         card.setScoreInfo(_formerCard->getScoreInfo());
         card.setGameStar(_formerCard->getGameStar());
+        card.setFishNum(_formerCard->getFishNum());
+        card.setHatNum(_formerCard->getHatNum());
     }
     card.resetFacebookInfo();
     if (_formerCard->isFacebookPlayer()) card.copyFbInfo(*_formerCard);

@@ -88,6 +88,8 @@ TEST_F(LoginTest, EveryKindOfFailurePutsTheFormerAccountBackAndSaves) {
             SCOPED_TRACE(fmt::format("{} after '{}'", name, formerId));
             presenter.events.clear();
             me().setScoreByLevel(1, 500);
+            card().setFishNum(7);
+            card().setHatNum(8);
             facebook().facebookLogin();
             me().wallet.addCoin(1);
             fail();
@@ -99,6 +101,7 @@ TEST_F(LoginTest, EveryKindOfFailurePutsTheFormerAccountBackAndSaves) {
             expectLoggedOut();
             EXPECT_EQ(card().getFacebookId(), formerId);
             EXPECT_EQ(card().getScoreByLevel(1), 500);
+            EXPECT_EQ(std::pair(card().getFishNum(), card().getHatNum()), std::pair(7, 8));
             EXPECT_EQ(saved()["curLevel"].integer(), 1);
             EXPECT_FALSE(services().saveRequest.isPending());
             EXPECT_THAT(http.requestsTo("savedata.php"), IsEmpty());
