@@ -98,8 +98,8 @@ void MarketModel::purchaseFinish(std::string_view productId, std::string_view pa
     _context.tracker.logPaySuccessFromPopPack(productId);
     if (payload.unlimitUnits > 0) _userData.energy.setUnlimit(payload.unlimitUnits * Energy::kUnlimitUnit);
     _userData.tasks.purchaseDiamond();
-    _dataManager.didSaveData();
     _context.presenter.sendEvent(frame::EVENT_ENDBUY_RESUME);
+    _dataManager.didSaveData();
     _context.presenter.updateMainFrameIcon();
 }
 
