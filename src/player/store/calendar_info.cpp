@@ -71,6 +71,7 @@ bool CalendarInfo::claim() {
     _saved.state[_saved.curDay] = 1;
     _toolModel.claimReward(getConfig(_saved.curDay + 1), kEventId);
     _context.statistics.sendCustomEvent(kEventId, _saved.curDay + 1);
+    _context.save.saveData();
     return true;
 }
 
