@@ -16,6 +16,7 @@ constexpr core::Seconds kOfferTime = 30 * core::kMinute;
 constexpr core::Seconds kCoolDown = 4 * core::kHour;
 constexpr core::Seconds kCoolDownAfterPurchase = 12 * core::kHour;
 constexpr int kChancePercent = 50;
+constexpr int kCertainPercent = 100;
 constexpr int kPlaysForCertainty = 3;
 
 }  // namespace
@@ -35,8 +36,11 @@ core::Json SuperpackInfo::getData() const {
     return savedForm(_saved);
 }
 
+// The number is drawn also when the chance is certain, so that the draws do not depend on how much was played.
 bool SuperpackInfo::isSuperPackEnable() {
-    return hasCooledDown() && (_playTime >= kPlaysForCertainty || _context.random.between(1, 100) <= kChancePercent);
+    if (!hasCooledDown()) return false;
+    const int chance = _playTime >= kPlaysForCertainty ? kCertainPercent : kChancePercent;
+    return _context.random.between(1, kCertainPercent) <= chance;
 }
 
 void SuperpackInfo::setSuperPackEnable() {
