@@ -156,6 +156,8 @@ TEST_F(Controls, NumbersAndTimes) {
     EXPECT_EQ(countdownText(-5), "00:00:00");
     EXPECT_EQ(countdownText(core::kDay - 1), "23:59:59");
     EXPECT_EQ(countdownText(2 * core::kDay + 3661), "2d 01:01:01");
+    EXPECT_EQ(countdownText(core::kDay, core::kDay + 1, CountdownForm::units), "24h 00m 00s");
+    EXPECT_EQ(countdownText(2 * core::kDay + 3661, core::kDay, CountdownForm::units), "2d 01h 01m 01s");
 }
 
 }  // namespace

@@ -137,12 +137,13 @@ engine::Sprite& addGlow(engine::Node& parent, engine::Vec2 at, float side) {
 }
 
 engine::Node& addCountdown(engine::Node& parent, engine::Vec2 at, std::function<core::Seconds()> remaining,
-                           engine::Size size) {
+                           engine::Size size, CountdownForm form) {
     const float height = size.height;
     engine::Node& plate = addPill(parent, at, res::PLATE, size);
     addPicture(plate, {(height - size.width) / 2, 0}, res::CLOCK, height * 1.1F);
     addLiveText(
-        plate, {height * 0.4F, 0}, [remaining = std::move(remaining)] { return countdownText(remaining(), kDaysFrom); },
+        plate, {height * 0.4F, 0},
+        [remaining = std::move(remaining), form] { return countdownText(remaining(), kDaysFrom, form); },
         kOutlined.sized(height * kPlateText).fitting(size.width - height * 1.4F));
     return plate;
 }

@@ -52,6 +52,6 @@ engine::Node& addRewardRow(engine::Node& parent, engine::Vec2 at, const player::
 engine::Sprite& addGlow(engine::Node& parent, engine::Vec2 at, float side);
 /// A plate with a clock and the time that `remaining` answers.
 engine::Node& addCountdown(engine::Node& parent, engine::Vec2 at, std::function<core::Seconds()> remaining,
-                           engine::Size size = {210, 40});
+                           engine::Size size = {210, 40}, CountdownForm form = CountdownForm::clock);
 
 }  // namespace ui

@@ -64,15 +64,19 @@ MyLabel& addLiveText(engine::Node& parent, engine::Vec2 at, std::function<std::s
     return placeAt(dress(parent.add<LiveLabel>(std::move(source), look), look), at);
 }
 
-std::string countdownText(core::Seconds remaining, core::Seconds daysFrom) {
+std::string countdownText(core::Seconds remaining, core::Seconds daysFrom, CountdownForm form) {
     using namespace core;
     const Seconds rest = std::max<Seconds>(remaining, 0);
     const auto twoDigits = [](Seconds count) { return fmt::format("{:02}", count); };
     const std::string hours = twoDigits((rest < daysFrom ? rest : rest % kDay) / kHour);
     const std::string minutes = twoDigits(rest % kHour / kMinute);
     const std::string seconds = twoDigits(rest % kMinute);
-    if (rest < daysFrom) return ui::text(res::text::endsformatstring_2, hours, minutes, seconds);
-    return ui::text(res::text::endsformatstring_1, rest / kDay, hours, minutes, seconds);
+    const bool named = form == CountdownForm::units;
+    if (rest < daysFrom) {
+        return ui::text(named ? res::text::endsformatstring_4 : res::text::endsformatstring_2, hours, minutes, seconds);
+    }
+    return ui::text(named ? res::text::endsformatstring_3 : res::text::endsformatstring_1, rest / kDay, hours, minutes,
+                    seconds);
 }
 
 }  // namespace ui

@@ -73,8 +73,12 @@ MyLabel& addText(engine::Node& parent, engine::Vec2 at, std::string_view words, 
 MyLabel& addLiveText(engine::Node& parent, engine::Vec2 at, std::function<std::string()> source,
                      const TextLook& look = kBody);
 
-/// "2d 03:04:05", or without the days when there are none. Time that has run out counts as none.
+/// How a countdown is written: "2d 03:04:05", or with each unit named, "2d 03h 04m 05s".
+enum class CountdownForm { clock, units };
+
+/// The time left, or without the days when there are none. Time that has run out counts as none.
 /// With less than `daysFrom` left, whole days are shown as hours.
-std::string countdownText(core::Seconds remaining, core::Seconds daysFrom = core::kDay);
+std::string countdownText(core::Seconds remaining, core::Seconds daysFrom = core::kDay,
+                          CountdownForm form = CountdownForm::clock);
 
 }  // namespace ui

@@ -26,6 +26,11 @@ TEST_F(PosterTest, APackCountsDownAndClosesWithItsWindow) {
     hub().addLayerPoster(Poster::summerPack);
     playtest::announcePacks(game, {});
     game.waitUntilGone<LayerActivityPoster>(kSettled);
+
+    // The lunar new year's poster names the units.
+    playtest::announcePacks(game, {FestivalType::ChineseyearPack}, 1, core::kDay + 1);
+    hub().addLayerPoster(Poster::ChineseyearPack);
+    EXPECT_TRUE(game.findLabel("1d 00h 00m 01s"));
 }
 
 TEST_F(PosterTest, WhatHasNothingToShowDoesNotOpen) {

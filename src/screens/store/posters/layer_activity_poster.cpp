@@ -42,7 +42,7 @@ LayerActivityPoster::LayerActivityPoster(const PackPoster& poster, const player:
     : _activityType(poster.type) {
     PosterCard& card = addPosterCard(poster.picture, poster.title);
     card.addGoods(goodsOf(pack, poster.order));
-    card.addCountdown([this] { return getRemainTime(); });
+    card.addCountdown([this] { return getRemainTime(); }, poster.countdown);
     card.addListPrice(pack.origin);
     card.addMainButton(priceText(pack.cost), poster.buyColor, [this, &pack] {
         if (closeLayer()) services().player.iapManager.buyPack(pack);

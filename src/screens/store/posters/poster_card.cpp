@@ -51,8 +51,8 @@ void PosterCard::addHelp(std::string_view words) {
     addText(addCard(*this, belowTop(kHelpDepth), kHelpSize), {0, 3}, words, kBody.sized(24).within({456, 96}));
 }
 
-void PosterCard::addCountdown(std::function<core::Seconds()> remaining) {
-    ui::addCountdown(*this, belowTop(kPlateDepth), std::move(remaining), kPlateSize);
+void PosterCard::addCountdown(std::function<core::Seconds()> remaining, CountdownForm form) {
+    ui::addCountdown(*this, belowTop(kPlateDepth), std::move(remaining), kPlateSize, form);
 }
 
 void PosterCard::addCaption(std::string_view words) {

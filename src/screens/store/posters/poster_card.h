@@ -6,6 +6,7 @@
 #include "engine/scene/sprite.h"
 #include "player/amounts.h"
 #include "ui/kit/buttons.h"
+#include "ui/kit/text.h"
 
 namespace screens {
 
@@ -18,7 +19,7 @@ public:
     void addGoods(const player::Rewards& goods);
     void addHelp(std::string_view words);
     /// Either of these goes on a plate above the tray.
-    void addCountdown(std::function<core::Seconds()> remaining);
+    void addCountdown(std::function<core::Seconds()> remaining, ui::CountdownForm form = ui::CountdownForm::clock);
     void addCaption(std::string_view words);
 
     /// Struck through, above the button.

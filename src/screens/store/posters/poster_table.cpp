@@ -23,7 +23,10 @@ namespace key = res::text;
 constexpr PackPoster kPackPosters[] = {
     {blackFriday, res::BLACKFRIBACK, key::pack_black_friday},
     {newyearPack, res::NEWYEARBACK, key::pack_new_year},
-    {ChineseyearPack, res::CHINESEYEARBACK, key::pack_chinese_year},
+    {.type = ChineseyearPack,
+     .picture = res::CHINESEYEARBACK,
+     .title = key::pack_chinese_year,
+     .countdown = ui::CountdownForm::units},
     {valentinePack, res::VALENTINE_BACK, key::pack_valentine, {}, ButtonColor::green, GoodsOrder::diamondsToolsCoins},
     {easterPack, res::EASTERPACKBACK, key::pack_easter},
     {superPack, res::SUPERPACK, key::pack_super, res::SUPER_BAR, ButtonColor::blue},

@@ -4,6 +4,7 @@
 
 #include "player/store/catalogue.h"
 #include "ui/kit/buttons.h"
+#include "ui/kit/text.h"
 
 namespace player {
 class UserData;
@@ -27,6 +28,7 @@ struct PackPoster {
     std::string_view payerBadge{};
     ui::ButtonColor buyColor = ui::ButtonColor::green;
     GoodsOrder order = GoodsOrder::diamondsCoinsTools;
+    ui::CountdownForm countdown = ui::CountdownForm::clock;
 };
 
 /// The poster that leads to an event.
