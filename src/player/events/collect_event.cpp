@@ -93,7 +93,8 @@ void CollectEvent::askForBoard(std::optional<std::int64_t> period) {
 
 void CollectEvent::takeBoard(std::int64_t period, const core::JsonReader& reply) {
     const int total = (_context.identity.getFacebookInfo().*_traits.getCount)();
-    if (reply["me"].exists() && reply["me"]["score"].integer() != total) saveScore(period, total);
+    const auto serverTotal = reply["me"]["score"].integer();
+    if (serverTotal && *serverTotal != total) saveScore(period, total);
 
     for (const auto& row : reply["friends"].items()) {
         for (const auto& card : _context.social.friends) {

@@ -127,15 +127,21 @@ void CopyInfo::uploadScore() {
     int total = _saved.totalScore;
     addTo(total, _saved.dataScore);
     _isUploading = true;
-    _context.server.post("festivalscore.php", _context.festivalScoreForm(period()->level, total),
-                         _profile.guard([this, total](const std::string& answer) {
-                             _isUploading = false;
-                             confirmUpload(total, core::JsonReader::parse(answer));
-                         }),
-                         _profile.guard([this] {
-                             _isUploading = false;
-                             _context.presenter.sendEvent(frame::EVENT_SHOW_TIP);
-                         }));
+    const std::int64_t periodId = period()->level;
+    const Form form{{"userid", _context.identity.getId()},
+                    {"level", periodId},
+                    {"verify", _context.signScore(periodId, total)},
+                    {"countid", _context.serverClock.now()},
+                    {"score", total}};
+    auto onAnswer = _profile.guard([this, total](const std::string& answer) {
+        _isUploading = false;
+        confirmUpload(total, core::JsonReader::parse(answer));
+    });
+    auto onFailed = _profile.guard([this] {
+        _isUploading = false;
+        _context.presenter.sendEvent(frame::EVENT_SHOW_TIP);
+    });
+    _context.server.post("festivalscore.php", form, std::move(onAnswer), std::move(onFailed));
 }
 
 void CopyInfo::confirmUpload(int total, const core::JsonReader& reply) {

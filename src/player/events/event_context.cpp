@@ -21,17 +21,16 @@ void EventContext::reward(const Rewards& rewards, EventId eventId, int value) co
     statistics.sendCustomEvent(eventId, value);
 }
 
-Form EventContext::scoreForm(std::int64_t period, int score) const {
-    return {{"userid", identity.getId()},
-            {"score", score},
-            {"level", period},
-            {"verify", server.genVerifyString(identity.getId(), fmt::format("{}#{}", period, score))}};
+std::string EventContext::signScore(std::int64_t period, int score) const {
+    return server.genVerifyString(identity.getId(), fmt::format("{}#{}", period, score));
 }
 
 Form EventContext::festivalScoreForm(std::int64_t period, int score) const {
-    Form form = scoreForm(period, score);
-    form.emplace_back("countid", serverClock.now());
-    return form;
+    return {{"userid", identity.getId()},
+            {"score", score},
+            {"level", period},
+            {"verify", signScore(period, score)},
+            {"countid", serverClock.now()}};
 }
 
 bool isSuccess(const core::JsonReader& reply) {

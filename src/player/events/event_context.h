@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "player/context.h"
 #include "player/live/game_server.h"
@@ -25,8 +26,9 @@ struct EventContext : Context {
     bool pay(int diamonds, EventId eventId) const;
     /// Grants the rewards, and reports the claim with `value`.
     void reward(const Rewards& rewards, EventId eventId, int value = 1) const;
-    /// The fields of a signed score upload; for "festivalscore.php" with its time stamp.
-    Form scoreForm(std::int64_t period, int score) const;
+    /// The request signature of a score upload for that period.
+    std::string signScore(std::int64_t period, int score) const;
+    /// The fields of the fish adventure's and the Christmas event's upload to "festivalscore.php", in their order.
     Form festivalScoreForm(std::int64_t period, int score) const;
 };
 

@@ -99,8 +99,11 @@ void VsInfo::resendData() {
     if (checkChangeWeek() || !isTeamSet()) return;
     int score = _saved.weekTotal;
     addTo(score, _saved.remainData);
-    Form form = _context.scoreForm(_saved.level, score);
-    form.emplace_back("type", _saved.teamType);
+    const Form form{{"userid", _context.identity.getId()},
+                    {"score", score},
+                    {"type", _saved.teamType},
+                    {"level", _saved.level},
+                    {"verify", _context.signScore(_saved.level, score)}};
     _context.server.ask("jolvyactivityscore.php", form,
                         _period.guard([this](const core::JsonReader& reply) { acceptUpload(reply); }));
 }

@@ -1,3 +1,4 @@
+#include "core/text.h"
 #include "player/events/adventure_info.h"
 #include "player/events/cake_info.h"
 #include "player/events/christmas_info.h"
@@ -134,7 +135,7 @@ TEST_F(EventsTest, TheFriendsBoardIsSortedAndAStaleOwnScoreIsSentAgain) {
     http.clearRequests();
     for (
         const auto* reply :
-        {"{}", R"({"me": {"score": 60}})",
+        {"{}", R"({"me": {}})", R"({"me": {"score": 60}})",
          R"({"me": {"score": 0}, "friends": [{"userid": "ann", "score": "80"}, {}, {"userid": "bob", "score": 80}]})"}) {
         http.reply("festivalrank.php", reply);
         christmas().getChrismasScoreBoard();
@@ -144,7 +145,32 @@ TEST_F(EventsTest, TheFriendsBoardIsSortedAndAStaleOwnScoreIsSentAgain) {
     for (const auto& card : christmas().getBoardInfo()) order.push_back(card.getGameId());
     EXPECT_THAT(order, ElementsAre("bob", "ann", me().identity.getId(), "cy"));
     EXPECT_EQ(http.requestsTo("festivalscore.php").size(), 1U);
-    EXPECT_THAT(presenter.events, Contains("refreshChristmasBoard").Times(3));
+    EXPECT_THAT(presenter.events, Contains("refreshChristmasBoard").Times(4));
+}
+
+TEST_F(EventsTest, ScoreUploadsSendTheirFieldsInTheOrderOfEachEndpoint) {
+    const auto fieldsOf = [this](std::string_view endpoint) {
+        const std::string body = http.requestsTo(endpoint).back().post;
+        std::vector<std::string> names;
+        for (const auto pair : core::split(body, '&')) {
+            names.emplace_back(pair.substr(0, pair.find('=')));
+        }
+        return names;
+    };
+    open(ActivityType::dungeon);
+    fish().addCollect(10);
+    EXPECT_THAT(fieldsOf("festivalscore.php"), ElementsAre("game", "userid", "score", "level", "verify", "countid"));
+    open(ActivityType::levelcopy);
+    winChain(10);
+    EXPECT_THAT(fieldsOf("festivalscore.php"), ElementsAre("game", "userid", "level", "verify", "countid", "score"));
+    EXPECT_EQ(sent("festivalscore.php", "verify"),
+              services().gameServer.genVerifyString(me().identity.getId(), "20200001#30"));
+    open(ActivityType::vs);
+    contest().setTeamType(Team::dog);
+    contest().addTempData(5);
+    EXPECT_THAT(fieldsOf("jolvyactivityscore.php"), ElementsAre("game", "userid", "score", "type", "level", "verify"));
+    EXPECT_EQ(sent("jolvyactivityscore.php", "verify"),
+              services().gameServer.genVerifyString(me().identity.getId(), "20400001#5"));
 }
 
 TEST_F(EventsTest, ACakeNeedsItsWholeRecipeAndAChangeGivesAnotherOne) {
