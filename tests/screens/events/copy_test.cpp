@@ -113,7 +113,7 @@ TEST_F(CopyChallenge, OnlyTheCurrentStepOpensAndALossGoesBackToTheFirst) {
 
     hub().addCopyEnd({.copyChallenge = true, .stars = 2});
     game.run(kSettled);
-    EXPECT_TRUE(game.findLabel("Stage 2 of 3"));
+    EXPECT_TRUE(game.findLabel("Level 2"));
     tapText(res::text::ok);
     EXPECT_EQ(record().getCurLevel(), 1);
     EXPECT_FALSE(record().isPlaying());

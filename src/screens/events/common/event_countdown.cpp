@@ -25,14 +25,19 @@ std::string eventTimeText(core::Seconds remaining) {
     return text(res::text::ends_in, countdownText(remaining, 2 * core::kDay));
 }
 
-engine::Node& addEventCountdown(engine::Node& parent, engine::Vec2 at, std::function<core::Seconds()> remaining,
+engine::Node& addCountdownPlate(engine::Node& parent, engine::Vec2 at, std::function<std::string()> words,
                                 Callback onHelp) {
     engine::Node& plate = addPill(parent, at, res::PLATE, kPlateSize);
     addPicture(plate, {8 - kPlateSize.width / 2, 0}, res::CLOCK, kClockSide);
-    addLiveText(
-        plate, {2, 0}, [remaining = std::move(remaining)] { return eventTimeText(remaining()); }, kTimeLook);
+    addLiveText(plate, {2, 0}, std::move(words), kTimeLook);
     if (onHelp) addIconButton(plate, {kPlateSize.width / 2 - 4, -1}, res::HELP, std::move(onHelp), kHelpSide);
     return plate;
+}
+
+engine::Node& addEventCountdown(engine::Node& parent, engine::Vec2 at, std::function<core::Seconds()> remaining,
+                                Callback onHelp) {
+    return addCountdownPlate(
+        parent, at, [remaining = std::move(remaining)] { return eventTimeText(remaining()); }, std::move(onHelp));
 }
 
 engine::Node& addEventCountdown(engine::Node& parent, engine::Vec2 at, player::ActivityType activity, Callback onHelp) {

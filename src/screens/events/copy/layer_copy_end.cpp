@@ -31,7 +31,7 @@ LayerCopyEnd::LayerCopyEnd(const board::LevelResult& result) : _starsWon(result.
     addBackLight(*this, kStarsPlace, result.victory);
     _back = &placeAt(addPanel(kPanelSize, text(result.victory ? res::text::complete : res::text::failed)), kPanelPlace);
     setBouncingPart(*_back);
-    addText(*_back, {0, 154}, text(res::text::copy_step, record.getCurLevel(), player::CopyInfo::kSteps), kHeading);
+    addText(*_back, {0, 154}, text(res::text::Copy_level_title, record.getCurLevel()), kHeading);
     addTargetResults(addInset(*_back, {0, 72}, kTargetsSize), result);
     addText(*_back, {0, -42}, text(res::text::score_info, result.score),
             kOutlined.sized(38).colored(ink::kGold).fitting(kTargetsSize.width));

@@ -1,5 +1,7 @@
 #include "screens/events/copy/layer_copy_rank.h"
 
+#include <fmt/core.h>
+
 #include "player/events/copy_info.h"
 #include "player/services.h"
 #include "res/copy.h"
@@ -24,9 +26,22 @@ RankingRow rowOf(const player::PlayerInfo& card) {
 
 }  // namespace
 
+std::string copyRankTimeText(core::Seconds remaining) {
+    using namespace core;
+    if (remaining <= 0) return text(res::text::event_expire);
+    const Seconds days = remaining / kDay;
+    const Seconds minutes = remaining % kHour / kMinute;
+    const Seconds seconds = remaining % kMinute;
+    if (days > 1) {
+        return fmt::format(" Ends in {} days {:02}:{:02}:{:02} ", days, remaining % kDay / kHour, minutes, seconds);
+    }
+    return fmt::format(" Ends in {:02}:{:02}:{:02} ", remaining / kHour, minutes, seconds);
+}
+
 LayerCopyRank::LayerCopyRank() {
     Panel& panel = addPanel(kPanelSize, text(res::text::Rank));
-    addEventCountdown(panel, {0, 288}, player::ActivityType::levelcopy, [this] {
+    const auto timeLeft = [] { return copyRankTimeText(timeLeftOf(player::ActivityType::levelcopy)); };
+    addCountdownPlate(panel, {0, 288}, timeLeft, [this] {
         if (isCloseEnable()) services().customManager.addLayerCopyHelp();
     });
     _page = &addGroup(panel, {});

@@ -1,5 +1,7 @@
 #include "screens/events/copy/layer_copy_start.h"
 
+#include <fmt/core.h>
+
 #include "boardview/services.h"
 #include "player/events/copy_info.h"
 #include "player/services.h"
@@ -28,7 +30,7 @@ player::CopyInfo& record() {
 }  // namespace
 
 LayerCopyStart::LayerCopyStart(int step) : _step(step), _level(record().getConvertLevel()) {
-    Panel& panel = addPanel(kPanelSize, text(res::text::copy_step, step, player::CopyInfo::kSteps));
+    Panel& panel = addPanel(kPanelSize, fmt::format("LV.{}", step));
     addPicture(panel, {0, 138}, res::STARTPIC);
     addText(panel, {0, 12}, text(res::text::target), kHeading);
     auto& inset = addInset(panel, {0, -76}, kTargetsSize);

@@ -1,5 +1,7 @@
 #include "screens/events/fish/layer_dungeons.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "board/level/level_manager.h"
@@ -41,14 +43,24 @@ constexpr int kShortList = 5;
 
 }  // namespace
 
+std::string fishTimeText(core::Seconds remaining) {
+    using namespace core;
+    if (remaining <= 0) return text(res::text::event_expire);
+    const Seconds days = remaining / kDay;
+    const Seconds minutes = remaining % kHour / kMinute;
+    const std::string time = days > 1 ? fmt::format("{}d{}h{}m", days, remaining % kDay / kHour, minutes)
+                                      : fmt::format("{}h{}m{}s", remaining / kHour, minutes, remaining % kMinute);
+    return text(res::text::ends_in, time);
+}
+
 LayerDungeons::LayerDungeons()
     : SlidingScreen(res::DUNGEONSBACKGROUND), _record(services().player.userData.getAdvInfo()) {
     setTag(frame::LayerTag::layerDungeons);
     const float rise = spareHeight() * kRise;
     addPicture(*this, kTitleFish + engine::Vec2{0, rise}, res::DUNGEONDECFISH).setRotation(-12);
     addPicture(*this, {0, kTitleY + rise}, res::DUNGEONSTITLE);
-    addEventCountdown(
-        *this, {0, kCountdownY + rise}, [this] { return _record.getRemainTime(); },
+    addCountdownPlate(
+        *this, {0, kCountdownY + rise}, [this] { return fishTimeText(_record.getRemainTime()); },
         [this] {
             if (isCloseEnable()) services().customManager.addLayerDunDes();
         });

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "core/clock.h"
 #include "screens/events/common/sliding_screen.h"
 
 namespace player {
@@ -7,6 +10,9 @@ class AdventureInfo;
 }
 
 namespace screens {
+
+/// "Ends in 2d5h30m" from two whole days on, "Ends in 29h0m0s" under them, and from 0 on the word that it is over.
+std::string fishTimeText(core::Seconds remaining);
 
 class ChestPanel;
 class DailyPanel;
