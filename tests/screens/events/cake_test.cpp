@@ -137,7 +137,7 @@ TEST_F(CakeEvent, WhileACakeIsMadeNothingElseIsPressedNorClosed) {
     game.tapText(res::text::cake_make);
     game.run(0.3);
     EXPECT_FALSE(ui::services().gates.staticCommonControlOpen);
-    tapLabel(std::to_string(CakeInfo::kChangePrice));
+    tapLabel(fmt::format("x{}", CakeInfo::kChangePrice));
     back();
     EXPECT_EQ(record().getCakeType(), type) << "the cake cannot be changed while it is made";
     EXPECT_EQ(profile().wallet.getDiamond(), 100);
@@ -149,7 +149,7 @@ TEST_F(CakeEvent, WhileACakeIsMadeNothingElseIsPressedNorClosed) {
     tapText(res::text::ok);
     const int diamonds = profile().wallet.getDiamond();
     const player::CakeType next = record().getCakeType();
-    tapLabel(std::to_string(CakeInfo::kChangePrice));
+    tapLabel(fmt::format("x{}", CakeInfo::kChangePrice));
     EXPECT_EQ(profile().wallet.getDiamond(), diamonds - CakeInfo::kChangePrice) << "and afterwards it can";
     EXPECT_NE(record().getCakeType(), next);
 }

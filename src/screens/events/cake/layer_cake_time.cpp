@@ -72,9 +72,7 @@ LayerCakeTime::LayerCakeTime() : _record(cakeRecord()) {
     });
     _cakeArea = &addGroup(panel, {});
     _materials = &addGroup(panel, {});
-    addLiveText(
-        panel, kInfoPlace, [this] { return text(_mode == Mode::make ? res::text::cake_ready : res::text::cake_info); },
-        kBody.sized(22).within({480, 56}));
+    addText(panel, kInfoPlace, text(res::text::cake_info), kBody.sized(22).within({480, 56}));
     _button = &addButton(panel, kButtonPlace, {.text = text(res::text::cake_make), .size = kButtonSize},
                          [this] { tapButton(); });
     createCake();
@@ -116,9 +114,10 @@ void LayerCakeTime::createCake() {
     words.setOpacity(engine::kOpaque / 2);
     words.run(fadeIn(0.5F));
     addButton(cloud, {0, -22},
-              {.color = ButtonColor::orange,
+              {.text = fmt::format("x{}", CakeInfo::kChangePrice),
+               .color = ButtonColor::orange,
                .size = kChangeSize,
-               .price = player::Goods{core::ToolType::diamond, CakeInfo::kChangePrice}},
+               .icon = res::MAINDIAMOND},
               [this] { changeCake(); });
     refreshCount();
 }
