@@ -122,6 +122,18 @@ TEST_F(CopyChallenge, OnlyTheCurrentStepOpensAndALossGoesBackToTheFirst) {
     EXPECT_FALSE(game.find<ui::PopLayer>()) << "backing out of the preview starts nothing";
 }
 
+TEST_F(CopyChallenge, AScoreToReachIsToldInTheStartPopupsCaptionAndNotAsATile) {
+    skipSteps(1);
+    const auto* level = ui::services().player.levels.findRecord(record().getConvertLevel().value());
+    auto& targets = const_cast<board::LevelConfig*>(level)->target;  // NOLINT: a record that asks for a score
+    targets.insert(targets.begin(), {core::Obs::fen, 5000});
+    hub().addCopyStart(2);
+    game.run(kSettled);
+    EXPECT_TRUE(game.findLabel("Target score: 5000"));
+    EXPECT_FALSE(game.findLabel("5000"));
+    EXPECT_TRUE(game.findLabel(std::to_string(targets.back().count)));
+}
+
 TEST_F(CopyChallenge, NothingStartsWithoutEnergyOrWithoutALevel) {
     while (profile().energy.costEnergy()) {
     }

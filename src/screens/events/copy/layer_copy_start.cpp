@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "boardview/services.h"
 #include "player/events/copy_info.h"
 #include "player/services.h"
@@ -32,11 +35,15 @@ player::CopyInfo& record() {
 LayerCopyStart::LayerCopyStart(int step) : _step(step), _level(record().getConvertLevel()) {
     Panel& panel = addPanel(kPanelSize, fmt::format("LV.{}", step));
     addPicture(panel, {0, 138}, res::STARTPIC);
-    addText(panel, {0, 12}, text(res::text::target), kHeading);
-    auto& inset = addInset(panel, {0, -76}, kTargetsSize);
-    if (_level) {
-        addTargetRow(inset, {0, 2}, services().player.levels.findRecord(*_level)->target, kTargetsSize.width - 30);
-    }
+    std::vector<board::Target> targets;
+    if (_level) targets = services().player.levels.findRecord(*_level)->target;
+    // A score to reach is told in the caption; the tiles are for what is to be collected.
+    const auto score = std::ranges::find(targets, core::Obs::fen, &board::Target::type);
+    const bool hasScore = score != targets.end();
+    addText(panel, {0, 12}, hasScore ? text(res::text::target_score, score->count) : text(res::text::target),
+            kHeading.fitting(kTargetsSize.width));
+    if (hasScore) targets.erase(score);
+    addTargetRow(addInset(panel, {0, -76}, kTargetsSize), {0, 2}, targets, kTargetsSize.width - 30);
 
     addRankButton(panel, {-118, kButtonsY}, *this).popIn(kButtonsDelay);
     const ButtonLook look{.text = step == 1 ? "" : text(res::text::play), .size = kCopyButtonSize};
