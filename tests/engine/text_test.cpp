@@ -25,7 +25,7 @@ TEST(Utf8, KeepsWellFormedTextAndReplacesTheRest) {
     }
 }
 
-TEST(LineBreaking, FollowsWordsAndJapanesePunctuation) {
+TEST(LineBreaking, FollowsWordsAndJapanesePausesAndPunctuation) {
     const std::pair<std::string_view, std::string_view> cases[] = {
         {"one two  three", "one|two|three"},
         {"a b c d", "a b c|d"},
@@ -35,6 +35,10 @@ TEST(LineBreaking, FollowsWordsAndJapanesePunctuation) {
         {"あいうえおかき", "あいうえお|かき"},
         {"あいうえお。か", "あいうえ|お。か"},
         {"あいうえ「お」", "あいうえ|「お」"},
+        {"あいう えおかき", "あいう|えおかき"},
+        {"あい！うえおか", "あい！|うえおか"},
+        {"あ！いうえおか", "あ！いうえ|おか"},
+        {"あい！うえおかきく", "あい！うえ|おかきく"},
     };
     for (const auto& [text, expected] : cases) {
         std::vector<Letter> letters;

@@ -12,6 +12,8 @@ namespace {
 constexpr std::u32string_view kNeverStartLine =
     U"、。，．・：；？！ー～）」』】ぁぃぅぇぉっゃゅょァィゥェォッャュョ…,.!?:;)%";
 constexpr std::u32string_view kNeverEndLine = U"（「『【(";
+/// After these a line ends at a pause in the sentence, not inside a word.
+constexpr std::u32string_view kEndsPhrase = U"、。，．！？）」』】!?,.;:)";
 
 bool isBlank(char32_t character) {
     return character == U' ' || character == U'\u3000';
@@ -36,31 +38,54 @@ bool mayBreakBetween(char32_t before, char32_t after) {
     return before == U'-' || isIdeographic(before) || isIdeographic(after);
 }
 
+/// A break that Japanese allows between any two characters, but that would split a word.
+bool splitsPhrase(char32_t before) {
+    return !isBlank(before) && before != U'-' && kEndsPhrase.find(before) == kEndsPhrase.npos;
+}
+
 TextLine lineOf(std::span<const Letter> letters) {
     TextLine line{letters};
     for (const Letter& letter : letters) line.width += letter.advance;
     return line;
 }
 
-void wrapParagraph(std::span<const Letter> letters, float maxWidth, std::vector<TextLine>& lines) {
+/// Greedy wrapping. With `atPauses`, a line ends at the last pause in its sentence rather than inside a word, as long
+/// as that leaves it at least half full and the paragraph no longer.
+void wrapParagraph(std::span<const Letter> letters, float maxWidth, std::vector<TextLine>& lines, bool atPauses);
+
+std::size_t lineCount(std::span<const Letter> letters, float maxWidth) {
+    std::vector<TextLine> lines;
+    wrapParagraph(letters, maxWidth, lines, false);
+    return lines.size();
+}
+
+void wrapParagraph(std::span<const Letter> letters, float maxWidth, std::vector<TextLine>& lines, bool atPauses) {
     constexpr float kRoundingSlack = 1e-3F;
     float width = 0;
     std::size_t lastBreak = 0;
+    std::size_t lastPause = 0;
     for (std::size_t i = 0; i < letters.size();) {
         const bool blank = isBlank(letters[i].character);
-        if (i > 0 && !blank && mayBreakBetween(letters[i - 1].character, letters[i].character)) lastBreak = i;
+        if (i > 0 && !blank && mayBreakBetween(letters[i - 1].character, letters[i].character)) {
+            lastBreak = i;
+            if (atPauses && !splitsPhrase(letters[i - 1].character) && width >= maxWidth / 2) lastPause = i;
+        }
         width += letters[i].advance;
         if (i == 0 || blank || width <= maxWidth + kRoundingSlack) {
             ++i;
             continue;
         }
-        const std::size_t next = lastBreak > 0 ? lastBreak : i;
+        std::size_t next = lastBreak > 0 ? lastBreak : i;
+        if (lastPause > 0 && lastPause < next &&
+            lineCount(letters.subspan(lastPause), maxWidth) <= lineCount(letters.subspan(next), maxWidth)) {
+            next = lastPause;
+        }
         std::size_t end = next;
         while (end > 0 && isBlank(letters[end - 1].character)) --end;
         lines.push_back(lineOf(letters.first(end)));
         lines.back().splitsWord = lastBreak == 0;
         letters = letters.subspan(next);
-        i = lastBreak = 0;
+        i = lastBreak = lastPause = 0;
         width = 0;
     }
     lines.push_back(lineOf(letters));
@@ -92,7 +117,7 @@ std::vector<TextLine> breakLines(std::span<const Letter> letters, float maxWidth
     std::vector<TextLine> lines;
     for (auto start = letters.begin();;) {
         const auto end = std::ranges::find(start, letters.end(), U'\n', &Letter::character);
-        wrapParagraph({start, end}, maxWidth, lines);
+        wrapParagraph({start, end}, maxWidth, lines, true);
         if (end == letters.end()) return lines;
         start = end + 1;
     }
