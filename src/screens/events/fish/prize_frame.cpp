@@ -10,7 +10,7 @@ namespace {
 using namespace ui;
 using namespace engine::act;
 
-constexpr float kHeadingY = 120;
+constexpr float kHeadingY = 112;
 constexpr float kInsetHeight = 138;
 constexpr float kTargetY = -62;
 constexpr engine::Size kTargetSize{150, 42};
@@ -31,7 +31,7 @@ PrizeFrame::PrizeFrame() {
 
 void PrizeFrame::setHeading(std::string_view words) {
     if (_heading) _heading->removeFromParent();
-    _heading = &addText(*this, {0, kHeadingY}, words, kHeading.sized(25).fitting(kSize.width - 36));
+    _heading = &addText(*this, {0, kHeadingY}, words, kHeading.sized(25).fitting(kSize.width - 60));
 }
 
 void PrizeFrame::setTarget(int fish) {
