@@ -28,8 +28,8 @@ using player::MilestoneState;
 constexpr auto kActivity = player::ActivityType::chrismas;
 constexpr int kBells = ChristmasInfo::kBells;
 
-constexpr float kTitleY = 452;
-constexpr float kCountdownY = 380;
+constexpr float kTitleY = 460;
+constexpr float kCountdownY = 408;
 /// Where the backdrop's garlands hold the bells: three from the left, three back from the right, one on top.
 constexpr std::array<engine::Vec2, kBells> kBellPlaces{
     {{-190, 30}, {0, 30}, {190, 30}, {130, 155}, {0, 155}, {-130, 155}, {0, 272}}};
