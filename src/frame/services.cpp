@@ -21,7 +21,7 @@ Services::Services(Host& host)
       commands(host.http, host.files, ServerUrls::from(host.config)),
       crashHelper(commands, host.clock),
       keyDispatcher(director.events()),
-      settings(host.preferences, host.clock),
+      settings(host.preferences),
       alwaysResourceKey(resourceManager.createResourceKey()),
       version(FlistInfo::createWithRequire(host.files).version),
       _resourceUpdates(scheduleManager.addFrameUpdateModule(resourceManager)),

@@ -28,16 +28,14 @@ TEST_F(Configuration, TheSettingsFileIsLaidOverTheDefaults) {
 }
 
 TEST_F(Configuration, ThePlayersSwitchesStartOnAndAreStoredAtOnce) {
-    Settings settings(host.preferences, clock);
-    EXPECT_TRUE(settings.isSoundEnabled() && settings.isMusicEnabled() && !settings.getHasShowRateTag());
+    Settings settings(host.preferences);
+    EXPECT_TRUE(settings.isSoundEnabled() && settings.isMusicEnabled());
     settings.enableMusic(false);
-    settings.setShowRate();
 
     platform::Preferences stored(host.files);
-    const Settings nextRun(stored, clock);
+    const Settings nextRun(stored);
     EXPECT_TRUE(nextRun.isSoundEnabled());
     EXPECT_FALSE(nextRun.isMusicEnabled());
-    EXPECT_EQ(nextRun.getLastShowRateTime(), clock.now());
 }
 
 TEST_F(Configuration, ThePackageNameComesFromThePhoneSideOnAndroidAlone) {

@@ -58,12 +58,9 @@ public:
     /// Credits the fish of one finished level.
     void addCollect(int collected);
     int getTotalNum() const { return _saved.totalNumber; }
-    /// Today's best single level.
-    int getTodayNum() const { return _saved.todayNumber; }
 
     /// The next daily stage to claim.
     int getTodayState() const { return _saved.oneDayBonus; }
-    bool hasTodayClaimed(int stage) const { return stage < _saved.oneDayBonus; }
     bool isTodayClaimable(int stage) const;
     bool isTomorrowShow() const { return _saved.oneDayBonus > kDailyStages; }
     /// Pays the next stage. False unless it is reached.

@@ -51,7 +51,6 @@ public:
 
     const std::string& getGameId() const { return _gameId; }
     void setGameId(std::string id) { _gameId = std::move(id); }
-    const std::string& getGameName() const { return _gameName; }
     void setGameName(std::string name) { _gameName = std::move(name); }
     int getAvatar() const { return _avatar; }
     /// The picture id of the avatar, "AVATOR_1" to "AVATOR_10".

@@ -21,8 +21,6 @@ public:
     /// A paying player sees no banners and no interstitials.
     bool hasPurchased() const { return _saved.purchased; }
     void setPurchased();
-    /// The device time of the last purchase that counted for the unlimited-energy offer; -1 for none.
-    core::Seconds getLastPurchase() const { return _saved.lastPurchaseTime; }
     /// The server's offer runs: any purchase now brings unlimited energy too.
     bool needShowUnlimit() const;
 

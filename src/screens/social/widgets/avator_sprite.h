@@ -14,8 +14,6 @@ class AvatorSprite : public engine::Node {
 public:
     AvatorSprite(player::Card card, float side);
 
-    /// Shows from the next refresh on.
-    void setInfo(player::Card card) { _info = std::move(card); }
     void onRefresh();
 
 private:
