@@ -4,12 +4,19 @@
 
 #include "boardview/motion/function_model.h"
 #include "engine/animation/animation.h"
+#include "engine/particles/particle_system.h"
 #include "res/hud.h"
 
 namespace boardview {
 namespace {
 
 constexpr int kMostLeaves = 5;
+/// A cat stone's smoke starts this far above it and rises as far again. On the first step it waits for the stone to
+/// open up.
+constexpr float kSmokeHeight = 24;
+constexpr float kSmokeRise = 0.3F;
+constexpr float kFirstStepSmokeWait = 0.4F;
+constexpr float kBurstSmokeHeight = 15;
 
 /// The stages count up from the fullest cabbage.
 int cabbageStage(int count) {
@@ -57,28 +64,36 @@ void CatstoneNode::setCount(int count) {
 void CatstoneNode::playHit(int count) {
     playSound(AudioType::catstoneEli);
     if (count == _count) return;
-    puff(24);
+    const float wait = count == board::kCatStoneFull - 1 ? kFirstStepSmokeWait : 0;
+    run(act::after(wait, [this] { puff(kSmokeHeight).run(act::moveBy(kSmokeRise, {0, kSmokeHeight})); }));
     setCount(count);
 }
 
 void CatstoneNode::playSmoke() {
     _count = board::kCatStoneFull;
     playThen(armature(), "pengfa3", [this] {
-        puff(15);
+        puff(kBurstSmokeHeight);
         playThen(armature(), "shengji3", "daiji1");
     });
 }
 
-void CatstoneNode::puff(float height) {
-    layers().burst(res::particle::smoke, position() + Vec2{0, height});
+engine::ParticleSystem& CatstoneNode::puff(float height) {
+    return layers().burst(res::particle::smoke, position() + Vec2{0, height});
 }
 
-GrassNode::GrassNode(const board::Piece& piece, const BoardLayers& layers) : BaseNode(piece, layers) {
-    playOutOfStep(showArmature(piece.count >= board::kGrassBottle ? Obs::grassbottle : Obs::grass), "daiji");
+GrassNode::GrassNode(const board::Piece& piece, const BoardLayers& layers)
+    : BaseNode(piece, layers), _isBottle(piece.count >= board::kGrassBottle) {
+    Animation& content = showArmature(_isBottle ? Obs::grassbottle : Obs::grass);
+    // Grass stands still; only the clod in its bottle bobs.
+    if (_isBottle) playOutOfStep(content, "daiji");
 }
 
 void GrassNode::playSpread() {
-    playThen(armature(), "start", "daiji");
+    if (_isBottle) {
+        playThen(armature(), "start", "daiji");
+    } else {
+        playOnly(armature(), "start");
+    }
 }
 
 void GrassNode::playSingleEffect() {

@@ -29,7 +29,7 @@ public:
 
 private:
     void setCount(int count);
-    void puff(float height);
+    engine::ParticleSystem& puff(float height);
 
     int _count = 0;
 };
@@ -44,6 +44,9 @@ public:
 
 protected:
     void playSingleEffect() override;
+
+private:
+    bool _isBottle;
 };
 
 }  // namespace boardview
