@@ -17,6 +17,7 @@ using board::Direction;
 
 constexpr int kMostBubbleLayers = 3;
 constexpr float kWebSlideTime = 0.3F;
+constexpr float kNetFadeTime = 0.5F;
 constexpr float kSwampScale = 1.08F;
 constexpr float kRightAngle = 90;
 
@@ -76,7 +77,7 @@ NetNode::NetNode(board::Cell cell, const BoardLayers& layers) : GridNode(cell, l
 void NetNode::tear() {
     playSound(AudioType::cirrus);
     layers().flash(Obs::netEli, position());
-    run(act::sequence(act::together(act::fadeOut(0.3F), act::scaleTo(0.3F, 1.2F)), act::removeSelf()));
+    run(act::sequence(act::fadeOut(kNetFadeTime), act::removeSelf()));
 }
 
 SpiderNode::SpiderNode(board::Cell cell, const BoardLayers& layers, int count)

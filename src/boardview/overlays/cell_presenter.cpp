@@ -18,6 +18,9 @@ using board::Cell;
 constexpr float kBeltTime = board::timing::kBeltMove;
 /// By hits left, from 1.
 constexpr Obs kFenceStages[board::kFenceHits] = {Obs::line2, Obs::line1, Obs::line};
+/// A broken stage swells and pales before the next one stands alone.
+constexpr float kFenceBreak = 0.4F;
+constexpr float kBrokenFenceOpacity = 80;
 
 /// Where a belt jumps back to its start, things fade off its end and fade in from behind its start.
 Action slideOff(Vec2 step) {
@@ -110,7 +113,8 @@ void CellPresenter::netRemoved(Cell cell) {
 void CellPresenter::fenceHit(board::Edge edge, int hitsLeft) {
     if (const auto broken = _fences.extract({edge.cell, edge.upright}); broken && broken.mapped()) {
         broken.mapped()->run(
-            act::sequence(act::together(act::fadeOut(0.4F), act::scaleTo(0.4F, 2)), act::removeSelf()));
+            act::sequence(act::together(act::fadeTo(kFenceBreak, kBrokenFenceOpacity), act::scaleTo(kFenceBreak, 2)),
+                          act::removeSelf()));
     }
     addFence(edge, hitsLeft);
 }
