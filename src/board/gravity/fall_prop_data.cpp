@@ -43,6 +43,7 @@ FallPropData::FallPropData(const LevelConfig& config, core::Random& random) : _l
 void FallPropData::rescale(std::vector<Chance>& chances) {
     std::int64_t sum = 0;
     for (const Chance& chance : chances) sum += chance.weight;
+    if (sum <= 0) return;
     int rest = kWholeShare;
     for (Chance& chance : chances) {
         chance.weight = static_cast<int>(std::int64_t{chance.weight} * kWholeShare / sum);

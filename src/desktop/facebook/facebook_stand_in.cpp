@@ -36,7 +36,7 @@ public:
         const std::string account = _frame.host.preferences.getStringForKey(kAccountKey);
         engine::Scene* scene = _frame.director.runningScene();
         if (!scene) return answerLogin(account);
-        const auto onDone = [this, whenSignedIn](const std::string& name) {
+        const auto onDone = [this, whenSignedIn = std::move(whenSignedIn)](const std::string& name) {
             answerLogin(name);
             if (!name.empty() && whenSignedIn) whenSignedIn();
         };

@@ -151,7 +151,9 @@ void GlRenderer::drawQuads(const Batch& batch) {
     }
     const auto point = [&](GlProgram::Attribute attribute, GLint count, GLenum type, std::size_t offset) {
         const std::size_t start = 4 * batch.firstQuad * sizeof(Vertex) + offset;
-        glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(start));
+        // GL takes the offset into the bound buffer as a pointer.
+        glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Vertex),
+                              reinterpret_cast<void*>(start));  // NOLINT(performance-no-int-to-ptr)
     };
     point(GlProgram::position, 2, GL_FLOAT, offsetof(Vertex, position));
     point(GlProgram::texCoord, 2, GL_FLOAT, offsetof(Vertex, uv));

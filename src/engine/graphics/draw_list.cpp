@@ -1,6 +1,7 @@
 #include "engine/graphics/draw_list.h"
 
 #include <cassert>
+#include <cmath>
 #include <utility>
 
 #include "engine/graphics/shader.h"
@@ -20,7 +21,7 @@ Rect boundsOf(const std::array<Vec2, 4>& points) {
 }
 
 std::uint8_t toByte(float share) {
-    return static_cast<std::uint8_t>(std::min(1.F, std::max(0.F, share)) * kOpaque + 0.5F);
+    return static_cast<std::uint8_t>(std::lround(std::min(1.F, std::max(0.F, share)) * kOpaque));
 }
 
 Color premultiplied(Tint tint, Blend blend) {

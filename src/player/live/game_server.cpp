@@ -45,7 +45,7 @@ void GameServer::post(std::string_view endpoint, const Form& form, OnAnswer onAn
     command.addParam("game", convertCommonStringToUrlString(_platform.deploy.getGamePackageName()));
     for (const auto& [name, value] : form) command.addParam(name, convertCommonStringToUrlString(value));
     command.onSucceed(std::move(onAnswer));
-    if (onFailed) command.onFailed([onFailed](int, const std::string&) { onFailed(); });
+    if (onFailed) command.onFailed([onFailed = std::move(onFailed)](int, const std::string&) { onFailed(); });
     _platform.commands.send(command, _lifetime);
 }
 
