@@ -128,6 +128,8 @@ core::Json measureGame(int rounds) {
     harness::Options options;
     options.render = true;
     Harness game(options);
+    constexpr double kCoverSeconds = 4;
+    game.run(kCoverSeconds);  // the cover loads the animations and fills their pools, as for a player
     crowdMap(game);
 
     FrameMeter level(game);
