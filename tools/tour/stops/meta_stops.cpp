@@ -29,7 +29,8 @@ player::UserData& profile() {
 }
 
 /// A stop for what `open` brings up over the map, and what `act` then does on it.
-Stop onMap(std::string name, const std::function<void()>& open, const Visit& act = {}, double seconds = kSettleSeconds) {
+Stop onMap(std::string name, const std::function<void()>& open, const Visit& act = {},
+           double seconds = kSettleSeconds) {
     return {std::move(name), [=](Harness& game) {
                 services().player.timeLineModel.markSignIn();
                 harness::reachLevel(game, kLevel);
