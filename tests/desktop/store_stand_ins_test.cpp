@@ -28,7 +28,7 @@ TEST(Billing, OnlyBuyCompletesAPurchaseWhichWaitsForItsHandler) {
                                              [&] { game.tapText(res::text::buy); }};
     for (const auto& answer : answers) {
         player.iapManager.buyDiamonds(2);
-        EXPECT_TRUE(game.findLabel("diamond_2") && game.findLabel("$19.99"));
+        EXPECT_TRUE(game.findLabel("800 diamonds") && game.findLabel("$19.99"));
         answer();
         game.waitUntilGone<BillingBox>();
         game.step();
