@@ -207,9 +207,7 @@ void Monkey::back() {
 }
 
 void Monkey::swapOrTap() {
-    // A level's board is built some frames after its scene, once the scene's pictures are on the card.
-    const boardview::GameScene* scene = boardview::runningLevel();
-    const board::GameModel* level = scene && scene->getLogicLayer() ? scene->getGameModel() : nullptr;
+    const board::GameModel* level = playtest::boardInView();
     if (!level || playtest::frontPopup(_game)) return tap();
     note(fmt::format("swap in level {}", level->getLevel()));
     if (level->getPhase() == board::Phase::playersTurn) _driver.botMove();

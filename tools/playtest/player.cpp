@@ -45,7 +45,7 @@ bool is(const Node& node) {
 }
 
 bool isIn(Phase phase) {
-    const board::GameModel* level = boardview::runningModel();
+    const board::GameModel* level = boardInView();
     return level && level->getPhase() == phase;
 }
 

@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 #include <fmt/format.h>
 
+#include "boardview/level/game_scene.h"
 #include "desktop/stand_in_box.h"
 #include "engine/runtime/director.h"
 #include "engine/widgets/text_box.h"
@@ -37,6 +38,12 @@ Node* frontPopup(const harness::Harness& game) {
         const bool liesOnDimmer = dimmer && isPopupOver(node, *dimmer);
         return liesOnDimmer || isAnyOf<ui::PopLayer, desktop::StandInBox>(node);
     });
+}
+
+const board::GameModel* boardInView() {
+    // A level's board is built some frames after its scene, once the scene's pictures are on the card.
+    const boardview::GameScene* scene = boardview::runningLevel();
+    return scene && scene->getLogicLayer() ? scene->getGameModel() : nullptr;
 }
 
 std::vector<Node*> controlsIn(Node& root) {

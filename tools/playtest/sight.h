@@ -4,6 +4,10 @@
 
 #include "harness/harness.h"
 
+namespace board {
+class GameModel;
+}
+
 /// What a player can make out on the screen.
 namespace playtest {
 
@@ -11,6 +15,8 @@ namespace playtest {
 bool isPopupOver(const engine::Node& node, const engine::Node& dimmer);
 /// The popup, sliding screen or phone-side box in front of all others; null when the cover, map or level lies open.
 engine::Node* frontPopup(const harness::Harness& game);
+/// The running level once its board is built, and until the board is cleared away for an event's screen.
+const board::GameModel* boardInView();
 
 /// The buttons and text boxes below `root` that are in view and have their middle on the screen.
 std::vector<engine::Node*> controlsIn(engine::Node& root);

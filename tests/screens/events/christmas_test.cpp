@@ -1,5 +1,6 @@
 #include "res/christmas.h"
 #include "player/events/christmas_info.h"
+#include "playtest/player.h"
 #include "res/map.h"
 #include "screens/events/christmas/layer_christmas_dun.h"
 #include "screens/events/common/play_button.h"
@@ -128,6 +129,22 @@ TEST_F(ChristmasEvent, PlaysBeyondTheDailyOnesCostDiamondsAndANewDayRenewsThemOn
     tapText(res::text::play);
     EXPECT_TRUE(game.findText(res::text::event_no_level));
     EXPECT_EQ(record().getPlayTime(), 2) << "nothing is spent on a level that isn't there";
+}
+
+// Quitting clears the level's board away but keeps its scene, stopped at the player's turn, under the event's screen
+// and then under the cover on the way to the map.
+TEST_F(ChristmasEvent, APlayerWhoTakesOverAfterAQuitPlayFindsNoBoardToSwapOnAndGoesBackToTheMap) {
+    openScreen();
+    tapText(res::text::play);
+    driver.begin();
+    back();
+    tapText(res::text::quit);
+    tapText(res::text::quit);
+    game.waitFor<LayerChristmasDun>();
+
+    playtest::Player player(game);
+    player.playUntil([this] { return isMapClear(); });
+    EXPECT_EQ(player.movesMade(), 0);
 }
 
 TEST_F(ChristmasEvent, AWindowThatEndsDuringAPlayLeadsBackToTheMap) {
