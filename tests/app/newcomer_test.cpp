@@ -2,6 +2,7 @@
 
 #include "board/grid/grid.h"
 #include "board/matching/swap.h"
+#include "harness/map_play.h"
 #include "player/services.h"
 #include "playtest/player.h"
 #include "res/level.h"
@@ -83,6 +84,19 @@ TEST(Newcomer, PlaysThroughTheFirstGateAndFindsItAllAgainAfterARestart) {
     EXPECT_EQ(standing(), before);
     newcomer.playUntil([] { return boardview::runningModel() != nullptr; });
     EXPECT_EQ(boardview::runningModel()->getLevel(), 17);
+}
+
+TEST(Player, WaitsForEnergyAsLongAsItTakesOnAClockThatHasBeenPutBack) {
+    harness::Harness game;
+    game.run(1);
+    harness::reachLevel(game, 10);
+    while (profile().energy.costEnergy()) continue;
+    const core::Seconds drained = game.clock().now();
+    game.clock().setNow(drained - core::kWeek);
+
+    playtest::Player player(game);
+    player.playUntil([&player] { return player.movesMade() > 0; });
+    EXPECT_GT(game.clock().now(), drained);
 }
 
 }  // namespace

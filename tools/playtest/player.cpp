@@ -1,5 +1,7 @@
 #include "playtest/player.h"
 
+#include <algorithm>
+
 #include "board/level/level_manager.h"
 #include "desktop/store/billing_box.h"
 #include "engine/runtime/director.h"
@@ -53,6 +55,14 @@ player::UserData& profile() {
     return ui::services().player.userData;
 }
 
+/// How long to stay away for a level's energy: an hour, or longer once the clock has been put back.
+core::Seconds untilEnergyForALevel() {
+    using player::Energy;
+    constexpr core::Seconds kFromLevelToFull = (Energy::kFull - Energy::kLevelCost) * Energy::kRegeneration;
+    // A point comes once more than its time has passed.
+    return std::max(core::kHour, profile().energy.getMaxHeartDeltaTime() - kFromLevelToFull + 1);
+}
+
 }  // namespace
 
 void Player::playUntil(const std::function<bool()>& done) {
@@ -95,8 +105,11 @@ void Player::answer(Node& popup) {
     notice(popup);
     if (is<LayerStart>(popup)) {
         const player::Energy& energy = profile().energy;
-        if (energy.getHeart() < player::Energy::kLevelCost && !energy.isUnlimit()) _game.stayAway(core::kHour);
-        _game.tapText(res::text::play);
+        const bool isShort = energy.getHeart() < player::Energy::kLevelCost && !energy.isUnlimit();
+        const engine::Handle<Node> start = popup;
+        if (isShort) _game.stayAway(untilEnergyForALevel());
+        // A long wait brings the game back on its cover.
+        if (start) tapText(*start, res::text::play);
     } else if (is<LayerEndVictory>(popup)) {
         tapIfThere(harness::findPicture(popup, res::ENDARROW)) || tapText(popup, res::text::next_level) ||
             tapText(popup, res::text::retry);
