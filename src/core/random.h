@@ -25,6 +25,7 @@ public:
     int between(int low, int high) {
         assert(low <= high);
         const auto span = static_cast<std::uint64_t>(std::int64_t{high} - low + 1);
+        if (span == 0) return low;
         return static_cast<int>(low + static_cast<std::int64_t>(next() % span));
     }
     /// A position in a list of `size` items, which must not be empty.

@@ -142,7 +142,8 @@ Action together(std::vector<Action> parts) {
 
 Action repeat(Action action, int times) {
     if (times <= 0) return {};
-    return performedBy<Repeat>(action.duration() * times, action, times);
+    const double duration = action.duration() * times;
+    return performedBy<Repeat>(duration, std::move(action), times);
 }
 
 Action forever(Action action) {
@@ -151,7 +152,8 @@ Action forever(Action action) {
 }
 
 Action ease(Action action, std::function<float(float)> curve) {
-    return performedBy<Eased>(action.duration(), action, std::move(curve));
+    const double duration = action.duration();
+    return performedBy<Eased>(duration, std::move(action), std::move(curve));
 }
 
 Action easeIn(Action action, float rate) {
