@@ -72,7 +72,8 @@ Services::Services(const Platform& below, Presenter& presenter)
 }
 
 Services::~Services() {
-    dataManager.writePending();
+    facebookManager.restoreFormerAccount();
+    dataManager.writeAtExit();
 }
 
 void Services::start() {

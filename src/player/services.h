@@ -40,7 +40,7 @@ class Services {
 public:
     /// Builds the services. The presenter is not called before start(), nor by the destructor.
     Services(const Platform& below, Presenter& presenter);
-    /// Writes a pending save.
+    /// Writes a pending save, even during a login: then with the own card as it was before the login.
     ~Services();
 
     /// Loads the profile and what the last run stored, and sends the first requests.

@@ -225,16 +225,17 @@ TEST_F(SaveTest, ASaveWaitsForAPendingLoginAndGoingToTheBackgroundWritesIt) {
 TEST_F(SaveTest, TheFurtherProfileWinsACloudMergeUnlessTheAccountHasChanged) {
     struct Case {
         int cloudLevel;
-        bool needToOverride;
+        FormerAccount former;
         CloudMerge outcome;
     };
-    for (const Case& test : {Case{36, false, CloudMerge::replaced}, Case{35, false, CloudMerge::keptLocal},
-                             Case{2, true, CloudMerge::replaced}}) {
+    for (const Case& test :
+         {Case{36, FormerAccount::none, CloudMerge::replaced}, Case{35, FormerAccount::none, CloudMerge::keptLocal},
+          Case{35, FormerAccount::same, CloudMerge::keptLocal}, Case{2, FormerAccount::other, CloudMerge::replaced}}) {
         load(R"({"id": "local", "showId": "L", "curLevel": 35, "coin": 1})");
         const auto plain =
             fmt::format(R"({{"user": {{"id": "cloud", "showId": "C", "curLevel": {}, "coin": 2}}}})", test.cloudLevel);
 
-        EXPECT_EQ(data().updateData(cloudCopy(plain), test.needToOverride), test.outcome);
+        EXPECT_EQ(data().updateData(cloudCopy(plain), test.former), test.outcome);
         EXPECT_EQ(me().wallet.getCoin(), test.outcome == CloudMerge::replaced ? 2 : 1);
         EXPECT_EQ(me().identity.getShowId(), "C");
         EXPECT_EQ(sent("saveprofile.php", "userid"), "cloud");
@@ -246,17 +247,17 @@ TEST_F(SaveTest, AnUnsoundCloudCopyChangesNothing) {
     const std::string forged = R"({"userData": "{\"user\": {\"curLevel\": 99}}", "md5Digest": "0"})";
     for (const auto& text :
          {std::string("<html>"), std::string("{}"), forged, cloudCopy("not JSON"), cloudCopy("{}")}) {
-        EXPECT_EQ(data().updateData(text, true), CloudMerge::refused) << text;
+        EXPECT_EQ(data().updateData(text, FormerAccount::other), CloudMerge::refused) << text;
         EXPECT_EQ(me().getDataToSave().dump(), before);
     }
 }
 
 TEST_F(SaveTest, AnAccountWithoutACloudCopyKeepsAGuestButNotAnotherAccountsProfile) {
     load(R"({"curLevel": 20, "info": "42", "advInfo2": {"_totalNumber": 9}})");
-    EXPECT_EQ(data().updateData("", false), CloudMerge::noCloudCopy);
+    EXPECT_EQ(data().updateData("", FormerAccount::same), CloudMerge::noCloudCopy);
     EXPECT_EQ(me().progress.getCurLevel(), 20);
 
-    EXPECT_EQ(data().updateData("", true), CloudMerge::noCloudCopy);
+    EXPECT_EQ(data().updateData("", FormerAccount::other), CloudMerge::noCloudCopy);
     step();
     EXPECT_EQ(saved()["curLevel"].integer(), 1);
     EXPECT_EQ(saved()["advInfo2"]["_totalNumber"].integer(), 0);

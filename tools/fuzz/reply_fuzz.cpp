@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     services.serverManager.askForActivityTime();
     services.serverManager.askForEventTime();
     rig.http.pump();
-    services.dataManager.updateData(input, false);
+    services.dataManager.updateData(input, player::FormerAccount::same);
     services.statistics.sendPay(input);
     services.marketModel.purchaseFinish("super_pack_1", input);
     player::ScoreTable::fromJson(core::JsonReader::parse(input));

@@ -20,18 +20,16 @@ void CloudCopy::uploadDatasToServer(const std::string& plainRecord) {
                                  {"level", _userData.progress.getCurLevel()}});
 }
 
-void CloudCopy::downloadDatasFromServer(bool needToOverride, const std::function<void(bool)>& onDone) {
+void CloudCopy::downloadDatasFromServer(FormerAccount former, const std::function<void(bool)>& onDone) {
     cancelDownload();
     if (facebookId().empty()) return onDone(false);
-    const auto onAnswer = [this, needToOverride, onDone](const std::string& envelope) {
-        onDone(merge(envelope, needToOverride));
-    };
+    const auto onAnswer = [this, former, onDone](const std::string& envelope) { onDone(merge(envelope, former)); };
     _context.server.post("loaddata.php", {{"facebookid", facebookId()}}, _download.guard(onAnswer),
                          _download.guard([onDone] { onDone(false); }));
 }
 
-bool CloudCopy::merge(const std::string& envelope, bool needToOverride) {
-    const CloudMerge outcome = _with.dataManager.updateData(envelope, needToOverride);
+bool CloudCopy::merge(const std::string& envelope, FormerAccount former) {
+    const CloudMerge outcome = _with.dataManager.updateData(envelope, former);
     if (outcome == CloudMerge::refused) return false;
     if (outcome == CloudMerge::noCloudCopy) firstTimeLogin();
 

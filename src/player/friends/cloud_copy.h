@@ -13,6 +13,7 @@ class FacebookFriends;
 class OfferList;
 class RandomFriendsManager;
 class UserData;
+enum class FormerAccount;
 
 /// The copy of the save that the game server keeps for a Facebook account, and what makes the profile that account's.
 class CloudCopy {
@@ -31,13 +32,13 @@ public:
 
     /// Replaces the copy of the own card's account, if it has one. A failure is made good by the next save.
     void uploadDatasToServer(const std::string& plainRecord);
-    /// Fetches the account's copy and merges it, in place of any download under way. `needToOverride` says that the
-    /// profile is another account's. Unless `onDone` hears true, nothing has changed.
-    void downloadDatasFromServer(bool needToOverride, const std::function<void(bool isMerged)>& onDone);
+    /// Fetches the account's copy and merges it, in place of any download under way. `former` says whose the profile
+    /// was before this login. Unless `onDone` hears true, nothing has changed.
+    void downloadDatasFromServer(FormerAccount former, const std::function<void(bool isMerged)>& onDone);
     void cancelDownload() { _download.renew(); }
 
 private:
-    bool merge(const std::string& envelope, bool needToOverride);
+    bool merge(const std::string& envelope, FormerAccount former);
     void firstTimeLogin();
     void bindFacebookId(bool isFirstTimeLogin);
     const std::string& facebookId() const;

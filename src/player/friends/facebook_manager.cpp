@@ -9,6 +9,7 @@
 #include "player/friends/request_manager.h"
 #include "player/presenter.h"
 #include "player/profile/user_data.h"
+#include "player/save/data_manager.h"
 #include "player/save/save_request.h"
 #include "player/social_state.h"
 
@@ -96,13 +97,19 @@ void FacebookManager::onFacebookLogin(bool succeeded) {
     _with.facebookFriends.loadFacebookPics();
     _with.inbox.clearTotalRequest();
     _context.presenter.sendEvent(frame::EVENT_FACEBOOK_REFRESH_PICS);
-    _with.cloudCopy.downloadDatasFromServer(needToOverride(),
+    _with.cloudCopy.downloadDatasFromServer(formerAccount(),
                                             [this](bool isMerged) { isMerged ? completeLogin() : failLogin(); });
 }
 
+FormerAccount FacebookManager::formerAccount() const {
+    const PlayerInfo& card = _userData.identity.getFacebookInfo();
+    const std::string& formerId = (_formerCard ? *_formerCard : card).getFacebookId();
+    if (formerId.empty()) return FormerAccount::none;
+    return formerId == card.getFacebookId() ? FormerAccount::same : FormerAccount::other;
+}
+
 bool FacebookManager::needToOverride() const {
-    return _formerCard && !_formerCard->getFacebookId().empty() &&
-           _formerCard->getFacebookId() != _userData.identity.getFacebookInfo().getFacebookId();
+    return formerAccount() == FormerAccount::other;
 }
 
 void FacebookManager::awaitAnswer(float patience) {

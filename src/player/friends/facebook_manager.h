@@ -17,12 +17,14 @@ class CloudCopy;
 class FacebookFriends;
 class RequestManager;
 class UserData;
+enum class FormerAccount;
 
 /// Has the task and event list build its rows again. Posted here, without a row, after an invitation has gone out.
 inline constexpr std::string_view EVENT_RELOAD_LAYER = "Event_Reload_layer";
 
 /// The Facebook login, sharing and invitations. A login first asks the phone for the account, then merges that
-/// account's cloud copy; no save is written in between. However it ends, it posts "closeLoading" and "fb_log".
+/// account's cloud copy; until then nothing is uploaded, and only the end of the run writes the file. However it ends,
+/// it posts "closeLoading" and "fb_log".
 class FacebookManager final : private frame::FrameUpdateModule {
 public:
     /// The preference that keeps the player logged in from run to run.
@@ -60,6 +62,9 @@ public:
     void inviteFriends();
     /// Has the map redrawn, once, if a login for an invitation has completed.
     void refreshMap();
+    /// Puts the account that the own card held before the login under way back on it, for a save at the end of the
+    /// run: the next start's login then finds the profile as this one did. Without a login under way, does nothing.
+    void restoreFormerAccount();
 
 private:
     FacebookHelperJNI::Handlers handlers();
@@ -73,7 +78,7 @@ private:
     void completeLogin();
     void failLogin();
     void endLogin();
-    void restoreFormerAccount();
+    FormerAccount formerAccount() const;
     bool needToOverride() const;
     void setFacebookLogin(bool isLoggedIn);
 

@@ -92,29 +92,42 @@ void DataManager::writePending() {
     if (_context.save.isPending()) didSaveData();
 }
 
+void DataManager::writeAtExit() {
+    if (_context.social.isFacebookLoginFinish) return writePending();
+    // What was earned while the login waited would otherwise be lost.
+    if (_hasDataLoaded && _context.save.isPending()) write();
+}
+
 void DataManager::didSaveData() {
     if (!_hasDataLoaded || !_context.social.isFacebookLoginFinish) return saveData();
+    const std::optional<std::string> plain = write();
+    const auto& social = _context.social;
+    if (plain && social.hasFacebookLogin && social.uploadDatasToServer) social.uploadDatasToServer(*plain);
+}
+
+/// Gives the plain record that the file now holds, unless the write failed.
+std::optional<std::string> DataManager::write() {
     _context.save.clear();
     _crashHelper.dataWrite();
     ++_dataVersion;
 
-    const std::string plain = plainRecord();
+    std::string plain = plainRecord();
     if (const auto written = _file.write(_envelope.encrypt(plain)); !written) {
         core::log("Save data to file {} failed: {}", _file.path(), written.error().message);
-        return _crashHelper.dataWriteFailed();
+        _crashHelper.dataWriteFailed();
+        return std::nullopt;
     }
     _crashHelper.dataWriteFinish();
-    const auto& social = _context.social;
-    if (social.hasFacebookLogin && social.uploadDatasToServer) social.uploadDatasToServer(plain);
+    return plain;
 }
 
 std::string DataManager::plainRecord() {
     return core::Json::object({{"dataVersion", _dataVersion}, {"user", _userData.getDataToSave()}}).dump();
 }
 
-CloudMerge DataManager::updateData(std::string_view text, bool needToOverride) {
+CloudMerge DataManager::updateData(std::string_view text, FormerAccount former) {
     if (text.empty()) {
-        if (needToOverride) createNewDataForAccount();
+        if (former == FormerAccount::other) createNewDataForAccount();
         _userData.timeLineData.setIsNewBie(true);
         return CloudMerge::noCloudCopy;
     }
@@ -123,13 +136,22 @@ CloudMerge DataManager::updateData(std::string_view text, bool needToOverride) {
 
     _userData.timeLineData.setIsNewBie(false);
     saveData();
-    if (needToOverride || user["curLevel"].integerOr(0) > _userData.progress.getCurLevel()) {
+    if (takesCloudCopy(user, former)) {
         loadProfile(user);
         return CloudMerge::replaced;
     }
     _userData.identity.adoptId(user);
     _userData.saveProfile();
     return CloudMerge::keptLocal;
+}
+
+bool DataManager::takesCloudCopy(const core::JsonReader& user, FormerAccount former) const {
+    const int cloudLevel = user["curLevel"].integerOr(0);
+    const Progress& progress = _userData.progress;
+    if (former == FormerAccount::other || cloudLevel > progress.getCurLevel()) return true;
+    // A new install that signs in would otherwise send its empty profile up in place of the account's.
+    const bool hasWon = progress.getCurLevel() > 1 || progress.getTotalStar() > 0;
+    return former == FormerAccount::none && !hasWon && cloudLevel >= progress.getCurLevel();
 }
 
 void DataManager::createNewDataForAccount() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,13 @@ enum class CloudMerge {
     keptLocal,  ///< Only the cloud copy's game id was taken.
 };
 
+/// Whose the profile was when a Facebook login began.
+enum class FormerAccount {
+    none,   ///< Nobody's: a guest's that no account has had.
+    same,   ///< The account that logs in.
+    other,  ///< Another account's: the profile gives way to the cloud copy, whichever has come further.
+};
+
 /// Keeps the profile in its file: loads it at start-up, writes it on the frame after a change, merges the cloud copy.
 class DataManager final : private frame::FrameUpdateModule {
 public:
@@ -41,10 +49,12 @@ public:
     void didSaveData();
     /// Writes now if a write was asked for.
     void writePending();
+    /// The last write of a run, which a login under way does not hold back. Then only the file takes the profile: the
+    /// cloud copy is left for the next start's login to merge.
+    void writeAtExit();
 
-    /// The answer of the cloud download; empty when the account has no copy. `needToOverride` says that the profile
-    /// belongs to another Facebook account, and must give way whichever has come further.
-    CloudMerge updateData(std::string_view text, bool needToOverride);
+    /// The answer of the cloud download; empty when the account has no copy.
+    CloudMerge updateData(std::string_view text, FormerAccount former);
 
     /// What the next write protects, and what the cloud copy carries.
     std::string plainRecord();
@@ -52,6 +62,9 @@ public:
 private:
     void updateFrame(float /*dt*/) override { writePending(); }
 
+    std::optional<std::string> write();
+    /// Whether a sound cloud copy replaces the profile, rather than only giving it its game id.
+    bool takesCloudCopy(const core::JsonReader& user, FormerAccount former) const;
     void startAfterFailedLoad();
     void createNewData();
     void createNewDataForAccount();
