@@ -120,6 +120,7 @@ TEST_F(SignInElsewhere, QuittingWhileTheCopyIsOnItsWayKeepsWhatWasEarnedForTheNe
         int level;  ///< What the next start's login leaves.
         int coins;
     };
+    // Bob's profile gives way to Ann's copy, as it would have without the quit; a guest who has played keeps its own.
     std::uint64_t seed = 2;
     for (const Case& test : {Case{"bob", 9, 2345}, Case{"", 12, 800}}) {
         SCOPED_TRACE(test.formerAccount);
