@@ -36,7 +36,11 @@ void PatchDownloader::download(std::size_t index) {
     core::log("download File {} start", item.fileName);
     const std::string signaturePath = _directory.getTmpSaveRoot() + item.fileName + std::string(kSignatureSuffix);
     const auto onSignature = [=, this] { downloadZip(index, _host.files.getTextFileContent(signaturePath)); };
-    _commands.download(commandFor(item, kSignatureSuffix).setNeedMd5Check(false).onSucceed(onSignature), _chain);
+    _commands.download(commandFor(item, kSignatureSuffix)
+                           .setNeedMd5Check(false)
+                           .setMaxBytes(MAX_SIGNATURE_BYTES)
+                           .onSucceed(onSignature),
+                       _chain);
 }
 
 void PatchDownloader::downloadZip(std::size_t index, std::string signature) {

@@ -15,6 +15,8 @@ struct Host;
 class PatchDownloader {
 public:
     static constexpr int DOWNLOAD_RETRY_COUNT = 3;
+    /// An Ed25519 signature has 64 bytes. Anything much longer is no signature, and is cut off as it arrives.
+    static constexpr std::size_t MAX_SIGNATURE_BYTES = 4 << 10;
 
     PatchDownloader(Host& host, CommandManager& commands, const UpdateDirectory& directory, PatchList& patches)
         : _host(host), _commands(commands), _directory(directory), _patches(patches) {}
