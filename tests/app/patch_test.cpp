@@ -26,6 +26,9 @@ constexpr int kPackageVersion = 28;
 /// The patch shrinks this picture to 4 by 4 points.
 constexpr std::string_view kPicture = "APP_ICON";
 constexpr float kPatchedWidth = 4;
+/// A patch whose signature, as its host serves it, would fill 50 MiB.
+constexpr std::string_view kHugelySigned = "hugely-signed.zip";
+constexpr std::size_t kHugeSignatureBytes = 50 << 20;
 
 /// All shell commands of docs/patches.md.
 std::string documentedCommands(const platform::FileUtil& files) {
@@ -58,11 +61,22 @@ struct Patches : testing::Test {
             response.set_content(read("update-info.json"), "application/json");
         });
         routes.Get("/resource/1/k7/(.*)", [this](const httplib::Request& request, httplib::Response& response) {
+            if (request.matches[1] == fmt::format("{}.sig", kHugelySigned)) return sendHugeSignature(response);
             const std::string content = read(request.matches[1]);
             if (content.empty()) return void(response.status = 404);
             if (cutsZips && request.path.ends_with(".zip")) return support::LoopbackServer::sendHalf(response, content);
             response.set_content(content, "application/octet-stream");
         });
+    }
+
+    void sendHugeSignature(httplib::Response& response) {
+        const auto provide = [this](std::size_t, std::size_t length, httplib::DataSink& sink) {
+            const std::string chunk(std::min<std::size_t>(length, 64 << 10), 's');
+            if (!sink.write(chunk.data(), chunk.size())) return false;
+            servedSignatureBytes += chunk.size();
+            return true;
+        };
+        response.set_content_provider(kHugeSignatureBytes, "application/octet-stream", provide);
     }
 
     std::string at(const std::string& name) const { return publisher.path() + name; }
@@ -87,6 +101,14 @@ struct Patches : testing::Test {
     harness::Options options() const {
         return {.config = *frame::AppConfig::parse(read("settings.json")), .server = server.url()};
     }
+    /// The patches' two work folders in the game's data folder, and what they hold.
+    static std::vector<std::string> workFiles(const Harness& game) {
+        std::vector<std::string> found;
+        for (const std::string& name : support::filesBelow(game.host().files.getWritablePath(), 2)) {
+            if (name.starts_with(".tmp")) found.push_back(name);
+        }
+        return found;
+    }
     static bool showsPatch(const Harness& game) {
         return game.director().pictures().frame(kPicture).size.width == kPatchedWidth;
     }
@@ -97,7 +119,7 @@ struct Patches : testing::Test {
         EXPECT_EQ(game.log().count("Download patch failed"), 1);
         EXPECT_TRUE(game.log().contains(reason));
         const std::string data = game.host().files.getWritablePath();
-        EXPECT_FALSE(files.isDirectoryExist(data + ".tmp_unzip_v2"));
+        EXPECT_THAT(workFiles(game), testing::IsEmpty());
         game.restart();
         EXPECT_EQ(game.launchCount(), 1);
         EXPECT_EQ(game.frame().version.resVersion, kPackageVersion);
@@ -109,6 +131,7 @@ struct Patches : testing::Test {
     platform::TemporaryFolder publisher;
     platform::FileUtil files{publisher.path()};
     std::atomic<bool> cutsZips = false;
+    std::atomic<std::size_t> servedSignatureBytes = 0;
     support::LoopbackServer server{[this](httplib::Server& routes) { addRoutes(routes); }};
 };
 
@@ -142,6 +165,26 @@ TEST_F(Patches, AChainIsAppliedInOrderByAReload) {
     EXPECT_EQ(game.frame().version.resVersion, 30);
     EXPECT_TRUE(showsPatch(game));
     EXPECT_EQ(game.frame().localization.getLocalizedString("moo"), "Moo!");
+}
+
+TEST_F(Patches, APatchLeavesFilesOnlyWhileItIsOnItsWay) {
+    ASSERT_TRUE(files.writeFile(at(std::string(kHugelySigned)), support::makeZip({manifest30})));
+    announce({"patch-29.zip", std::string(kHugelySigned)});
+    Harness game(options());
+    game.step();
+    EXPECT_TRUE(game.log().contains("the answer is too large"));
+    EXPECT_LT(servedSignatureBytes, kHugeSignatureBytes) << "the signature was taken whole";
+    EXPECT_THAT(workFiles(game), testing::ElementsAre(".tmp_unzip_v2/", ".tmp_unzip_v2/patch-29.zip_tmp/", ".tmp_v2/",
+                                                      ".tmp_v2/patch-29.zip", ".tmp_v2/patch-29.zip.sig"));
+
+    // The next start applies 29, and is offered a patch that is refused only once its zip was saved.
+    publishSigned("evil.zip", {manifest30, {"../../.upd_v2/src/flist.json", manifest30.content}});
+    announce({"evil.zip"});
+    game.restart();
+    game.step();
+    EXPECT_EQ(game.frame().version.resVersion, 29);
+    EXPECT_TRUE(game.log().contains("is not allowed"));
+    EXPECT_THAT(workFiles(game), testing::IsEmpty());
 }
 
 TEST_F(Patches, ASignatureByAnotherKeyStopsTheChain) {

@@ -6,12 +6,15 @@
 #include "frame/updater/flist_info.h"
 #include "frame/updater/updater_manager.h"
 #include "platform/bridge/native_bridge.h"
+#include "support/paths.h"
 
 namespace frame {
 namespace {
 
 using platform::FileOperation;
 using testing::AnyOf;
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 constexpr std::string_view kUpdateEndpoint = "resource.php";
 
@@ -37,6 +40,19 @@ struct Updater : HostFixture {
     }
     void unpackPatch(int version) {
         writeCopy(fmt::format(".tmp_unzip_v2/{}.zip_tmp", version), DOWNLOAD_FLIST, version);
+    }
+    void leavePatchFiles(int version) {
+        unpackPatch(version);
+        for (const auto* suffix : {".zip", ".zip.sig", ".zip.tmp"})
+            write(fmt::format(".tmp_v2/{}{}", version, suffix), "");
+    }
+    /// The patches' two work folders and what they hold.
+    std::vector<std::string> workFiles() {
+        std::vector<std::string> found;
+        for (const std::string& name : support::filesBelow(host.files.getWritablePath(), 2)) {
+            if (name.starts_with(".tmp")) found.push_back(name);
+        }
+        return found;
     }
     void saveList(std::string_view json) { host.preferences.setStringForKey(PatchList::PATCH_STATUS_KEY, json); }
     std::string savedList() { return host.preferences.getStringForKey(PatchList::PATCH_STATUS_KEY); }
@@ -114,6 +130,24 @@ TEST_F(Updater, ReadyPatchesAreAppliedUpToTheFirstUnfinishedOne) {
     EXPECT_FALSE(exists(".tmp_unzip_v2/30.zip_tmp"));
     EXPECT_EQ(core::JsonReader::parse(savedList()).items().size(), 2U);
     EXPECT_EQ(launch(), 1);
+}
+
+TEST_F(Updater, OfThePatchFilesOnlyThoseOfReadyPatchesOutliveAStart) {
+    // 29 was dropped from the list by a reset, 30 is applied now, 31 will be downloaded afresh and 32 waits for it.
+    // Each also has the temporary file of a write that a power cut ended.
+    for (const int version : {29, 30, 31, 32}) leavePatchFiles(version);
+    saveList(R"([{"file": "30.zip", "status": 3}, {"file": "31.zip", "status": 1}, {"file": "32.zip", "status": 3}])");
+    EXPECT_EQ(launch(), 2);
+    EXPECT_EQ(running(), "30 30 30");
+    EXPECT_THAT(workFiles(), ElementsAre(".tmp_unzip_v2/", ".tmp_unzip_v2/32.zip_tmp/", ".tmp_v2/", ".tmp_v2/32.zip",
+                                         ".tmp_v2/32.zip.sig"));
+
+    // The server's new chain replaces the list, and 33 fails.
+    http.reply(kUpdateEndpoint, R"({"current": {"coreversion": 1, "cppversion": 1, "resversion": 33},
+                                    "resources": [{"file": "33.zip"}]})");
+    launch();
+    EXPECT_TRUE(log.contains("Download patch failed"));
+    EXPECT_THAT(workFiles(), IsEmpty());
 }
 
 TEST_F(Updater, AnInterruptedApplyOrAPatchWithoutManifestRestoresThePackage) {

@@ -91,6 +91,8 @@ TEST_F(Http, FailuresHaveACode) {
     EXPECT_EQ(get(server.url() + "absent").errorCode, 404);
     EXPECT_EQ(get(server.url() + "cut.zip").errorCode, http_error::transferFailed);
     EXPECT_EQ(get("http://127.0.0.1:1/").errorCode, http_error::transferFailed);
+    EXPECT_EQ(send({.method = HttpRequest::Method::get, .url = server.url() + "a.zip", .maxBytes = 10}).errorCode,
+              http_error::badContent);
 
     http = makeCurlHttp({.postTimeout = 50, .maxDownloadBytes = 10});
     EXPECT_EQ(send({.url = server.url() + "silent"}).errorCode, http_error::transferFailed);

@@ -1,5 +1,7 @@
 #include "support/paths.h"
 
+#include <algorithm>
+
 namespace support {
 
 std::filesystem::path sourceDir() {
@@ -7,6 +9,19 @@ std::filesystem::path sourceDir() {
 }
 std::filesystem::path binaryDir() {
     return BINARY_DIR;
+}
+
+std::vector<std::string> filesBelow(const std::filesystem::path& folder, int depth) {
+    std::vector<std::string> found;
+    std::error_code missing;
+    for (std::filesystem::recursive_directory_iterator entry(folder, missing), end; !missing && entry != end;
+         entry.increment(missing)) {
+        if (entry.depth() + 1 >= depth) entry.disable_recursion_pending();
+        const std::string name = std::filesystem::relative(entry->path(), folder).string();
+        found.push_back(entry->is_directory() ? name + "/" : name);
+    }
+    std::ranges::sort(found);
+    return found;
 }
 
 }  // namespace support

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace support {
 
@@ -8,5 +10,9 @@ namespace support {
 std::filesystem::path sourceDir();
 /// The build folder, which holds bin/ and res/.
 std::filesystem::path binaryDir();
+
+/// What `folder` holds down to `depth` levels below it, as relative paths in order, each folder's with a "/" after it.
+/// Nothing for a folder that is not there.
+std::vector<std::string> filesBelow(const std::filesystem::path& folder, int depth);
 
 }  // namespace support

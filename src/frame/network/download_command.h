@@ -18,6 +18,8 @@ public:
     DownloadCommand& setVerifier(std::function<bool(std::string_view content)> verify) {
         return set(_request.verify, std::move(verify));
     }
+    /// A longer file fails as soon as it passes `bytes`, and is never saved.
+    DownloadCommand& setMaxBytes(std::size_t bytes) { return set(_request.maxBytes, bytes); }
     /// How often to try again after a failure; at first never.
     DownloadCommand& setRetryCount(int count) { return set(_retryCount, count); }
 

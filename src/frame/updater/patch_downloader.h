@@ -11,10 +11,12 @@ class UpdateDirectory;
 struct Host;
 
 /// Fetches the patches of a list one after another, each behind its signature. A patch is unpacked only once its digest
-/// and its signature are good, and the first failure ends the chain.
+/// and its signature are good, and the first failure ends the chain and removes what the failed patch left.
 class PatchDownloader {
 public:
     static constexpr int DOWNLOAD_RETRY_COUNT = 3;
+    /// An Ed25519 signature has 64 bytes. Anything much longer is no signature, and is cut off as it arrives.
+    static constexpr std::size_t MAX_SIGNATURE_BYTES = 4 << 10;
 
     PatchDownloader(Host& host, CommandManager& commands, const UpdateDirectory& directory, PatchList& patches)
         : _host(host), _commands(commands), _directory(directory), _patches(patches) {}
@@ -26,7 +28,8 @@ private:
     void download(std::size_t index);
     void downloadZip(std::size_t index, std::string signature);
     void onDownloaded(std::size_t index);
-    DownloadCommand commandFor(const PatchItem& item, std::string_view suffix) const;
+    void onFailed(std::size_t index, int errorCode, std::string_view errorMessage);
+    DownloadCommand commandFor(std::size_t index, std::string_view suffix);
 
     Host& _host;
     CommandManager& _commands;

@@ -23,9 +23,14 @@ struct PatchItem {
     static std::optional<PatchItem> parse(const core::JsonReader& entry);
     core::Json genJsonObj() const;
 
+    /// Served and saved beside the zip.
+    static constexpr std::string_view SIGNATURE_SUFFIX = ".sig";
+
     bool hasPlainFileName() const;
+    std::string signatureFileName() const { return fileName + std::string(SIGNATURE_SUFFIX); }
+    std::string unzipFolderName() const { return fileName + "_tmp"; }
     /// Its own folder under `unzipRoot`, where it waits to be applied.
-    std::string unzipDir(const std::string& unzipRoot) const { return unzipRoot + fileName + "_tmp/"; }
+    std::string unzipDir(const std::string& unzipRoot) const { return unzipRoot + unzipFolderName() + "/"; }
 };
 
 }  // namespace frame

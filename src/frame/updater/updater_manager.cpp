@@ -6,6 +6,7 @@
 #include "frame/network/command_manager.h"
 #include "frame/updater/flist_info.h"
 #include "frame/updater/patch_installer.h"
+#include "frame/updater/patch_leftovers.h"
 #include "frame/updater/update_info.h"
 
 namespace frame {
@@ -31,6 +32,7 @@ bool UpdaterManager::start() {
             return false;
         }
         if (!checkVersions()) return false;
+        clearPatchLeftovers(_host.files, _directory, _patchList.items);
     }
     _directory.removeLegacyDirectory();
     return true;
@@ -159,6 +161,8 @@ void UpdaterManager::refreshPatchesFromServer(const AppVersion& local, const Upd
         core::log("Patch to download: [\t{}\t]=\t{}\t, md5=\t{}", _patchList.items.size(), item.fileName, item.md5);
     }
     _patchList.savePatchStatus();
+    // What the former list left is of no more use, and the new chain downloads everything afresh.
+    clearPatchLeftovers(_host.files, _directory, _patchList.items);
     _downloader.start();
 }
 

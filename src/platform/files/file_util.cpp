@@ -200,6 +200,14 @@ core::Result<> FileUtil::removeDirectory(const std::string& path) {
     return removeFile(name);
 }
 
+core::Result<std::vector<std::string>> FileUtil::listDirectory(const std::string& folder) const {
+    const auto entries = list(folder);
+    if (!entries) return entries.error();
+    std::vector<std::string> names;
+    for (const Entry& entry : *entries) names.push_back(entry.name);
+    return names;
+}
+
 core::Result<std::vector<FileUtil::Entry>> FileUtil::list(const std::string& folder) const {
     if (_faults.strikes(FileOperation::list, folder)) return failure("list", folder);
     std::vector<Entry> entries;

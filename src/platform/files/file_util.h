@@ -47,6 +47,8 @@ public:
     core::Result<> copyDirectory(const std::string& from, const std::string& to);
     /// Removes a folder with all it holds, never following links. Removing what is not there succeeds.
     core::Result<> removeDirectory(const std::string& path);
+    /// The names of what a folder holds, in order.
+    core::Result<std::vector<std::string>> listDirectory(const std::string& folder) const;
 
     FileFaults& faults() { return _faults; }
 

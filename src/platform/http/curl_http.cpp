@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -29,6 +30,7 @@ public:
         : _request(std::move(request)), _onReply(std::move(onReply)) {
         configure(limits);
         if (_request.method == HttpRequest::Method::post) configurePost(limits);
+        if (_request.maxBytes) _maxBytes = std::min(_maxBytes, *_request.maxBytes);
         for (const std::string& line : _request.headers) addHeader(line.c_str());
         set(CURLOPT_HTTPHEADER, _headers.get());
     }

@@ -18,7 +18,7 @@ bool hasDigest(std::string_view content, std::string_view md5) {
 }  // namespace
 
 void FileDownloadManager::download(DownloadRequest request, HttpManager::ReplyHandler onDone) {
-    HttpRequest fetch{.method = HttpRequest::Method::get, .url = request.url};
+    HttpRequest fetch{.method = HttpRequest::Method::get, .url = request.url, .maxBytes = request.maxBytes};
     if (request.onProgress) fetch.onProgress = _lifetime.guard(request.onProgress);
     auto onReply = [this, request = std::move(request), onDone = std::move(onDone)](const HttpReply& reply) {
         onDone(reply.errorCode == 0 ? store(request, reply.response) : reply);

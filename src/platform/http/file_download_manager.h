@@ -22,6 +22,8 @@ struct DownloadRequest {
     /// When set, it must accept the content too.
     std::function<bool(std::string_view content)> verify;
     std::function<void(std::int64_t bytes)> onProgress;
+    /// When set, a longer file fails as it arrives and is never saved.
+    std::optional<std::size_t> maxBytes;
 };
 
 /// Downloads files. Nothing reaches the disk before it has passed the request's checks.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ struct HttpRequest {
     std::vector<std::string> headers;
     /// Told the bytes received so far.
     std::function<void(std::int64_t bytes)> onProgress;
+    /// A longer answer fails as soon as it passes this, so that it is never held whole.
+    std::optional<std::size_t> maxBytes;
 };
 
 /// The envelope of every answer.

@@ -4,6 +4,15 @@
 #include "platform/files/path.h"
 
 namespace platform {
+namespace {
+
+/// As a real transfer would, an answer that grows too large fails.
+std::optional<HttpReply> withinLimit(const HttpRequest& request, std::optional<HttpReply> reply) {
+    if (!reply || !request.maxBytes || reply->response.size() <= *request.maxBytes) return reply;
+    return HttpReply::failure(http_error::badContent, "the answer is too large");
+}
+
+}  // namespace
 
 void ScriptedHttp::reply(std::string_view endpoint, std::string response) {
     respond(endpoint, [reply = HttpReply::success(std::move(response))](const HttpRequest&) { return reply; });
@@ -61,7 +70,7 @@ std::optional<HttpReply> ScriptedHttp::scriptedReply(const HttpRequest& request)
     if (!_isNetworkAvailable) return HttpReply::offline();
     auto found = _responders.find(getFileNameFromPath(request.url));
     if (found == _responders.end()) found = _responders.find(kAnyEndpoint);
-    return found == _responders.end() ? std::nullopt : found->second(request);
+    return found == _responders.end() ? std::nullopt : withinLimit(request, found->second(request));
 }
 
 void ScriptedHttp::pump() {
