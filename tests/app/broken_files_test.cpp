@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "engine/runtime/diagnostics.h"
 #include "engine/runtime/director.h"
 #include "frame/host.h"
@@ -17,6 +19,7 @@
 #include "screens/map/page/layer_map.h"
 #include "screens/map/page/level_sprite.h"
 #include "ui/services.h"
+#include "ui/tips/layer_tip.h"
 
 namespace app {
 namespace {
@@ -77,6 +80,34 @@ TEST(BrokenFiles, ALevelThatCannotBeOpenedGivesBackWhatItsStartTook) {
 
     game.waitFor<screens::LayerMap>();
     EXPECT_FALSE(game.findText(res::text::level_unopened_refund));
+}
+
+/// A save file that can't be read, for a reason other than damage: a folder stops even a reader who may read all.
+void makeSaveUnreadable(frame::Host& host) {
+    const std::string save = host.files.getWritablePath() + "match.data";
+    std::filesystem::create_directories(save);
+    ASSERT_TRUE(host.files.writeFile(save + "/progress", "kept"));
+}
+
+TEST(BrokenFiles, ASaveThatCannotBeReadIsKeptAndEachLaunchSaysOnceThatNothingIsSaved) {
+    Harness game({.prepare = makeSaveUnreadable});
+    for (int launch = 1; launch <= 2; ++launch) {
+        auto& tip = game.waitFor<ui::LayerTip>();
+        game.run(kComingToRest);
+        EXPECT_TRUE(game.findText(res::text::save_refused)) << launch;
+        click(game, harness::findPicture(tip, res::STARTCLOSE));
+        EXPECT_FALSE(game.findText(res::text::save_refused)) << launch;
+
+        playFromTheCover(game);
+        profile().wallet.addCoin(500);
+        game.back();
+        game.run(kComingToRest);
+        EXPECT_TRUE(game.findText(res::text::play)) << launch;
+        EXPECT_FALSE(game.findText(res::text::save_refused)) << launch;
+        EXPECT_EQ(game.host().files.getTextFileContent(game.host().files.getWritablePath() + "match.data/progress"),
+                  "kept");
+        game.restart();
+    }
 }
 
 }  // namespace

@@ -41,6 +41,8 @@ public:
     void didSaveData();
     /// Writes now if a write was asked for.
     void writePending();
+    /// Whether this run saves nothing, so as never to overwrite a save file that it could not read.
+    bool refusesWrites() const { return _file.isProtected(); }
 
     /// The answer of the cloud download; empty when the account has no copy. `needToOverride` says that the profile
     /// belongs to another Facebook account, and must give way whichever has come further.
