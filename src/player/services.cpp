@@ -47,6 +47,7 @@ Services::Services(const Platform& below, Presenter& presenter)
               .banner = banner,
               .presenter = presenter},
       userData(makeProfile(context, platform.crashHelper)),
+      pendingStart(context, userData),
       clientManager(phone, userData, presenter),
       dataManager(platform, context, userData, clientManager),
       serverManager(context, serverClock, calendar, userData, preferenceHelper, pictures),

@@ -13,6 +13,7 @@
 #include "player/friends/mailbox.h"
 #include "player/friends/random_friends_manager.h"
 #include "player/friends/request_manager.h"
+#include "player/level/pending_start.h"
 #include "player/live/game_server.h"
 #include "player/live/live_calendar.h"
 #include "player/live/picture_cache.h"
@@ -74,6 +75,7 @@ public:
     const Context context;
 
     UserData userData;
+    PendingStart pendingStart;
 
     ClientManager clientManager;
     DataManager dataManager;

@@ -14,6 +14,7 @@
 #include "frame/layout/screen.h"
 #include "player/services.h"
 #include "res/hud.h"
+#include "ui/kit/text.h"
 #include "ui/services.h"
 
 namespace boardview {
@@ -56,7 +57,8 @@ void GameScene::update(float seconds) {
 
 void GameScene::initGame() {
     if (!_model) _model = loadLevel(_level);
-    if (!_model) return ui::services().customManager.showMap();
+    if (!_model) return leaveUnbuilt();
+    ui::services().player.pendingStart.settle(_level);
     Sprite& picture =
         addSprite(*this, getBackPicture(_level, _model->getLevelMode()), contentSize().center(), pictureZ);
     picture.setScale(std::max(std::max(width(), frame::Screen::DESIGN_BACKGROUND_HEIGHT) / picture.width(),
@@ -68,6 +70,14 @@ void GameScene::initGame() {
     _picture = &picture;
     _framesToPicture = engine::Pictures::kFramesToDecode;
     showLevel(false);
+}
+
+void GameScene::leaveUnbuilt() {
+    ui::Services& game = ui::services();
+    const bool gaveBack = game.player.pendingStart.giveBack(_level);
+    const std::string line = ui::text(gaveBack ? res::text::level_unopened_refund : res::text::level_unopened);
+    const auto showMap = [] { ui::services().customManager.showMap(); };
+    if (!game.customManager.addLayerSendTip(line, showMap)) showMap();
 }
 
 void GameScene::showLevel(bool visible) {

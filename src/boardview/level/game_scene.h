@@ -21,8 +21,8 @@ class LogicLayer;
 /// The scene of one level: its picture, its board and the display around it. It owns the level's model.
 class GameScene : public engine::Scene {
 public:
-    /// Loads the level in its first frames, for the profile as it is then. If that fails, it reports why and goes back
-    /// to the map.
+    /// Loads the level in its first frames, for the profile as it is then. If that fails, it reports why, gives back
+    /// what the level's start took, tells the player in a toast and goes back to the map.
     explicit GameScene(int level);
     /// Shows a board that is built already.
     explicit GameScene(std::unique_ptr<board::GameModel> model);
@@ -47,6 +47,8 @@ protected:
 
 private:
     void initGame();
+    /// Gives back what the start took, and tells the player so before the map returns.
+    void leaveUnbuilt();
     /// For a call in each frame: whether the chapter's picture went to the card in this one, and the level is shown.
     bool sendPicture();
     void showLevel(bool visible);

@@ -1,21 +1,33 @@
 #include "player/level/level_start.h"
 
 #include "core/numbers.h"
-#include "player/events/adventure_info.h"
+#include "player/level/pending_start.h"
 #include "player/profile/user_data.h"
 #include "player/reports/statistics_helper.h"
-#include "player/store/superpack_info.h"
 
 namespace player {
 
+namespace {
+
+bool isHeld(const UserData& userData, const StartSlot& slot) {
+    return userData.boosters.getTempToolNum(slot.booster) > 0;
+}
+
+void giveBack(UserData& userData, const StartSlot& slot) {
+    userData.boosters.addTempTool(slot.booster, -1);
+    userData.wallet.addCoin(slot.cost);
+}
+
+}  // namespace
+
 bool LevelStart::isChosen(const StartSlot& slot) const {
-    return _userData.boosters.getTempToolNum(slot.booster) > 0;
+    return isHeld(_userData, slot);
 }
 
 LevelStart::Choice LevelStart::toggle(const StartSlot& slot) {
     if (!isOpen(slot)) return Choice::locked;
     if (isChosen(slot)) {
-        giveBack(slot);
+        giveBack(_userData, slot);
         return Choice::givenBack;
     }
     if (!_userData.wallet.decCoin(slot.cost)) return Choice::needCoins;
@@ -28,29 +40,21 @@ LevelStart::Outcome LevelStart::start() {
         closeCheck();
         return Outcome::notReached;
     }
-    if (!_userData.energy.costEnergy()) return Outcome::needEnergy;
-    _userData.getAdvInfo().addOneDayTime();
-    _userData.getSuperPackInfo().markPlayTime();
-    return Outcome::started;
+    return _pending.takeEnergy(_level) ? Outcome::started : Outcome::needEnergy;
 }
 
-void LevelStart::closeCheck() {
+void LevelStart::giveBackStartBoosters(UserData& userData) {
     for (const StartSlot& slot : kStartSlots) {
-        if (isChosen(slot)) giveBack(slot);
+        if (isHeld(userData, slot)) giveBack(userData, slot);
     }
 }
 
-void LevelStart::toolCheck() const {
+void LevelStart::reportStartBoosters(const Context& context, const UserData& userData) {
     for (const StartSlot& slot : kStartSlots) {
-        if (!isChosen(slot)) continue;
+        if (!isHeld(userData, slot)) continue;
         const EventId eventId = getEventId(stat::START_LAYER, 1, core::toInt(slot.booster));
-        _context.statistics.sendCurrencyChange(core::ToolType::coin, -slot.cost, eventId);
+        context.statistics.sendCurrencyChange(core::ToolType::coin, -slot.cost, eventId);
     }
-}
-
-void LevelStart::giveBack(const StartSlot& slot) {
-    _userData.boosters.addTempTool(slot.booster, -1);
-    _userData.wallet.addCoin(slot.cost);
 }
 
 }  // namespace player

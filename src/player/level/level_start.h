@@ -7,6 +7,7 @@
 
 namespace player {
 
+class PendingStart;
 class UserData;
 
 /// A booster that coins buy for one start.
@@ -29,25 +30,27 @@ public:
     enum class Choice { locked, chosen, givenBack, needCoins };
     enum class Outcome { started, notReached, needEnergy };
 
-    LevelStart(const Context& context, UserData& userData, int level)
-        : _context(context), _userData(userData), _level(level) {}
+    LevelStart(UserData& userData, PendingStart& pending, int level)
+        : _userData(userData), _pending(pending), _level(level) {}
 
     bool isOpen(const StartSlot& slot) const { return _level >= slot.fromLevel; }
     bool isChosen(const StartSlot& slot) const;
     Choice toggle(const StartSlot& slot);
 
-    /// Takes the energy and counts the start. A level that is not reached yet gives the boosters back instead.
+    /// Takes the energy, which the level holds until it is built. A level that is not reached yet gives the boosters
+    /// back instead.
     Outcome start();
     /// Refunds every chosen booster.
-    void closeCheck();
-    /// Reports the coins spent on the boosters that go into the level.
-    void toolCheck() const;
+    void closeCheck() { giveBackStartBoosters(_userData); }
+
+    /// Refunds one of each booster that the profile holds for the next level.
+    static void giveBackStartBoosters(UserData& userData);
+    /// Reports the coins spent on the boosters that the profile holds for the next level.
+    static void reportStartBoosters(const Context& context, const UserData& userData);
 
 private:
-    void giveBack(const StartSlot& slot);
-
-    const Context& _context;
     UserData& _userData;
+    PendingStart& _pending;
     int _level;
 };
 

@@ -52,6 +52,8 @@ public:
     /// The last write of a run, which a login under way does not hold back. Then only the file takes the profile: the
     /// cloud copy is left for the next start's login to merge.
     void writeAtExit();
+    /// Whether this run saves nothing, so as never to overwrite a save file that it could not read.
+    bool refusesWrites() const { return _file.isProtected(); }
 
     /// The answer of the cloud download; empty when the account has no copy.
     CloudMerge updateData(std::string_view text, FormerAccount former);

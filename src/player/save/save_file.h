@@ -20,6 +20,8 @@ public:
     explicit SaveFile(platform::FileUtil& files);
 
     const std::string& path() const { return _path; }
+    /// Whether every write is refused for the rest of the run, to keep a file that could not be read or moved aside.
+    bool isProtected() const { return _isProtected; }
 
     /// Empty when there is no file. After any other failure every write is refused, for the rest of the run.
     core::Result<std::string> read();

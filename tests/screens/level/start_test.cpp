@@ -2,6 +2,7 @@
 #include "board/guide_game_model.h"
 #include "board/level/level_manager.h"
 #include "frame/ui/base_layer.h"
+#include "player/events/adventure_info.h"
 #include "screens/level/guide/demo_board.h"
 #include "screens/level/guide/layer_guide.h"
 #include "screens/level/level_fixture.h"
@@ -75,6 +76,7 @@ TEST_F(Starting, ChosenBoostersGoIntoTheLevel) {
     EXPECT_EQ(model().getMoveCount(), model().getLevelConfig().move + 3);
     EXPECT_EQ(spent(), 18'000);
     EXPECT_EQ(profile().energy.getHeart(), kFullEnergy - 5);
+    EXPECT_EQ(profile().getAdvInfo().getOneDayPlay(), 1);
 }
 
 TEST_F(Starting, WhatIsShortOpensItsShopAndCostsNothing) {

@@ -37,7 +37,7 @@ constexpr std::array kLockTexts{res::text::level_require_1, res::text::level_req
 
 LayerStart::LayerStart(int level)
     : StripPopup(frame::LayerTag::layerStart, level),
-      _start(services().player.context, services().player.userData, level) {
+      _start(services().player.userData, services().player.pendingStart, level) {
     Panel& panel = addPanel(kPanelSize, text(res::text::level_format, level), {.skin = skin(), .hardMark = true});
     addTargets(panel);
     addBoosters(panel);
@@ -134,7 +134,6 @@ void LayerStart::CloseFunc() {
         if (running && !hasEnded && !running->isGameOver()) running->upLoadLevelInfo();
         boardview::services().armatureManager.setLevel(getLevel());
         services().customManager.addLoadLayer(true);
-        _start.toolCheck();
     } else {
         if (hasEnded) services().customManager.addLoadLayer(false);
         _start.closeCheck();

@@ -131,8 +131,15 @@ void LayerLoading::showButtons() {
             .popIn(0);
         placeAt(add<FacebookButton>(true), {0, kFacebookY - height() / 2}).popIn(kFacebookDelay);
         services().audioManager.playAudioByKey(core::AudioType::MainBack);
+        if (_isSourceLoadingEnable) tellIfUnsaved();
     };
     _loadingBar->run(sequence(scaleTo(kBarShrinkSeconds, 0), removeSelf(), call(addButtons)));
+}
+
+/// Told on the first cover of a launch only, so once: the cover that the map leads back to has said it already.
+void LayerLoading::tellIfUnsaved() {
+    if (!services().player.dataManager.refusesWrites()) return;
+    services().customManager.showTips(text(res::text::save_refused), std::nullopt, true);
 }
 
 }  // namespace screens

@@ -27,6 +27,8 @@ private:
     void startLoading();
     void showProgress();
     void showButtons();
+    /// A save file that could not be read is kept, so nothing of this run will be saved: the player must know.
+    void tellIfUnsaved();
 
     bool _isSourceLoadingEnable;
     bool _hasLoadingAudioFinished = false;
