@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -12,6 +14,11 @@ namespace player {
 /// Money, in whole US cents.
 using Cents = int;
 
+/// The most coins, diamonds or energy that the counters over the map can show: their five places hold "9999K".
+constexpr int kMostShownBalance = 9'999'999;
+/// The most boosters or bags of one kind that a booster's badge can show in its three places.
+constexpr int kMostShownCount = 999;
+
 /// Adds to a count without ever wrapping round.
 constexpr void addTo(int& count, int amount) {
     count = core::saturate<int>(std::int64_t{count} + amount);
@@ -22,6 +29,13 @@ inline std::optional<std::int64_t> readStamp(const core::JsonReader& value) {
     constexpr std::int64_t kLimit = std::int64_t{1} << 53;
     const auto number = value.int64();
     return number && *number > -kLimit && *number < kLimit ? number : std::nullopt;
+}
+
+/// A count from a file or a server, as the nearest whole number from 0 to `most`; absent unless it is a number.
+inline std::optional<int> readCount(const core::JsonReader& value, int most) {
+    const auto number = value.number();
+    if (!number) return std::nullopt;
+    return static_cast<int>(std::clamp(std::floor(*number), 0.0, static_cast<double>(most)));
 }
 
 /// The items of a list that `read` accepts.

@@ -15,10 +15,6 @@ constexpr float kCaretWidth = 2;
 constexpr float kBlinkSeconds = 0.5F;
 constexpr float kPlaceholderOpacity = 120;
 
-bool isControl(char32_t character) {
-    return character < U' ' || (character >= 0x7f && character <= 0x9f);
-}
-
 }  // namespace
 
 TextBox::TextBox(Size size, const TextStyle& style)
@@ -50,7 +46,7 @@ const std::string& TextBox::text() const {
 
 void TextBox::setText(std::string_view text) {
     std::u32string characters = decodeUtf8(text);
-    std::erase_if(characters, isControl);
+    std::erase_if(characters, isControlCharacter);
     _label.setText(encodeUtf8(characters.substr(0, _maxLength)));
     arrange();
 }

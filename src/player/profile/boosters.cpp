@@ -1,5 +1,7 @@
 #include "player/profile/boosters.h"
 
+#include <algorithm>
+
 #include "player/amounts.h"
 #include "player/save/archive.h"
 #include "player/save/save_request.h"
@@ -26,15 +28,18 @@ void Boosters::serialize(Archive& archive) {
 
 void Boosters::loadStock(const core::JsonReader& saved) {
     if (saved["num"].integer() == 0 || !saved["data"].isList()) return;
-    for (std::size_t i = 0; i < _tool.size(); ++i) _tool[i] = saved["data"].at(i).integerOr(0);
+    for (std::size_t i = 0; i < _tool.size(); ++i) {
+        _tool[i] = readCount(saved["data"].at(i), kMostShownCount).value_or(0);
+    }
 }
 
 void Boosters::loadLimitTools(const core::JsonReader& saved) {
     _limitTool.clear();
+    constexpr auto kMostUnits = static_cast<std::size_t>(kMostShownCount);
     for (const auto& [type, units] : numberedEntries(saved)) {
-        for (const auto& unit : units.items()) {
-            if (const auto expiry = readStamp(unit)) _limitTool[ToolType{type}].push_back(*expiry);
-        }
+        auto expiries = readList<core::Seconds>(units, readStamp);
+        expiries.resize(std::min(expiries.size(), kMostUnits));
+        if (!expiries.empty()) _limitTool[ToolType{type}] = std::move(expiries);
     }
 }
 

@@ -21,7 +21,7 @@ std::string minutesAndSeconds(core::Seconds time) {
 
 void Energy::serialize(Archive& archive) {
     if (archive.isLoading()) _saved.heart = kFull;
-    archive.field("heart", _saved.heart);
+    archive.count("heart", _saved.heart, kMostShownBalance);
     archive.field("timeStamp", _saved.timeStamp);
     archive.field("unlimitTimeStamp", _saved.unlimitTimeStamp);
     archive.field("unlimitDuration", _saved.unlimitDuration);

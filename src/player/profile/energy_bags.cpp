@@ -24,7 +24,9 @@ int energyInBag(ToolType type) {
 void EnergyBags::serialize(Archive& archive) {
     const auto load = [this](const core::JsonReader& saved) {
         _bags.clear();
-        for (const auto& [type, bag] : numberedEntries(saved)) _bags[ToolType{type}] = bag["num"].integerOr(0);
+        for (const auto& [type, bag] : numberedEntries(saved)) {
+            _bags[ToolType{type}] = readCount(bag["num"], kMostShownCount).value_or(0);
+        }
     };
     const auto save = [this] {
         auto saved = core::Json::object();

@@ -1,8 +1,11 @@
 #include "player/profile/identity.h"
 
+#include <algorithm>
+
 #include "core/codecs.h"
 #include "core/random.h"
 #include "core/text.h"
+#include "engine/text/utf8.h"
 #include "player/amounts.h"
 #include "player/live/server_clock.h"
 #include "player/save/save_request.h"
@@ -16,6 +19,14 @@ std::string guestName(core::Random& random) {
     std::string name = "Guest";
     for (int i = 0; i < kDigits; ++i) name += static_cast<char>('0' + random.between(0, 9));
     return name;
+}
+
+/// The name as the name box would have taken it: without control characters, and no longer than the box allows.
+std::string fittedName(std::string_view name) {
+    std::u32string characters = engine::decodeUtf8(name);
+    std::erase_if(characters, engine::isControlCharacter);
+    characters.resize(std::min(characters.size(), kLongestName));
+    return engine::encodeUtf8(characters);
 }
 
 }  // namespace
@@ -38,7 +49,7 @@ void Identity::reset() {
 
 void Identity::load(const core::JsonReader& user) {
     adoptId(user);
-    _name = user["name"].textOr(_name);
+    if (const auto name = user["name"].text()) _name = fittedName(*name);
     _icon = user["iconName"].textOr(_icon);
     _isEditGuideGet = user["_isEditGuideGet"].booleanOr(_isEditGuideGet);
     _firstLoginTime = readStamp(user["firstLoginTime"]);

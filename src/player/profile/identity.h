@@ -9,6 +9,10 @@
 
 namespace player {
 
+/// The most characters that the first-time name prompt takes. So many characters of any script are far fewer bytes than
+/// the game server takes for a name.
+constexpr std::size_t kLongestName = 20;
+
 /// Who the player is: id, name and avatar, kept in step with the own card, and the time of the first start.
 class Identity {
 public:

@@ -37,6 +37,13 @@ void Progress::serialize(Archive& archive) {
     archive.field("isLocked", _isLocked);
     archive.field(
         "levelInfo", [this](const auto& saved) { loadLevels(saved); }, [this] { return savedLevels(); });
+    if (archive.isLoading()) openReachedLevels();
+}
+
+// Every level up to the current one has been won or opened, so a record that has one of them locked is damaged or
+// forged, and would leave the player no level to start.
+void Progress::openReachedLevels() {
+    for (int level = 1; level <= _curLevel; ++level) _levelInfo[level].lock = false;
 }
 
 // The list's `num` has always been 1, however many records its `data` holds. Only a 0 there means anything.

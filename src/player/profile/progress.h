@@ -45,6 +45,7 @@ public:
 
 private:
     void loadLevels(const core::JsonReader& saved);
+    void openReachedLevels();
     core::Json savedLevels() const;
 
     const Context& _context;

@@ -12,7 +12,7 @@ namespace player {
 void Wallet::serialize(Archive& archive) {
     for (const auto& [key, balance] : {std::pair{"coin", &_coin}, std::pair{"diamond", &_diamond}}) {
         int amount = balance->get();
-        archive.field(key, amount, Archive::kAnyNumber);
+        archive.count(key, amount, kMostShownBalance);
         balance->set(amount);
     }
 }

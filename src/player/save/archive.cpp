@@ -29,6 +29,11 @@ void Archive::field(std::string_view key, int& value, Range range) {
     _target.add(key, value);
 }
 
+void Archive::count(std::string_view key, int& value, int most) {
+    if (_source) return take(value, readCount((*_source)[key], most));
+    _target.add(key, value);
+}
+
 void Archive::field(std::string_view key, std::int64_t& value) {
     if (_source) return take(value, readStamp((*_source)[key]));
     _target.add(key, value);

@@ -36,6 +36,9 @@ public:
     void field(std::string_view key, int& value, Range range = kCount);
     void field(std::string_view key, std::int64_t& value);
     void field(std::string_view key, std::span<int> values, Range range = kCount);
+    /// A count or a balance. No game makes one below 0 or beyond `most`: such a number is read as the nearer of the
+    /// two.
+    void count(std::string_view key, int& value, int most);
     /// An optional field is not written while it has no value.
     void field(std::string_view key, std::optional<std::int64_t>& value);
 

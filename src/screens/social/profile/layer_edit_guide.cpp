@@ -11,8 +11,6 @@ namespace {
 
 using namespace ui;
 
-constexpr std::size_t kMaxNameLength = 20;
-
 }  // namespace
 
 LayerEditGuide::LayerEditGuide() : _hadBanner(services().player.adsManager.hasBanner()) {
@@ -22,7 +20,7 @@ LayerEditGuide::LayerEditGuide() : _hadBanner(services().player.adsManager.hasBa
     addPicture(panel, {-170, 136}, res::GUIDEGIRL, 230);
     addText(panel, {80, 96}, text(res::text::editguide1), kBody.within({300, 120}));
 
-    engine::TextBox& field = addTextField(panel, {-26, -16}, 400, kMaxNameLength);
+    engine::TextBox& field = addTextField(panel, {-26, -16}, 400, player::kLongestName);
     field.setPlaceholder(text(res::text::name_hint));
     addPicture(panel, {206, -16}, res::EDIT_PEN);
     addButton(panel, {0, panel.bottom() + 58}, {.text = text(res::text::ok)},

@@ -1,0 +1,106 @@
+// What a saved profile becomes when the game reads it, from its own file or from the cloud.
+
+#include "player/fixture.h"
+#include "player/meta/bag.h"
+
+namespace player {
+namespace {
+
+class SavedProfileTest : public PlayerTest {
+protected:
+    /// Starts the game again on a save file that holds `user`, and lets it write what it has read.
+    void startWith(const std::string& user) {
+        stop();
+        ASSERT_TRUE(files.writeFile(savePath(), envelope().encrypt(R"({"dataVersion": 3, "user": )" + user + "}")));
+        restart();
+        step();
+    }
+    std::string cloudCopy(const std::string& user) const {
+        const std::string plain = R"({"dataVersion": 3, "user": )" + user + "}";
+        return core::Json::object({{"userData", plain}, {"md5Digest", services().gameServer.cloudDigest(plain)}})
+            .dump();
+    }
+};
+
+std::string repeated(std::string_view piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += piece;
+    return text;
+}
+
+TEST_F(SavedProfileTest, ValuesThatNoGameWritesAreReadAsTheNearestThatOneDoes) {
+    struct Case {
+        std::string user;
+        std::string_view key;
+        std::string expected;
+    };
+    const std::string now = std::to_string(clock.now());
+    const std::string unit = std::to_string(clock.now() + kDay);
+    const Case cases[] = {
+        {R"({"coin": -500, "diamond": 1e12})", "coin", "0"},
+        {R"({"coin": -500, "diamond": 1e12})", "diamond", "9999999"},
+        {R"({"coin": "12345678"})", "coin", "9999999"},
+        {R"({"heart": 1e9})", "heart", "9999999"},
+        {R"({"heart": -5, "timeStamp": )" + now + "}", "heart", "0"},
+        {R"({"tool": {"num": 6, "data": [-1, -5, 1000, 2.5, "x", 7]}})", "tool", R"({"data":[0,0,999,2,0,7],"num":6})"},
+        {R"({"energyBag": {"6": {"num": -3}, "8": {"num": 1e6}}})", "energyBag", R"({"6":{"num":0},"8":{"num":999}})"},
+        {R"({"limitTool": {"1": [)" + repeated(unit + ",", 1500) + unit + "]}}", "limitTool",
+         R"({"1":[)" + repeated(unit + ",", 998) + unit + "]}"},
+        {R"({"curLevel": 3, "levelInfo": {"num": 1, "data": ["x", {"lock": true, "score": 5, "starNum": 2}]}})",
+         "levelInfo",
+         R"({"data":[{"lock":false,"score":0,"starNum":0},{"lock":false,"score":5,"starNum":2},)"
+         R"({"lock":false,"score":0,"starNum":0}],"num":1})"},
+        {R"({"name": ")" + repeated("W", 5000) + R"("})", "name", '"' + repeated("W", 20) + '"'},
+        {R"({"name": ")" + repeated("牛", 25) + R"("})", "name", '"' + repeated("牛", 20) + '"'},
+        {R"({"name": "Ann\u0000\n\tB\u0085ee"})", "name", R"("AnnBee")"},
+    };
+    for (const Case& test : cases) {
+        startWith(test.user);
+        EXPECT_EQ(saved()[test.key].dump(), test.expected) << test.user.substr(0, 200);
+    }
+}
+
+TEST_F(SavedProfileTest, AProfileAtTheEdgeOfWhatTheGameWritesReadsExactly) {
+    const std::string name = "Ωmega 牛🐄 " + repeated("x", 11);
+    me().identity.setName(name);
+    for (int level = 1; level <= 45; ++level) me().progress.getLevelInfo(level) = {false, level * 100, level % 4};
+    me().progress.getLevelInfo(47).score = 5;
+    me().progress.setLock(true);
+    me().progress.setCurLevel(45);
+    me().wallet.addCoin(kMostShownBalance);
+    me().boosters.addTool(ToolType::forceremove, kMostShownCount);
+    me().boosters.pushLimitTool(ToolType::rearrange, kMostShownCount);
+    me().energyBags.addEnergyBag(ToolType::energy30, kMostShownCount);
+    me().energyBags.addEnergyBag(ToolType::energy5, 0);
+    me().energy.addHeart(kMostShownBalance - Energy::kFull);
+    const std::string before = me().getDataToSave().dump();
+
+    restart();
+
+    EXPECT_EQ(me().getDataToSave().dump(), before);
+    EXPECT_EQ(me().identity.getName(), name);
+    EXPECT_TRUE(me().progress.levelInfo(46).lock);
+    EXPECT_TRUE(me().progress.levelInfo(47).lock);
+    EXPECT_EQ(me().energy.getHeart(), kMostShownBalance);
+    EXPECT_EQ(sent("saveprofile.php", "name"), convertCommonStringToUrlString(name));
+}
+
+TEST_F(SavedProfileTest, AForgedCloudCopyLeavesEveryReachedLevelPlayableAndTheBagTrue) {
+    const std::string levels = R"(["x", )" + repeated(R"({"lock": true, "score": 0, "starNum": 0}, )", 28) +
+                               R"({"lock": true, "score": 0, "starNum": 0}])";
+    const std::string user = R"({"id": "cloud", "curLevel": 30, "levelInfo": {"num": 1, "data": )" + levels +
+                             R"(}, "tool": {"num": 6, "data": [-1, -5, -1, -5, -1, -5]}, "coin": -500, "name": ")" +
+                             repeated("W", 5000) + R"("})";
+
+    ASSERT_EQ(services().dataManager.updateData(cloudCopy(user), FormerAccount::other), CloudMerge::replaced);
+    me().boosters.addTool(ToolType::rearrange, 1);
+
+    for (int level = 1; level <= 30; ++level) EXPECT_FALSE(me().progress.levelInfo(level).lock) << level;
+    EXPECT_TRUE(me().progress.levelInfo(31).lock);
+    EXPECT_THAT(listBag(me()), ElementsAre(BagEntry{ToolType::rearrange, 1}));
+    EXPECT_EQ(me().wallet.getCoin(), 0);
+    EXPECT_EQ(sent("saveprofile.php", "name"), repeated("W", 20));
+}
+
+}  // namespace
+}  // namespace player
