@@ -24,6 +24,11 @@ constexpr void addTo(int& count, int amount) {
     count = core::saturate<int>(std::int64_t{count} + amount);
 }
 
+/// Adds to a count or a balance, which never passes `most`: what the game holds, its save reads back as it stands.
+constexpr void addWithin(int& count, int amount, int most) {
+    count = core::saturate<int>(std::min(std::int64_t{count} + amount, std::int64_t{most}));
+}
+
 /// A time or an id from a file or a server. One too large to be real is absent, so sums of these cannot overflow.
 inline std::optional<std::int64_t> readStamp(const core::JsonReader& value) {
     constexpr std::int64_t kLimit = std::int64_t{1} << 53;

@@ -69,7 +69,7 @@ TEST_F(ProfileTest, TheWalletRefusesWhatItCannotPayAndNeverWrapsRound) {
 
     me().wallet.addCoin(INT_MAX);
     me().wallet.addCoin(1);
-    EXPECT_EQ(me().wallet.getCoin(), INT_MAX);
+    EXPECT_EQ(me().wallet.getCoin(), kMostShownBalance);
 }
 
 TEST_F(ProfileTest, TimeLimitedBoostersAreSpentOldestFirstAndLastADay) {

@@ -85,6 +85,25 @@ TEST_F(SavedProfileTest, AProfileAtTheEdgeOfWhatTheGameWritesReadsExactly) {
     EXPECT_EQ(sent("saveprofile.php", "name"), convertCommonStringToUrlString(name));
 }
 
+TEST_F(SavedProfileTest, GainsStopWhereTheCountersDoSoTheSaveReadsBackWhatThePlayerHeld) {
+    me().wallet.addCoin(INT_MAX);
+    me().wallet.addDiamond(kMostShownBalance);
+    me().wallet.addDiamond(1);
+    me().energy.addHeart(INT_MAX);
+    me().boosters.addTool(ToolType::forceremove, INT_MAX);
+    me().boosters.pushLimitTool(ToolType::rearrange, kMostShownCount + 5);
+    me().energyBags.addEnergyBag(ToolType::energy30, INT_MAX);
+    const std::string before = me().getDataToSave().dump();
+
+    restart();
+
+    EXPECT_EQ(me().getDataToSave().dump(), before);
+    EXPECT_EQ(me().wallet.getDiamond(), kMostShownBalance);
+    EXPECT_EQ(me().boosters.getTool(ToolType::forceremove), kMostShownCount);
+    EXPECT_EQ(me().boosters.getLimitToolNum(ToolType::rearrange), kMostShownCount);
+    EXPECT_EQ(me().energyBags.getEnergyBagNum(ToolType::energy30), kMostShownCount);
+}
+
 TEST_F(SavedProfileTest, AForgedCloudCopyLeavesEveryReachedLevelPlayableAndTheBagTrue) {
     const std::string levels = R"(["x", )" + repeated(R"({"lock": true, "score": 0, "starNum": 0}, )", 28) +
                                R"({"lock": true, "score": 0, "starNum": 0}])";

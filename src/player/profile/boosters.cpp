@@ -56,7 +56,7 @@ int Boosters::getTool(ToolType type) const {
 
 void Boosters::addTool(ToolType type, int count) {
     if (!isStocked(type)) return;
-    addTo(_tool[core::toInt(type) - 1], count);
+    addWithin(_tool[core::toInt(type) - 1], count, kMostShownCount);
     _context.save.saveData();
 }
 
@@ -71,7 +71,9 @@ std::vector<core::Seconds> Boosters::getLimitTool(ToolType type) const {
 }
 
 void Boosters::pushLimitTool(ToolType type, int count) {
-    for (int i = 0; i < count; ++i) _limitTool[type].push_back(_context.deviceClock.now() + kLimitLife);
+    auto& units = _limitTool[type];
+    const auto room = static_cast<int>(kMostShownCount - std::min(units.size(), std::size_t{kMostShownCount}));
+    units.insert(units.end(), std::clamp(count, 0, room), _context.deviceClock.now() + kLimitLife);
     _context.save.saveData();
 }
 

@@ -45,7 +45,7 @@ bool Energy::costEnergy() {
 
 void Energy::addHeart(int amount) {
     if (isUnlimit()) return;
-    addTo(_saved.heart, amount);
+    addWithin(_saved.heart, amount, kMostShownBalance);
     refreshData();
 }
 

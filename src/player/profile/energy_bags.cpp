@@ -44,7 +44,7 @@ int EnergyBags::getEnergyBagNum(ToolType type) const {
 }
 
 void EnergyBags::addEnergyBag(ToolType type, int count) {
-    addTo(_bags[type], count);
+    addWithin(_bags[type], count, kMostShownCount);
     _context.save.saveData();
 }
 

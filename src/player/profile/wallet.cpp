@@ -35,7 +35,7 @@ bool Wallet::decDiamond(int price) {
 
 void Wallet::add(Scrambled& balance, int amount) {
     int sum = balance.get();
-    addTo(sum, amount);
+    addWithin(sum, amount, kMostShownBalance);
     balance.set(sum);
     _energy.refreshData();
 }
