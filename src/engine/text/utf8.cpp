@@ -1,5 +1,6 @@
 #include "engine/text/utf8.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <optional>
@@ -36,6 +37,10 @@ std::optional<char32_t> firstCharacter(std::string_view text) {
     return character;
 }
 
+bool isControlCharacter(char32_t character) {
+    return character < U' ' || (character >= 0x7f && character <= 0x9f);
+}
+
 }  // namespace
 
 std::u32string decodeUtf8(std::string_view text) {
@@ -58,6 +63,12 @@ std::string encodeUtf8(std::u32string_view characters) {
             text += static_cast<char>(kContinuation | (character >> (kPayloadBits * rest) & kPayloadMask));
     }
     return text;
+}
+
+std::string typedLine(std::string_view text, std::size_t longest) {
+    std::u32string characters = decodeUtf8(text);
+    std::erase_if(characters, isControlCharacter);
+    return encodeUtf8(characters.substr(0, longest));
 }
 
 }  // namespace engine

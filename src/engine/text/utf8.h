@@ -9,9 +9,8 @@ namespace engine {
 std::u32string decodeUtf8(std::string_view text);
 std::string encodeUtf8(std::u32string_view characters);
 
-/// A character that moves or controls rather than shows, which no line that the player types holds.
-constexpr bool isControlCharacter(char32_t character) {
-    return character < U' ' || (character >= 0x7f && character <= 0x9f);
-}
+/// The text as one typed line: without the characters that move or control rather than show, and with at most
+/// `longest` characters.
+std::string typedLine(std::string_view text, std::size_t longest = std::string::npos);
 
 }  // namespace engine

@@ -45,9 +45,7 @@ const std::string& TextBox::text() const {
 }
 
 void TextBox::setText(std::string_view text) {
-    std::u32string characters = decodeUtf8(text);
-    std::erase_if(characters, isControlCharacter);
-    _label.setText(encodeUtf8(characters.substr(0, _maxLength)));
+    _label.setText(typedLine(text, _maxLength));
     arrange();
 }
 

@@ -1,7 +1,5 @@
 #include "player/profile/identity.h"
 
-#include <algorithm>
-
 #include "core/codecs.h"
 #include "core/random.h"
 #include "core/text.h"
@@ -19,14 +17,6 @@ std::string guestName(core::Random& random) {
     std::string name = "Guest";
     for (int i = 0; i < kDigits; ++i) name += static_cast<char>('0' + random.between(0, 9));
     return name;
-}
-
-/// The name as the name box would have taken it: without control characters, and no longer than the box allows.
-std::string fittedName(std::string_view name) {
-    std::u32string characters = engine::decodeUtf8(name);
-    std::erase_if(characters, engine::isControlCharacter);
-    characters.resize(std::min(characters.size(), kLongestName));
-    return engine::encodeUtf8(characters);
 }
 
 }  // namespace
@@ -49,7 +39,8 @@ void Identity::reset() {
 
 void Identity::load(const core::JsonReader& user) {
     adoptId(user);
-    if (const auto name = user["name"].text()) _name = fittedName(*name);
+    // As the name box would have taken it.
+    if (const auto name = user["name"].text()) _name = engine::typedLine(*name, kLongestName);
     _icon = user["iconName"].textOr(_icon);
     _isEditGuideGet = user["_isEditGuideGet"].booleanOr(_isEditGuideGet);
     _firstLoginTime = readStamp(user["firstLoginTime"]);
