@@ -43,10 +43,14 @@ LevelStart::Outcome LevelStart::start() {
     return _pending.takeEnergy(_level) ? Outcome::started : Outcome::needEnergy;
 }
 
-void LevelStart::giveBackStartBoosters(UserData& userData) {
+bool LevelStart::giveBackStartBoosters(UserData& userData) {
+    bool gaveBack = false;
     for (const StartSlot& slot : kStartSlots) {
-        if (isHeld(userData, slot)) giveBack(userData, slot);
+        if (!isHeld(userData, slot)) continue;
+        giveBack(userData, slot);
+        gaveBack = true;
     }
+    return gaveBack;
 }
 
 void LevelStart::reportStartBoosters(const Context& context, const UserData& userData) {

@@ -43,8 +43,8 @@ public:
     /// Refunds every chosen booster.
     void closeCheck() { giveBackStartBoosters(_userData); }
 
-    /// Refunds one of each booster that the profile holds for the next level.
-    static void giveBackStartBoosters(UserData& userData);
+    /// Refunds one of each booster that the profile holds for the next level; false when it holds none.
+    static bool giveBackStartBoosters(UserData& userData);
     /// Reports the coins spent on the boosters that the profile holds for the next level.
     static void reportStartBoosters(const Context& context, const UserData& userData);
 

@@ -28,9 +28,8 @@ bool PendingStart::giveBack(int level) {
     const std::optional<Held> held = take(level);
     if (!held) return false;
     if (held->energy > 0) _userData.energy.addHeart(held->energy);
-    const int coins = _userData.wallet.getCoin();
-    LevelStart::giveBackStartBoosters(_userData);
-    return held->energy > 0 || _userData.wallet.getCoin() != coins;
+    const bool gaveBoosters = LevelStart::giveBackStartBoosters(_userData);
+    return held->energy > 0 || gaveBoosters;
 }
 
 std::optional<PendingStart::Held> PendingStart::take(int level) {
