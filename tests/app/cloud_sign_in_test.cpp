@@ -7,9 +7,8 @@
 #include "desktop/facebook/facebook_stand_in.h"
 #include "frame/host.h"
 #include "harness/harness.h"
+#include "harness/saved_profile.h"
 #include "platform/files/temporary_folder.h"
-#include "player/save/save_envelope.h"
-#include "player/save/save_file.h"
 #include "player/services.h"
 #include "res/social.h"
 #include "res/ui.h"
@@ -58,14 +57,6 @@ private:
     }
 };
 
-/// The profile in a data folder's save file.
-core::JsonReader savedProfile(const frame::Host& host) {
-    const player::SaveEnvelope envelope(host.config.saltDefault + host.config.saltWord, host.config.cipherKey);
-    const auto text =
-        host.files.getTextFileContent(host.files.getWritablePath() + std::string(player::SaveFile::fileName));
-    return core::JsonReader::parse(envelope.decrypt(text).value_or(""))["user"];
-}
-
 class SignInElsewhere : public testing::Test {
 protected:
     /// The account's copy as the server keeps it.
@@ -101,8 +92,8 @@ TEST_F(SignInElsewhere, ANewInstallTakesTheAccountsCopyButAGuestWhoHasPlayedKeep
         second.reach(test.level, test.guestsCoins, 0);
         second.signIn(test.account);
         second.game.restart();
-        for (const auto& [name, user] :
-             {std::pair("cloud", cloudCopy(test.account)), std::pair("file", savedProfile(second.game.host()))}) {
+        for (const auto& [name, user] : {std::pair("cloud", cloudCopy(test.account)),
+                                         std::pair("file", harness::savedProfile(second.game.host()))}) {
             EXPECT_EQ(user["coin"].integer(), test.coins) << name;
             EXPECT_EQ(user["diamond"].integer(), test.diamonds) << name;
             EXPECT_EQ(user["curLevel"].integer(), test.level) << name;
@@ -136,7 +127,7 @@ TEST_F(SignInElsewhere, QuittingWhileTheCopyIsOnItsWayKeepsWhatWasEarnedForTheNe
         second.game.run(1);
 
         second.game.restart([&](frame::Host& host) {
-            const core::JsonReader written = savedProfile(host);
+            const core::JsonReader written = harness::savedProfile(host);
             EXPECT_EQ(written["coin"].integer(), 800);
             EXPECT_EQ(written["info"].textOr(), wasBound ? desktop::facebookIdOf(test.formerAccount) : "");
             second.game.http().release("loaddata.php");

@@ -2,16 +2,15 @@
 
 #include "app/my_app.h"
 #include "harness/harness.h"
+#include "harness/saved_profile.h"
 #include "player/services.h"
 
 namespace app {
 namespace {
 
 /// The coins in the save file at this moment.
-std::optional<int> savedCoins(const player::Platform& below) {
-    const player::SaveEnvelope envelope(below.config.saltDefault + below.config.saltWord, below.config.cipherKey);
-    const auto plain = envelope.decrypt(*player::SaveFile(below.files).read());
-    return core::JsonReader::parse(plain.value_or(""))["user"]["coin"].integer();
+std::optional<int> savedCoins(frame::Host& host) {
+    return harness::savedProfile(host)["coin"].integer();
 }
 
 TEST(PlayerLifeCycle, AChangeInTheLastFrameSurvivesTheBackgroundARelaunchAndQuitting) {
@@ -22,7 +21,7 @@ TEST(PlayerLifeCycle, AChangeInTheLastFrameSurvivesTheBackgroundARelaunchAndQuit
 
     wallet().addCoin(1);
     game.enterBackground();
-    EXPECT_EQ(savedCoins(game.game().player().platform), 1);
+    EXPECT_EQ(savedCoins(game.host()), 1);
 
     game.clock().advance(MyApp::kReloadAfter + 1);
     game.enterForeground();

@@ -34,6 +34,12 @@ protected:
         return core::JsonReader::parse(envelope().decrypt(files.getTextFileContent(savePath())).value_or(""))["user"];
     }
 
+    /// The cloud download's answer for a plain record, with a sound digest.
+    std::string cloudCopy(const std::string& plain) const {
+        return core::Json::object({{"userData", plain}, {"md5Digest", services().gameServer.cloudDigest(plain)}})
+            .dump();
+    }
+
     /// The window of a record, counted from now, and whatever else it holds.
     std::string record(std::string_view members, core::Seconds from = -1, core::Seconds until = core::kWeek) const {
         return fmt::format(R"({{"startTime": {}, "endTime": {}, {}}})", clock.now() + from, clock.now() + until,

@@ -31,10 +31,6 @@ protected:
         return core::md5(config.saltDefault + config.saltWord + plain) +
                core::encryptXxtea(core::encodeBase64(plain), config.cipherKey);
     }
-    std::string cloudCopy(const std::string& plain) const {
-        return core::Json::object({{"userData", plain}, {"md5Digest", services().gameServer.cloudDigest(plain)}})
-            .dump();
-    }
     void logIn(std::vector<std::string>& uploads) {
         services().social.hasFacebookLogin = true;
         services().social.uploadDatasToServer = [&uploads](const std::string& plain) { uploads.push_back(plain); };

@@ -11,15 +11,11 @@ protected:
     /// Starts the game again on a save file that holds `user`, and lets it write what it has read.
     void startWith(const std::string& user) {
         stop();
-        ASSERT_TRUE(files.writeFile(savePath(), envelope().encrypt(R"({"dataVersion": 3, "user": )" + user + "}")));
+        ASSERT_TRUE(files.writeFile(savePath(), envelope().encrypt(plainRecord(user))));
         restart();
         step();
     }
-    std::string cloudCopy(const std::string& user) const {
-        const std::string plain = R"({"dataVersion": 3, "user": )" + user + "}";
-        return core::Json::object({{"userData", plain}, {"md5Digest", services().gameServer.cloudDigest(plain)}})
-            .dump();
-    }
+    static std::string plainRecord(const std::string& user) { return R"({"dataVersion": 3, "user": )" + user + "}"; }
 };
 
 std::string repeated(std::string_view piece, int times) {
@@ -111,7 +107,8 @@ TEST_F(SavedProfileTest, AForgedCloudCopyLeavesEveryReachedLevelPlayableAndTheBa
                              R"(}, "tool": {"num": 6, "data": [-1, -5, -1, -5, -1, -5]}, "coin": -500, "name": ")" +
                              repeated("W", 5000) + R"("})";
 
-    ASSERT_EQ(services().dataManager.updateData(cloudCopy(user), FormerAccount::other), CloudMerge::replaced);
+    ASSERT_EQ(services().dataManager.updateData(cloudCopy(plainRecord(user)), FormerAccount::other),
+              CloudMerge::replaced);
     me().boosters.addTool(ToolType::rearrange, 1);
 
     for (int level = 1; level <= 30; ++level) EXPECT_FALSE(me().progress.levelInfo(level).lock) << level;

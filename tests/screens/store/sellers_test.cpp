@@ -1,5 +1,4 @@
-#include "player/save/save_envelope.h"
-#include "player/save/save_file.h"
+#include "harness/saved_profile.h"
 #include "player/store/superpack_info.h"
 #include "screens/store/store_fixture.h"
 #include "ui/controls/node_button.h"
@@ -75,10 +74,7 @@ protected:
     }
 
     Amounts goodsInSaveFile() {
-        frame::Host& host = game.host();
-        const player::SaveEnvelope envelope(host.config.saltDefault + host.config.saltWord, host.config.cipherKey);
-        const auto record = envelope.decrypt(*player::SaveFile(host.files).read());
-        const auto user = core::JsonReader::parse(record.value())["user"];
+        const auto user = harness::savedProfile(game.host());
 
         Amounts goods{{ToolType::diamond, user["diamond"].integerOr(0)}, {ToolType::coin, user["coin"].integerOr(0)}};
         int type = 0;
