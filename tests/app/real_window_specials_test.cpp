@@ -43,12 +43,8 @@ using core::ToolType;
 using engine::Image;
 using engine::Vec2;
 
-constexpr engine::PixelSize kWindow{307, 512};
-constexpr int kPatienceSeconds = 600;
 /// In game time: the bonus rush of the longest of the levels, and the popup after it.
 constexpr double kLongestLevel = 120;
-constexpr int kReactionSeconds = 10;
-constexpr double kComingToRest = 4;
 /// Enough for a few popups between two levels.
 constexpr int kMostGlances = 100;
 /// Every booster slot is open from here, and no lesson comes before level 26.

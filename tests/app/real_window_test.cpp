@@ -31,11 +31,6 @@ using board::Obs;
 using engine::Image;
 using engine::Vec2;
 
-constexpr engine::PixelSize kWindow{307, 512};
-constexpr int kPatienceSeconds = 600;
-constexpr int kReactionSeconds = 10;
-constexpr double kComingToRest = 4;
-
 struct Square {
     Sight sight;
     Obs animal;

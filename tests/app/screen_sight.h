@@ -14,6 +14,15 @@ namespace app {
 /// In levels of 255. Buttons breathe and animals blink.
 inline constexpr double kTolerance = 16;
 
+/// The real window's size, small enough for a slow software renderer.
+inline constexpr engine::PixelSize kWindow{307, 512};
+/// How long, in real seconds, a whole game in the real window may take.
+inline constexpr int kPatienceSeconds = 600;
+/// How long, in real seconds, the real window may take to answer one click.
+inline constexpr int kReactionSeconds = 10;
+/// In game time: long enough for a screen of the rehearsal to finish coming in.
+inline constexpr double kComingToRest = 4;
+
 /// The mean colours of the four quarters of a small square.
 using Patch = std::array<double, 4 * 3>;
 

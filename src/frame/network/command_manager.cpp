@@ -27,12 +27,16 @@ void CommandManager::download(const DownloadCommand& command, const core::Lifeti
 }
 
 void CommandManager::startDownload(DownloadCommand command, core::Lifetime::Watch sender) {
-    _downloads.download(command._request, _lifetime.guard([this, command, sender](const platform::HttpReply& reply) {
+    // The downloader keeps its own request; the command itself goes on to the handler, for a retry.
+    platform::DownloadRequest request = command._request;
+    auto onEnded = [this, command = std::move(command),
+                    sender = std::move(sender)](const platform::HttpReply& reply) mutable {
         core::log("download handler: {}",
                   core::Json::object({{"errorCode", reply.errorCode}, {"errorMessage", reply.errorMessage}}).dump());
-        if (!sender.expired()) onDownloadEnded(command, sender, reply);
+        if (!sender.expired()) onDownloadEnded(std::move(command), sender, reply);
         core::logLine("download handler end");
-    }));
+    };
+    _downloads.download(std::move(request), _lifetime.guard(std::move(onEnded)));
 }
 
 void CommandManager::onDownloadEnded(DownloadCommand command, const core::Lifetime::Watch& sender,
