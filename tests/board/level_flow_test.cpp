@@ -105,6 +105,14 @@ TEST(Boosters, BeforeTheLevelAddThreeMovesALineAndACross) {
     EXPECT_EQ(game.board.slotsWhere([](const Piece& piece) { return piece.isCross(); }).size(), 1U);
 }
 
+TEST(Boosters, BeforeTheLevelAreOnTheBoardWhenThePlayersTurnBegins) {
+    // The two cats are the only plain animals, so they get the line and the cross; the first swap clears them.
+    TestBoard game("grid\n # # ballooncat5\n cat cat balloondog5", {.initTools = {.arrowsetting = true}});
+    EXPECT_EQ(game.board.slotsWhere([](const Piece& piece) { return piece.isSpecial(); }).size(), 2U);
+    game.play({2, 1}, {2, 0});
+    EXPECT_THAT(game.diary.sounds, testing::IsSupersetOf({core::AudioType::boom_4xiao, core::AudioType::boom_cross}));
+}
+
 TEST(Boosters, AreSpentOnlyOnACellThatTheyAccept) {
     const struct {
         ToolType tool;

@@ -52,6 +52,21 @@ TEST(Start, ARecordThatCanNotBePlayedIsRefusedWithItsReason) {
     }
 }
 
+TEST(Start, ATallBoardLeavesCellsEmptyOnlyInItsFirstWindow) {
+    // Of 14 rows the first window holds 5 to 13. The rows under it must stay full, or the window would drain into them.
+    for (const auto& [emptyRow, accepted] : {std::pair{5, true}, std::pair{4, false}, std::pair{0, false}}) {
+        std::string text = "grid";
+        for (int y = 13; y >= 0; --y)
+            text +=
+                y == emptyRow ? "\n empty any any any any any any any any" : "\n any any any any any any any any any";
+        const auto model = GameModel::create({recordOf(text, 7)}, {});
+        ASSERT_EQ(static_cast<bool>(model), accepted) << "an empty cell in row " << emptyRow;
+        if (!accepted) {
+            EXPECT_THAT(model.error().message, HasSubstr("below the window"));
+        }
+    }
+}
+
 TEST(Start, AFishAdventureNeedsAllSevenPagesOfItsGroup) {
     std::vector<std::string> asked;
     CSVFileReader reader([&](const std::string& path) -> std::optional<std::string> {

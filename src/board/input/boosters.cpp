@@ -90,7 +90,11 @@ void showInitTool(Board& board) {
     if (moveadd5) playInitTool(board, ToolType::moveadd5);
     if (arrowsetting) playInitTool(board, ToolType::arrowsetting);
     const double wait = rearrange || moveadd5 || arrowsetting ? timing::kInitTool : 0;
-    board.timers.after(wait, [&board] { board.stateMachine.beganFall(); });
+    board.timers.after(wait, [&board, arrowsetting] {
+        // The specials fly on from the special maker's icon; the player's turn must find them on the board.
+        if (!arrowsetting) return board.stateMachine.beganFall();
+        board.timers.after(timing::kBonusFlight, [&board] { board.stateMachine.beganFall(); });
+    });
 }
 
 }  // namespace board

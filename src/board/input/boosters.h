@@ -12,7 +12,7 @@ bool forceRemove(Board& board, Cell cell);
 bool makeSpecial(Board& board, Cell cell);
 /// Readies the board for a booster that clears: no touch, no hint, and the obstacles that answer to hits are due.
 void initSingleTouchSetting(Board& board);
-/// Plays the pre-level boosters, and then starts the first fall.
+/// Plays the pre-level boosters, and starts the first fall once all that they give is on the board.
 void showInitTool(Board& board);
 
 }  // namespace board

@@ -125,6 +125,16 @@ Result<> checkRecord(const LevelConfig& config) {
     return {};
 }
 
+Result<> checkRowsUnderWindow(const LevelConfig& config) {
+    const int windowBottom = config.height - kWindowRows;
+    for (const auto& [type, count, cell] : config.obstruct) {
+        if (type == empty && cell.y < windowBottom) {
+            return Error{fmt::format("the empty cell at {},{} lies below the window", cell.x, cell.y)};
+        }
+    }
+    return {};
+}
+
 Result<> checkFishPage(const LevelConfig& page) {
     const auto has = [&](Obs type) { return std::ranges::count(page.ground, type, &Placement::type) > 0; };
     const auto isDry = [](const Placement& placement) { return placement.type == water && placement.count == 1; };
