@@ -46,7 +46,7 @@ struct Stage {
     static constexpr Size kScreen{200, 300};
 
     explicit Stage(Renderer* renderer = nullptr) : director({files, kScreen, renderer}) {
-        director.fonts().setFallbacks({std::string(res::font::japanese)});
+        director.fonts().setFallbacks({std::string(res::font::japanese), std::string(res::font::symbols)});
         director.tick();
     }
 

@@ -25,6 +25,14 @@ TEST(Utf8, KeepsWellFormedTextAndReplacesTheRest) {
     }
 }
 
+TEST(Utf8, ATypedLineKeepsWhatShowsAndNothingThatSteersIt) {
+    // Reversal and isolates, joiners, the soft hyphen, the byte order mark, tags, selectors, tabs and C1 controls.
+    EXPECT_EQ(typedLine("a\u202eb\u2066c\u2069d\u200be\u200df\u00adg\ufeffh\U000e0041i\ufe0fj\U000e0100k\tl\u0085m"),
+              "abcdefghijklm");
+    EXPECT_EQ(typedLine("é猫😀 ñ ·ー"), "é猫😀 ñ ·ー");
+    EXPECT_EQ(typedLine("\u202e😀abc", 2), "😀a");
+}
+
 TEST(LineBreaking, FollowsWordsAndJapanesePausesAndPunctuation) {
     const std::pair<std::string_view, std::string_view> cases[] = {
         {"one two  three", "one|two|three"},
@@ -78,6 +86,13 @@ TEST_F(TextTest, TheFallbackFontFillsInAndWhatNoFontHasIsReported) {
     addLabel("\U0010fffd");
     EXPECT_GT(scene.add<Label>("still here", TextStyle{"gone.ttf"}).width(), 0);
     EXPECT_THAT(problems(), ElementsAre(HasSubstr("missing glyph U+10FFFD"), "missing font gone.ttf"));
+}
+
+TEST_F(TextTest, EmojiDrawAndFormattingTakesNoRoom) {
+    const float plain = addLabel("a😀b").width();
+    EXPECT_FLOAT_EQ(addLabel("a\u202e😀\u200d\ufe0f\u00adb\u2069\u0085").width(), plain);
+    EXPECT_GT(plain, addLabel("ab").width() + TextStyle{}.size / 2);
+    EXPECT_THAT(problems(), ElementsAre());
 }
 
 TEST_F(TextTest, LabelsOutliveAClearingOfTheAtlas) {

@@ -19,12 +19,6 @@ bool isBlank(char32_t character) {
     return character == U' ' || character == U'\u3000';
 }
 
-/// Control characters, joiners and variation selectors.
-bool isInvisible(char32_t character) {
-    return character < U' ' || (character >= 0x200b && character <= 0x200f) ||
-           (character >= 0xfe00 && character <= 0xfe0f);
-}
-
 /// Of the writing systems that put no blanks between words.
 bool isIdeographic(char32_t character) {
     return (character >= 0x2e80 && character <= 0x9fff) || (character >= 0xff00 && character <= 0xffef);
@@ -99,7 +93,7 @@ std::vector<Letter> shapeText(Fonts& fonts, std::string_view font, std::string_v
     if (!preferred) return letters;
     for (char32_t character : decodeUtf8(text)) {
         if (character == U'\n') letters.push_back({character});
-        if (isInvisible(character)) continue;
+        if (isFormatting(character)) continue;
         FontFace* face = fonts.faceFor(character, *preferred);
         if (!face) {
             face = preferred;

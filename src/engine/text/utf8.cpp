@@ -37,11 +37,30 @@ std::optional<char32_t> firstCharacter(std::string_view text) {
     return character;
 }
 
-bool isControlCharacter(char32_t character) {
-    return character < U' ' || (character >= 0x7f && character <= 0x9f);
-}
+struct Range {
+    char32_t first;
+    char32_t last;
+};
+
+/// Control and format characters, and both blocks of variation selectors. No font here draws emoji sequences, so the
+/// joiner and the selectors have nothing to join or pick.
+constexpr std::array kFormatting{
+    Range{0x0000, 0x001f},   Range{0x007f, 0x009f},   Range{0x00ad, 0x00ad},   Range{0x0600, 0x0605},
+    Range{0x061c, 0x061c},   Range{0x06dd, 0x06dd},   Range{0x070f, 0x070f},   Range{0x0890, 0x0891},
+    Range{0x08e2, 0x08e2},   Range{0x180e, 0x180e},   Range{0x200b, 0x200f},   Range{0x202a, 0x202e},
+    Range{0x2060, 0x2064},   Range{0x2066, 0x206f},   Range{0xfe00, 0xfe0f},   Range{0xfeff, 0xfeff},
+    Range{0xfff9, 0xfffb},   Range{0x110bd, 0x110bd}, Range{0x110cd, 0x110cd}, Range{0x13430, 0x1343f},
+    Range{0x1bca0, 0x1bca3}, Range{0x1d173, 0x1d17a}, Range{0xe0001, 0xe0001}, Range{0xe0020, 0xe007f},
+    Range{0xe0100, 0xe01ef},
+};
+static_assert(std::ranges::is_sorted(kFormatting, {}, &Range::last));
 
 }  // namespace
+
+bool isFormatting(char32_t character) {
+    const auto range = std::ranges::lower_bound(kFormatting, character, {}, &Range::last);
+    return range != kFormatting.end() && range->first <= character;
+}
 
 std::u32string decodeUtf8(std::string_view text) {
     std::u32string characters;
@@ -67,7 +86,7 @@ std::string encodeUtf8(std::u32string_view characters) {
 
 std::string typedLine(std::string_view text, std::size_t longest) {
     std::u32string characters = decodeUtf8(text);
-    std::erase_if(characters, isControlCharacter);
+    std::erase_if(characters, isFormatting);
     return encodeUtf8(characters.substr(0, longest));
 }
 

@@ -9,8 +9,11 @@ namespace engine {
 std::u32string decodeUtf8(std::string_view text);
 std::string encodeUtf8(std::u32string_view characters);
 
-/// The text as one typed line: without the characters that move or control rather than show, and with at most
-/// `longest` characters.
+/// Control and format characters and variation selectors. They steer the text around them rather than show: they
+/// could reorder or hide what a player typed, and as letters they would draw as boxes.
+bool isFormatting(char32_t character);
+
+/// The text as one typed line: without formatting characters, and with at most `longest` characters.
 std::string typedLine(std::string_view text, std::size_t longest = std::string::npos);
 
 }  // namespace engine

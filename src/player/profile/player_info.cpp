@@ -5,6 +5,7 @@
 #include "board/level/csv_file_reader.h"
 #include "board/level/level_manager.h"
 #include "core/text.h"
+#include "engine/text/utf8.h"
 #include "player/save/archive.h"
 #include "player/social_state.h"
 
@@ -65,6 +66,14 @@ void PlayerInfo::resetGameStar(board::CSVFileReader& levels) {
         _star +=
             static_cast<int>(std::ranges::count_if(record->starScore, [&](int needed) { return score >= needed; }));
     }
+}
+
+void PlayerInfo::setGameName(std::string_view name) {
+    _gameName = engine::typedLine(name);
+}
+
+void PlayerInfo::setFacebookName(std::string_view name) {
+    _facebookName = engine::typedLine(name);
 }
 
 void PlayerInfo::setFacebookId(std::string id) {

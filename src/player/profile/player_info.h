@@ -51,7 +51,8 @@ public:
 
     const std::string& getGameId() const { return _gameId; }
     void setGameId(std::string id) { _gameId = std::move(id); }
-    void setGameName(std::string name) { _gameName = std::move(name); }
+    /// Names come from other players: what steers rather than shows is left out (see engine::typedLine).
+    void setGameName(std::string_view name);
     int getAvatar() const { return _avatar; }
     /// The picture id of the avatar, "AVATOR_1" to "AVATOR_10".
     std::string getGamePicPath() const;
@@ -70,7 +71,7 @@ public:
     /// Also marks the card as a Facebook player's.
     void setFacebookId(std::string id);
     const std::string& getFacebookName() const { return _facebookName; }
-    void setFacebookName(std::string name) { _facebookName = std::move(name); }
+    void setFacebookName(std::string_view name);
     const std::string& getFacebookPicUrl() const { return _facebookPicUrl; }
     void setFacebookPicUrl(std::string url) { _facebookPicUrl = std::move(url); }
     const std::string& getFacebookPicPath() const { return _facebookPicPath; }

@@ -110,6 +110,22 @@ TEST_F(SocialScreens, OnlyTheFriendsTickedAtTheEndAreRemoved) {
     EXPECT_EQ(player().randomFriendsManager.getFriendDatas().size(), 10U);
 }
 
+TEST_F(SocialScreens, ANameDrawsItsEmojiAndNothingThatWouldReorderIt) {
+    // The harness fails on a glyph that no font has.
+    const std::string list = R"([{"userid": "p1", "name": "\u202eMimi\ud83d\ude00\u200d\u2066Bob\u2069", "star": 9}])";
+    loadFriends(list);
+    hub().addLayerAddfriend();
+    settle();
+    EXPECT_TRUE(game.findLabel("Mimi😀Bob"));
+    game.back();
+    settle();
+
+    game.http().reply("loadstranger.php", list);
+    hub().addLayerAdd();
+    settle();
+    EXPECT_TRUE(game.findLabel("Mimi😀Bob"));
+}
+
 TEST_F(SocialScreens, SevenStrangersAreOfferedAndOthersFollowAnApplication) {
     game.http().reply("loadstranger.php", players(9));
     game.http().reply("applyfriend.php", "anything");
