@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <stdexcept>
 
 namespace core {
@@ -38,6 +39,11 @@ std::string md5(std::string_view bytes) {
         throw std::runtime_error("OpenSSL offers no MD5");
     }
     return toHex(digest);
+}
+
+bool isSameDigest(std::string_view one, std::string_view other) {
+    const auto lowerCase = [](unsigned char digit) { return std::tolower(digit); };
+    return std::ranges::equal(one, other, {}, lowerCase, lowerCase);
 }
 
 std::string encodeBase64(std::string_view bytes) {

@@ -81,13 +81,13 @@ void Services::start() {
     statistics.initCurrentDataVersion();
     iapManager.initPriceTable();
     dataManager.loadData();
+    randomFriendsManager.initData();
     eventTracker.enable();
     serverManager.restore();
     notificationManager.cancellAllHandler();
     notificationManager.askNotification();
     offerList.restore();
     offerList.loadDownloadEvent();
-    randomFriendsManager.initData();
     if (facebookManager.hasFacebookLogin()) facebookManager.facebookLogin(true);
 }
 

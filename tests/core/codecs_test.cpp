@@ -14,6 +14,14 @@ TEST(Codecs, GiveTheKnownAnswers) {
     EXPECT_EQ(toHex(encryptXxtea("SGVsbG8=", "abcdefghijkl")), "b69501fd843269a9021f17ff");
 }
 
+TEST(Codecs, ADigestIsTheSameInEitherCaseButNotShortened) {
+    const std::string digest = md5("abc");
+    EXPECT_TRUE(isSameDigest(digest, "900150983CD24FB0D6963F7D28E17F72"));
+    EXPECT_TRUE(isSameDigest("900150983Cd24fb0d6963f7d28e17f72", digest));
+    EXPECT_FALSE(isSameDigest(digest, digest.substr(0, 31)));
+    EXPECT_FALSE(isSameDigest(digest, md5("abd")));
+}
+
 TEST(Codecs, RoundTripBytesOfEveryLength) {
     Random random(1);
     for (std::string bytes; bytes.size() < 300; bytes += static_cast<char>(random.next())) {

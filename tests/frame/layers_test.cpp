@@ -89,6 +89,12 @@ TEST_F(Layers, TheBackKeyGoesFromTheNewestLayerToTheFirstThatHandlesIt) {
     EXPECT_EQ(pressBack(), "d");
 }
 
+TEST_F(Layers, TheBackKeysWalkLogsTheLayersItAsksByTheirClassNames) {
+    addListener('a', true);
+    pressBack();
+    EXPECT_THAT(log.lines(), testing::Contains("KeyDispatcher:handlerKeypadEvent exe Listener"));
+}
+
 TEST_F(Layers, AHandlerMayChangeTheChainDuringTheWalk) {
     addListener('a', false);
     Listener& below = addListener('b', true);

@@ -107,6 +107,16 @@ TEST_F(LiveTest, TheSaleShowsOnceItsPosterHasArrivedIntact) {
     }
 }
 
+TEST_F(LiveTest, AStartAsksForFriendApplicationsBeforeTheNotificationTextsAndTheOffers) {
+    stop();
+    http.clearRequests();
+    restart();
+    std::vector<std::string> endpoints;
+    for (const auto& request : http.requests()) endpoints.push_back(request.url.substr(request.url.rfind('/') + 1));
+    EXPECT_THAT(endpoints,
+                ElementsAre("saveprofile.php", "loadapply.php", "activitycopywriter.php", "getAdListNew.php"));
+}
+
 TEST_F(LiveTest, NoUrlReachesTheGamesOwnFiles) {
     http.reply("match.data", "evil");
     const auto path = services().pictures.download("http://cdn.invalid/../match.data", core::md5("evil"), true);

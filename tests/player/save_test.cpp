@@ -2,6 +2,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include "core/codecs.h"
 #include "core/xxtea.h"
 #include "frame/crash/crash_helper.h"
@@ -107,6 +110,18 @@ TEST_F(SaveTest, ReadsTheLegacyFormAndAnEnvelopeOfRawBytes) {
         startFrom(text);
         EXPECT_EQ(me().wallet.getCoin(), 321);
     }
+}
+
+TEST_F(SaveTest, ADigestWrittenInCapitalsIsStillSound) {
+    std::string text = envelope().encrypt(R"({"user": {"coin": 321}})");
+    const auto digest = text.begin() + static_cast<std::ptrdiff_t>(text.find(R"("content":")") + 11);
+    std::transform(digest, digest + 32, digest, [](unsigned char digit) { return std::toupper(digit); });
+    ASSERT_THAT(text, testing::ContainsRegex("\"content\":\"[0-9A-F]{32}"));
+
+    startFrom(text);
+    EXPECT_EQ(me().wallet.getCoin(), 321);
+    EXPECT_EQ(crashState(), std::nullopt);
+    EXPECT_FALSE(files.isFileExist(savePath() + ".damaged"));
 }
 
 TEST_F(SaveTest, EveryDamagedFileIsKeptAsideAndTheGameStartsFresh) {

@@ -1,9 +1,9 @@
 #include "playtest/sight.h"
 
-#include <cxxabi.h>
 #include <fmt/format.h>
 
 #include "boardview/level/game_scene.h"
+#include "core/type_name.h"
 #include "desktop/stand_in_box.h"
 #include "engine/runtime/director.h"
 #include "engine/widgets/text_box.h"
@@ -65,10 +65,7 @@ std::string describeScreen(const harness::Harness& game) {
 }
 
 std::string classOf(const Node& node) {
-    const std::unique_ptr<char, decltype(&std::free)> name(
-        abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), std::free);
-    const std::string_view qualified = name.get();
-    return std::string(qualified.substr(qualified.rfind(':') + 1));
+    return core::className(typeid(node));
 }
 
 }  // namespace playtest

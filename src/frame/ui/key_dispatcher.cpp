@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include "core/log.h"
+#include "core/type_name.h"
 #include "engine/events/events.h"
 
 namespace frame {
@@ -30,7 +31,7 @@ void KeyDispatcher::handlerKeypadEvent() {
     const auto snapshot = _dispatchList;
     for (const auto& [place, observer] : snapshot) {
         if (!_dispatchList.contains(place)) continue;
-        core::log("KeyDispatcher:handlerKeypadEvent exe {}", typeid(*observer).name());
+        core::log("KeyDispatcher:handlerKeypadEvent exe {}", core::className(typeid(*observer)));
         if (observer->onKeyBackClicked()) return;
     }
 }

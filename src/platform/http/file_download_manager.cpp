@@ -1,7 +1,6 @@
 #include "platform/http/file_download_manager.h"
 
-#include <algorithm>
-#include <cctype>
+#include <tuple>
 
 #include "core/codecs.h"
 #include "platform/files/file_util.h"
@@ -11,8 +10,7 @@ namespace platform {
 namespace {
 
 bool hasDigest(std::string_view content, std::string_view md5) {
-    const auto lowerCase = [](unsigned char digit) { return std::tolower(digit); };
-    return std::ranges::equal(core::md5(content), md5, {}, {}, lowerCase);
+    return core::isSameDigest(core::md5(content), md5);
 }
 
 }  // namespace

@@ -86,10 +86,10 @@ void EventTracker::logEnergy(std::string_view method, ToolType type, int count) 
     if (type == ToolType::energy30) logItem(method, "energy30", count, 25);
 }
 
-void EventTracker::logPaySuccess(std::string_view type, Cents price, int amount) {
+void EventTracker::logPaySuccess(std::string_view type, Cents price, double amount) {
     constexpr std::string_view kSource = "1";
     send("onEventMap", {"pay_success", fmt::format("type:{},price:{}", type, price)});
-    send("pay", {to_string(price), to_string(amount), kSource});
+    send("pay", {to_string(price), fmt::format("{}", amount), kSource});
 }
 
 void EventTracker::logDailyBonusClaim(int day) {

@@ -59,8 +59,8 @@ public:
 
     // What is bought with money.
     void logShopBuyDiamond(bool isEndBuy) { onEvent(isEndBuy ? "EndBuyDiamond" : "CommonBuyDiamond"); }
-    /// `amount` is the diamonds of a diamond pack, and 1 for most other packs.
-    void logPaySuccess(std::string_view type, Cents price, int amount = 1);
+    /// `amount` is the diamonds of a diamond pack, with a sale's share unrounded, and 1 for most other packs.
+    void logPaySuccess(std::string_view type, Cents price, double amount = 1);
 
     // Rewards and timed events.
     void logDailyBonusClaim(int day);

@@ -85,7 +85,7 @@ std::optional<std::string> SaveEnvelope::open(std::string_view content) const {
 
     core::log("save md5={}", savedDigest);
     core::log("read md5={}", digest);
-    if (plain && digest == savedDigest) return plain;
+    if (plain && core::isSameDigest(digest, savedDigest)) return plain;
     core::log("Data has been modified.");
     return std::nullopt;
 }

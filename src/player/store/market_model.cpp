@@ -116,12 +116,15 @@ void MarketModel::grantProduct(std::string_view productId, const PurchasePayload
 
 void MarketModel::purchaseDiamond(int row, bool withBonus) {
     const DiamondPack& pack = diamondConfig[row - 1];
-    const int diamonds = pack.num + (withBonus ? bonusDiamonds(pack, _context.calendar.getExtraValue()) : 0);
+    const int percent = withBonus ? _context.calendar.getExtraValue() : 0;
+    const int diamonds = pack.num + bonusDiamonds(pack, percent);
     _userData.toolModel.claimGoods({ToolType::diamond, diamonds}, kPayId);
     _userData.serverEvents.dealEvent(ServerEventType::buyDiamonds, diamonds);
     _userData.purchases.setPurchased();
     _context.tracker.logShopBuyDiamond(_isEndBuy);
-    _context.tracker.logPaySuccess(fmt::format("{}crystal_{}", withBonus ? "extra_" : "", row), pack.cost, diamonds);
+    // The player is given whole diamonds, but the report counts the sale's share as it is.
+    const double reported = pack.num * (100.0 + percent) / 100;
+    _context.tracker.logPaySuccess(fmt::format("{}crystal_{}", withBonus ? "extra_" : "", row), pack.cost, reported);
 }
 
 void MarketModel::purchasenewBiePack() {

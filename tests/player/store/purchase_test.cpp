@@ -69,6 +69,16 @@ TEST_F(PurchaseTest, EveryRowOfEverySellerPutsExactlyItsGoodsIntoTheSaveFile) {
     EXPECT_EQ(getPriceTable().size(), 20U);
 }
 
+TEST_F(PurchaseTest, ASalesDiamondsAreGivenWholeButReportedAsTheyAre) {
+    announceSale(15);
+    calls.clear();
+    store().buyDiamonds(5);
+    store().buyDiamonds(1);
+    EXPECT_EQ(goodsSaved(), goodsOf(57 + 1610));
+    EXPECT_THAT(calls, testing::IsSupersetOf({"onEventMap pay_success type:extra_crystal_5,price:199", "pay 199 57.5 1",
+                                              "pay 2999 1610 1"}));
+}
+
 TEST_F(PurchaseTest, WithoutAFittingTokenTheProductIdDecides) {
     const auto& spring = *getPackConfig(FestivalType::springPack, 2);
     for (const auto* payload : {"", "pack:6:1", "pack:99:7,", "pack:"}) {

@@ -116,6 +116,24 @@ TEST_F(FishAdventure, AWeekIsPlayedRankedAndPaidOnceAndTheNextStartsClean) {
     EXPECT_THAT(rankedCounts(), Each(0));
 }
 
+TEST_F(FishAdventure, APlayIsReportedByTheFirstPageOfItsGroupFromStartToEnd) {
+    player::LiveCalendar& calendar = ui::services().player.calendar;
+    player::ActivityRecord window = *calendar.getActivity(activity);
+    window.openLevel = {2};
+    calendar.setActivities({window});
+    record().addPlayTime(1);
+    openScreen();
+    tapPlay();
+    driver.begin();
+    EXPECT_EQ(driver.model().getLevel(), 1008);
+    playToTheLastMove();
+    game.waitFor<LayerAdventureEnd>();
+
+    EXPECT_EQ(game.log().count("analytics startLevel level_1008"), 1);
+    EXPECT_EQ(game.log().count("analytics failLevel level_1008"), 1);
+    EXPECT_FALSE(game.log().contains("analytics startLevel level_1001"));
+}
+
 TEST_F(FishAdventure, PlayOffersTheFreeWaysFirstThenThePriceAndSpendsNothingInVain) {
     openScreen();
     tapPlay();
