@@ -122,6 +122,16 @@ TEST_F(SaveTest, ADigestWrittenInCapitalsIsStillSound) {
     EXPECT_EQ(me().wallet.getCoin(), 321);
     EXPECT_EQ(crashState(), std::nullopt);
     EXPECT_FALSE(files.isFileExist(savePath() + ".damaged"));
+
+    const std::string plain = R"({"user": {"id": "cloud", "curLevel": 2, "coin": 654}})";
+    std::string copy = cloudCopy(plain);
+    const auto cloudDigest = services().gameServer.cloudDigest(plain);
+    std::string capitals = cloudDigest;
+    std::ranges::transform(capitals, capitals.begin(), [](unsigned char digit) { return std::toupper(digit); });
+    ASSERT_NE(capitals, cloudDigest);
+    copy.replace(copy.find(cloudDigest), cloudDigest.size(), capitals);
+    EXPECT_EQ(data().updateData(copy, FormerAccount::other), CloudMerge::replaced);
+    EXPECT_EQ(me().wallet.getCoin(), 654);
 }
 
 TEST_F(SaveTest, EveryDamagedFileIsKeptAsideAndTheGameStartsFresh) {

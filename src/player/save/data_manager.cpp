@@ -1,5 +1,6 @@
 #include "player/save/data_manager.h"
 
+#include "core/codecs.h"
 #include "core/log.h"
 #include "frame/config/app_config.h"
 #include "frame/crash/crash_helper.h"
@@ -25,7 +26,7 @@ SaveEnvelope envelopeFor(const Platform& platform) {
 core::JsonReader cloudProfile(std::string_view text, const GameServer& server) {
     const auto envelope = core::JsonReader::parse(text);
     const auto plain = envelope["userData"].text();
-    if (!plain || envelope["md5Digest"].text() != server.cloudDigest(*plain)) return {};
+    if (!plain || !core::isSameDigest(envelope["md5Digest"].textOr(), server.cloudDigest(*plain))) return {};
     return core::JsonReader::parse(*plain)["user"];
 }
 
