@@ -126,6 +126,11 @@ Stops storeStops() {
                         hub().addLayerPoster(Poster::weekendSale);
                     }),
         overBackdrop("stand_in_billing", [](Harness&) { player().iapManager.buyDiamonds(2); }),
+        overBackdrop("stand_in_billing_sale",
+                     [](Harness& game) {
+                         playtest::announceSale(game, 15);
+                         player().iapManager.buyDiamonds(2);
+                     }),
         overBackdrop("stand_in_video", [](Harness&) { player().adsManager.showVideo(); }),
         displayAds(),
     };
