@@ -7,7 +7,9 @@
 #include "frame/constants/event_names.h"
 #include "frame/services.h"
 #include "harness/harness.h"
+#include "player/live/live_calendar.h"
 #include "player/services.h"
+#include "player/store/catalogue.h"
 #include "res/store.h"
 #include "res/ui.h"
 
@@ -37,6 +39,23 @@ TEST(Billing, OnlyBuyCompletesAPurchaseWhichWaitsForItsHandler) {
     player.iapManager.initVerify();
     game.step();
     EXPECT_EQ(player.userData.wallet.getDiamond(), 800);
+}
+
+TEST(Billing, NamesEveryDiamondRowByItsDiamondsAlsoInASale) {
+    harness::Harness game;
+    player::Services& player = onEmptyScene(game);
+    for (const bool inSale : {false, true}) {
+        const core::Seconds now = player.serverClock.now();
+        if (inSale) player.calendar.setDiscount(player::Discount{{now - 1, now + core::kDay}, "", 15});
+        for (int row = 1; row <= player::kShopRows; ++row) {
+            SCOPED_TRACE(fmt::format("row {}{}", row, inSale ? " in the sale" : ""));
+            player.iapManager.buyDiamonds(row);
+            const int diamonds = player::diamondConfig.at(row - 1).num;
+            EXPECT_TRUE(game.findLabel(fmt::format("{} diamonds", diamonds)));
+            game.back();
+            game.waitUntilGone<BillingBox>();
+        }
+    }
 }
 
 TEST(RewardedVideo, CountsOnlyWhenWatchedToItsEndAndLoadsAgain) {

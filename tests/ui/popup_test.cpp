@@ -141,6 +141,8 @@ TEST_F(Popups, TheToolGreyIsSingleLetsTouchesThroughAndYieldsToPopups) {
     hub().addToolGray();
     hub().addToolGray();
     EXPECT_EQ(display.childCount(), 1);
+    EXPECT_EQ(hub().getToolGray()->opacity(), 153) << "of its own node";
+    EXPECT_FLOAT_EQ(hub().getToolGray()->getColorLayerOpacity(), 0.5F);
     EXPECT_EQ(hub().getLayerGray(), nullptr);
     game.tap(display);
     EXPECT_EQ(taps, 1);

@@ -14,11 +14,13 @@ using namespace ui;
 
 namespace {
 
-/// What the phone's store sheet would call the product. A diamond row has an id of its own; packs of one price share
-/// theirs, so a pack is shown by its id.
+/// What the phone's store sheet would call the product. A diamond row has an id of its own, and another in a sale;
+/// packs of one price share theirs, so a pack is shown by its id.
 std::string listingTitle(std::string_view productId) {
     for (const player::DiamondPack& pack : player::diamondConfig) {
-        if (pack.itemId == productId) return text(res::text::standin_billing_diamonds, pack.num);
+        if (pack.itemId == productId || pack.extraItemId == productId) {
+            return text(res::text::standin_billing_diamonds, pack.num);
+        }
     }
     return std::string(productId);
 }

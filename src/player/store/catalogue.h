@@ -55,6 +55,8 @@ struct NewbiePack {
     Cents cost = 499;
     int diamonNum = 250;
     int coinNum = 5000;
+    /// Units of unlimited energy, before the server's offer adds its own.
+    int unlimitUnits = 1;
 };
 inline constexpr NewbiePack newbiePack;
 

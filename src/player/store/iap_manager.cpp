@@ -49,7 +49,11 @@ void IAPManager::buyDiamonds(int row) {
 }
 
 void IAPManager::buyNewbiePack() {
-    buyItem(newbiePack.itemId, {.unlimitUnits = 1});
+    buyItem(newbiePack.itemId, {.unlimitUnits = newbiePack.unlimitUnits});
+}
+
+core::Seconds IAPManager::newbiePackUnlimit() const {
+    return withOffer({.unlimitUnits = newbiePack.unlimitUnits}).unlimitUnits * Energy::kUnlimitUnit;
 }
 
 void IAPManager::buyPack(const PackConfig& pack) {
@@ -61,8 +65,13 @@ void IAPManager::buyCalendar() {
 }
 
 void IAPManager::buyItem(std::string_view productId, PurchasePayload payload) {
+    _phone.call(platform::bridge_class::PurchaseHelper, "purchaseItem",
+                {std::string(productId), withOffer(payload).text()});
+}
+
+PurchasePayload IAPManager::withOffer(PurchasePayload payload) const {
     if (_userData.purchases.needShowUnlimit()) ++payload.unlimitUnits;
-    _phone.call(platform::bridge_class::PurchaseHelper, "purchaseItem", {std::string(productId), payload.text()});
+    return payload;
 }
 
 void IAPManager::verifyPurchase(const std::string& productId, const std::string& payload) {

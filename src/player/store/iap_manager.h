@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/clock.h"
 #include "core/lifetime.h"
 #include "player/context.h"
 #include "player/store/purchase_payload.h"
@@ -32,11 +33,15 @@ public:
     /// A row of the diamond shop, 1 to 5; with its bonus during the sale.
     void buyDiamonds(int row);
     void buyNewbiePack();
+    /// The unlimited energy that the newbie pack brings if it is bought now: more while the server's offer runs.
+    core::Seconds newbiePackUnlimit() const;
     void buyPack(const PackConfig& pack);
     void buyCalendar();
 
 private:
     void buyItem(std::string_view productId, PurchasePayload payload = {});
+    /// With the unit of unlimited energy that the server's offer adds to a purchase.
+    PurchasePayload withOffer(PurchasePayload payload) const;
     void verifyPurchase(const std::string& productId, const std::string& payload);
     void verifyFreeCrystal(const std::string& amount);
 

@@ -16,6 +16,8 @@ constexpr int kBaseZOrder = 100;
 /// Room for the dimmer and one popup.
 constexpr int kZOrderStep = 2;
 constexpr int kToolGreyZOrder = 6;
+/// Of the tool grey's own node. Opacity does not pass on to its colour layer, which dims as a popup's dimmer does.
+constexpr float kToolGreyOpacity = 153;
 
 template <class T>
 T* childOf(const engine::Node* parent, LayerTag tag) {
@@ -83,7 +85,9 @@ int DimmerStack::lastSavedZOrder() const {
 void DimmerStack::addToolGray() {
     engine::Node* display = getLayerBackground();
     if (!display || getToolGray() || getLayerGray()) return;
-    display->addAt<LayerGrey>(kToolGreyZOrder, false).setTag(core::toInt(LayerTag::toolGray));
+    LayerGrey& toolGrey = display->addAt<LayerGrey>(kToolGreyZOrder, false);
+    toolGrey.setTag(core::toInt(LayerTag::toolGray));
+    toolGrey.setOpacity(kToolGreyOpacity);
 }
 
 LayerGrey* DimmerStack::getToolGray() const {

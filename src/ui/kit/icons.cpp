@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/scene/sprite.h"
+#include "player/profile/energy.h"
 #include "res/ui.h"
 #include "ui/kit/placing.h"
 #include "ui/motion/action_model.h"
@@ -28,13 +29,27 @@ constexpr float kPlateText = 0.58F;
 /// Exactly one day still reads as 24 hours.
 constexpr core::Seconds kDaysFrom = core::kDay + 1;
 
+/// The bubble of `name` with `count` under it; energy also shows that it is without limit.
+engine::Node& addCountedReward(engine::Node& parent, engine::Vec2 at, RewardName name, std::string_view count,
+                               float side) {
+    engine::Node& holder = addRewardBubble(parent, at, name, side);
+    engine::Node& bubble = *holder.children().front();
+    if (name == RewardName::energy) addPicture(bubble, kLimitPlace, res::UNLIMIT, kLimitSide + 10);
+    addText(bubble, kCountPlace, count, kOutlined.fitting(kBubbleSide));
+    return holder;
+}
+
 }  // namespace
 
 std::string rewardCountText(player::Reward reward) {
     if (reward.count <= 0 || reward.name == RewardName::gift) return {};
-    if (reward.name == RewardName::energy) return text(res::text::unlimited_hours);
+    if (reward.name == RewardName::energy) return unlimitedHoursText(player::Energy::kUnlimitUnit);
     const auto type = player::toolTypeOf(reward.name);
     return (type == ToolType::coin || type == ToolType::diamond ? "" : "×") + std::to_string(reward.count);
+}
+
+std::string unlimitedHoursText(core::Seconds period) {
+    return text(res::text::unlimited_hours, period / core::kHour);
 }
 
 std::string_view pictureOf(ToolType type) {
@@ -108,11 +123,11 @@ engine::Node& addRewardBubble(engine::Node& parent, engine::Vec2 at, player::Rew
 }
 
 engine::Node& addReward(engine::Node& parent, engine::Vec2 at, player::Reward reward, float side) {
-    engine::Node& holder = addRewardBubble(parent, at, reward.name, side);
-    engine::Node& bubble = *holder.children().front();
-    if (reward.name == RewardName::energy) addPicture(bubble, kLimitPlace, res::UNLIMIT, kLimitSide + 10);
-    addText(bubble, kCountPlace, rewardCountText(reward), kOutlined.fitting(kBubbleSide));
-    return holder;
+    return addCountedReward(parent, at, reward.name, rewardCountText(reward), side);
+}
+
+engine::Node& addUnlimitedEnergy(engine::Node& parent, engine::Vec2 at, core::Seconds period, float side) {
+    return addCountedReward(parent, at, RewardName::energy, unlimitedHoursText(period), side);
 }
 
 engine::Node& addReward(engine::Node& parent, engine::Vec2 at, player::Goods goods, float side) {

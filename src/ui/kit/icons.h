@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/clock.h"
 #include "core/tool_type.h"
 #include "player/store/reward.h"
 #include "ui/kit/text.h"
@@ -40,10 +41,14 @@ engine::Node& addPrice(engine::Node& parent, engine::Vec2 at, player::Goods pric
 /// A reward in a bubble `side` wide, with its count at the bottom (none for 0) and a clock on what expires.
 engine::Node& addReward(engine::Node& parent, engine::Vec2 at, player::Reward reward, float side = 88);
 engine::Node& addReward(engine::Node& parent, engine::Vec2 at, player::Goods goods, float side = 88);
+/// Energy without limit for `period`, as addReward draws a reward of energy.
+engine::Node& addUnlimitedEnergy(engine::Node& parent, engine::Vec2 at, core::Seconds period, float side = 88);
 /// The bubble of addReward without the count, for a screen that writes the count elsewhere.
 engine::Node& addRewardBubble(engine::Node& parent, engine::Vec2 at, player::RewardName name, float side = 88);
 /// A reward's count as addReward writes it: "×3", "500", "2 h"; empty for none.
 std::string rewardCountText(player::Reward reward);
+/// The whole hours of a period of unlimited energy: "2 h".
+std::string unlimitedHoursText(core::Seconds period);
 /// Rewards side by side with plus signs between them, shrunk to at most `width`.
 engine::Node& addRewardRow(engine::Node& parent, engine::Vec2 at, const player::Rewards& rewards, float width,
                            float side = 88);

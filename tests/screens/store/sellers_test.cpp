@@ -107,6 +107,25 @@ TEST_F(SellersTest, EveryRowPutsExactlyThePicturedGoodsIntoTheSaveFileBeforeTheN
     }
 }
 
+TEST_F(SellersTest, TheNewbiePackPicturesTheUnlimitedEnergyThatItGrants) {
+    for (const bool offerIsOpen : {false, true}) {
+        SCOPED_TRACE(offerIsOpen ? "during the server's offer" : "without it");
+        profile().initNewUserData();
+        const auto reply = fmt::format(R"({{"buy2immortal": {{"open": {}}}}})", offerIsOpen);
+        player().calendar.updateSettings(core::JsonReader::parse(reply));
+        hub().addLayerNewbiePack();
+        settle();
+        const std::vector<std::string> pictured = harness::shownTexts(*game.findPicture(res::UNLIMIT)->parent());
+
+        tapLabel(ui::priceText(player::newbiePack.cost));
+        confirmPurchase();
+        game.frame().deliverCallbacks();
+        const int grantedHours = std::stoi(profile().energy.getTime());  // As "04:00:00".
+        EXPECT_THAT(pictured, testing::ElementsAre(fmt::format("{} h", grantedHours)));
+        settle();
+    }
+}
+
 TEST_F(SellersTest, ASecondTapOnAClosingSellerStartsNoSecondPurchase) {
     int purchases = 0;
     game.frame().bridge.define(platform::bridge_class::PurchaseHelper, "purchaseItem",

@@ -1,3 +1,4 @@
+#include "player/live/live_calendar.h"
 #include "player/live/live_records.h"
 #include "player/services.h"
 #include "player/store/calendar_info.h"
@@ -69,6 +70,11 @@ void openPlainShop(Harness&) {
     hub().addLayerShop(ui::ShopKind::diamonds);
 }
 
+/// As the server announces that unlimited energy comes with the next purchase.
+void openUnlimitedOffer() {
+    player().calendar.updateSettings(core::JsonReader::parse(R"({"buy2immortal": {"open": 1}})"));
+}
+
 void openCalendarOnNinthDay(Harness& game) {
     player::CalendarInfo& pass = player().userData.getCalendarInfo();
     pass.setBuy();
@@ -103,6 +109,11 @@ Stops storeStops() {
                      }),
         overBackdrop("calendar_bought", openCalendarOnNinthDay),
         overBackdrop("poster_newbie", [](Harness&) { hub().addLayerNewbiePack(); }),
+        overBackdrop("poster_newbie_offer",
+                     [](Harness&) {
+                         openUnlimitedOffer();
+                         hub().addLayerNewbiePack();
+                     }),
         overBackdrop("poster_halloween_payer",
                      [](Harness& game) {
                          player().userData.purchases.setPurchased();
@@ -115,6 +126,11 @@ Stops storeStops() {
                         hub().addLayerPoster(Poster::weekendSale);
                     }),
         overBackdrop("stand_in_billing", [](Harness&) { player().iapManager.buyDiamonds(2); }),
+        overBackdrop("stand_in_billing_sale",
+                     [](Harness& game) {
+                         playtest::announceSale(game, 15);
+                         player().iapManager.buyDiamonds(2);
+                     }),
         overBackdrop("stand_in_video", [](Harness&) { player().adsManager.showVideo(); }),
         displayAds(),
     };

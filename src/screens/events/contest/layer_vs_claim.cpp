@@ -3,7 +3,7 @@
 #include "player/events/vs_info.h"
 #include "player/services.h"
 #include "res/contest.h"
-#include "res/meta.h"
+#include "res/events.h"
 #include "screens/events/contest/team_look.h"
 #include "ui/kit.h"
 
@@ -19,7 +19,7 @@ constexpr engine::Vec2 kAnimalPlace{0, 150};
 }  // namespace
 
 LayerVsClaim::LayerVsClaim(bool isVictory) {
-    Panel& panel = addPanel(kPanelSize, text(res::text::reward), {.closeButton = false});
+    Panel& panel = addPanel(kPanelSize, text(res::text::REWARD), {.closeButton = false});
     addGlow(panel, kAnimalPlace, 300);
     addPicture(panel, kAnimalPlace, lookOf(services().player.userData.getVSInfo().getTeamType()).cheer);
     if (isVictory) addText(panel, {0, -8}, text(res::text::VS_won), kHeading.sized(32).fitting(kRewardsSize.width));

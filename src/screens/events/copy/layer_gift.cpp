@@ -3,7 +3,7 @@
 #include "player/events/copy_info.h"
 #include "player/services.h"
 #include "res/copy.h"
-#include "res/meta.h"
+#include "res/events.h"
 #include "ui/kit.h"
 
 namespace screens {
@@ -26,7 +26,7 @@ LayerGift::LayerGift(std::optional<int> row) {
     if (row) _purpose = *row == CopyInfo::kCompletionRow ? Purpose::preview : Purpose::rank;
     const bool isPreview = _purpose == Purpose::preview;
 
-    Panel& panel = addPanel(kPanelSize, text(res::text::reward), {.closeButton = isPreview});
+    Panel& panel = addPanel(kPanelSize, text(res::text::REWARD), {.closeButton = isPreview});
     addGlow(panel, kChestPlace, 290);
     addPicture(panel, kChestPlace, res::GIFTBACKPACK);
     addText(panel, {0, 4}, message(), kBody.sized(24).within({kRewardsSize.width, 76}));

@@ -15,9 +15,8 @@ using player::RewardName;
 LayerNewbiePack::LayerNewbiePack() {
     setTag(frame::LayerTag::layerNewbiePack);
     auto& card = placeAt(add<PosterCard>(res::NEWBIEPACK, text(res::text::pack_newbie), [this] { closeLayer(); }), {});
-    card.addGoods({{RewardName::diamond, newbiePack.diamonNum},
-                   {RewardName::coin2, newbiePack.coinNum},
-                   {RewardName::energy, 1}});
+    card.addGoods({{RewardName::diamond, newbiePack.diamonNum}, {RewardName::coin2, newbiePack.coinNum}},
+                  services().player.iapManager.newbiePackUnlimit());
     card.addCaption(text(res::text::pack_newbie_once));
     card.addMainButton(priceText(newbiePack.cost), ButtonColor::green, [this] {
         if (closeLayer()) services().player.iapManager.buyNewbiePack();

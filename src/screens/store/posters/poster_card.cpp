@@ -38,12 +38,15 @@ PosterCard::PosterCard(std::string_view picture, std::string_view title, Callbac
     addPosterClose(*this, kCloseDepth, std::move(onClose));
 }
 
-void PosterCard::addGoods(const player::Rewards& goods) {
+void PosterCard::addGoods(const player::Rewards& goods, std::optional<core::Seconds> unlimitedEnergy) {
     engine::Node& row = addGroup(addCard(*this, belowTop(kTrayDepth), kTraySize), {0, 2});
-    for (const player::Reward& reward : goods) {
+    // The row, once it has a plus sign for what comes next.
+    const auto afterPlus = [&row]() -> engine::Node& {
         if (row.childCount() > 0) addPicture(row, {}, res::NEWYEARPLUS, kPlusSide);
-        addShopSparkle(addReward(row, {}, reward, kBubbleSide));
-    }
+        return row;
+    };
+    for (const player::Reward& reward : goods) addShopSparkle(addReward(afterPlus(), {}, reward, kBubbleSide));
+    if (unlimitedEnergy) addShopSparkle(addUnlimitedEnergy(afterPlus(), {}, *unlimitedEnergy, kBubbleSide));
     shrinkToWidth(row, arrangeRow(row, 0), kTraySize.width - 28);
 }
 

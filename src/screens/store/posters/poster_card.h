@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "engine/scene/sprite.h"
@@ -15,8 +16,9 @@ class PosterCard : public engine::Sprite {
 public:
     PosterCard(std::string_view picture, std::string_view title, ui::Callback onClose);
 
-    /// Either of these fills the tray under the scene.
-    void addGoods(const player::Rewards& goods);
+    /// Either of these fills the tray under the scene. `unlimitedEnergy` comes last, as energy without limit for that
+    /// long.
+    void addGoods(const player::Rewards& goods, std::optional<core::Seconds> unlimitedEnergy = {});
     void addHelp(std::string_view words);
     /// Either of these goes on a plate above the tray.
     void addCountdown(std::function<core::Seconds()> remaining, ui::CountdownForm form = ui::CountdownForm::clock);
