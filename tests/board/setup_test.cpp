@@ -65,6 +65,22 @@ TEST(Start, ATallBoardLeavesCellsEmptyOnlyInItsFirstWindow) {
             EXPECT_THAT(model.error().message, HasSubstr("below the window"));
         }
     }
+    // A portal up from row 4 into the window would empty row 4 the same way; one inside the window is fine.
+    for (const auto& [entryRow, accepted] : {std::pair{6, true}, std::pair{4, false}}) {
+        std::string text = "grid";
+        for (int y = 13; y >= 0; --y) text += "\n any any any any any any any any any";
+        text += "\ngrid";
+        for (int y = 13; y >= 0; --y) {
+            text += y == 8          ? "\n out1 . . . . . . . ."
+                    : y == entryRow ? "\n . in1 . . . . . . ."
+                                    : "\n . . . . . . . . .";
+        }
+        const auto model = GameModel::create({recordOf(text, 7)}, {});
+        ASSERT_EQ(static_cast<bool>(model), accepted) << "a portal from row " << entryRow;
+        if (!accepted) {
+            EXPECT_THAT(model.error().message, HasSubstr("below the window"));
+        }
+    }
 }
 
 TEST(Start, AFishAdventureNeedsAllSevenPagesOfItsGroup) {

@@ -132,6 +132,12 @@ Result<> checkRowsUnderWindow(const LevelConfig& config) {
             return Error{fmt::format("the empty cell at {},{} lies below the window", cell.x, cell.y)};
         }
     }
+    // A portal up into the window would empty its entry as soon as the window took a piece from it.
+    for (const auto& [entry, exit] : config.connect) {
+        if (entry.y < windowBottom && exit.y >= windowBottom) {
+            return Error{fmt::format("the portal from {},{} leads up from below the window", entry.x, entry.y)};
+        }
+    }
     return {};
 }
 
