@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include "app/game.h"
+#include "core/type_name.h"
 #include "frame/constants/layer_tag.h"
 #include "harness/failure.h"
 #include "harness/game_log.h"
@@ -61,12 +62,14 @@ public:
     /// Runs until a node of this type is on stage, or throws.
     template <class T>
     T& waitFor(double seconds = kPatience) {
-        if (!runUntil([this] { return find<T>() != nullptr; }, seconds)) fail("waited in vain for ", typeid(T).name());
+        if (!runUntil([this] { return find<T>() != nullptr; }, seconds))
+            fail("waited in vain for ", core::className(typeid(T)));
         return *find<T>();
     }
     template <class T>
     void waitUntilGone(double seconds = kPatience) {
-        if (!runUntil([this] { return find<T>() == nullptr; }, seconds)) fail("still on stage: ", typeid(T).name());
+        if (!runUntil([this] { return find<T>() == nullptr; }, seconds))
+            fail("still on stage: ", core::className(typeid(T)));
     }
 
     // What is on stage; see node_search.h, which also searches below any other node.
