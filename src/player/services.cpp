@@ -86,9 +86,9 @@ void Services::start() {
     serverManager.restore();
     notificationManager.cancellAllHandler();
     notificationManager.askNotification();
+    if (facebookManager.hasFacebookLogin()) facebookManager.facebookLogin(true);
     offerList.restore();
     offerList.loadDownloadEvent();
-    if (facebookManager.hasFacebookLogin()) facebookManager.facebookLogin(true);
 }
 
 void Services::onEnterBackground() {

@@ -1,4 +1,5 @@
 #include "core/codecs.h"
+#include "platform/preferences.h"
 #include "player/fixture.h"
 
 namespace player {
@@ -115,6 +116,21 @@ TEST_F(LiveTest, AStartAsksForFriendApplicationsBeforeTheNotificationTextsAndThe
     for (const auto& request : http.requests()) endpoints.push_back(request.url.substr(request.url.rfind('/') + 1));
     EXPECT_THAT(endpoints,
                 ElementsAre("saveprofile.php", "loadapply.php", "activitycopywriter.php", "getAdListNew.php"));
+}
+
+TEST_F(LiveTest, AStartLogsInSilentlyBeforeItAsksForTheOffers) {
+    below().preferences.setBoolForKey(FacebookManager::FACEBOOK_LOGIN, true);
+    stop();
+    logLines.clear();
+    restart();
+    // The log is the one record that holds both the phone side's calls and the requests, in their order.
+    const auto firstLineWith = [this](std::string_view words) {
+        const auto holds = [words](const std::string& line) { return line.find(words) != std::string::npos; };
+        return std::ranges::find_if(logLines, holds) - logLines.begin();
+    };
+    const auto login = firstLineWith("FacebookHelper.login");
+    ASSERT_LT(login, std::ssize(logLines));
+    EXPECT_LT(login, firstLineWith("getAdListNew.php"));
 }
 
 TEST_F(LiveTest, NoUrlReachesTheGamesOwnFiles) {
