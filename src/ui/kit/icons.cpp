@@ -29,6 +29,11 @@ constexpr float kPlateText = 0.58F;
 /// Exactly one day still reads as 24 hours.
 constexpr core::Seconds kDaysFrom = core::kDay + 1;
 
+/// The whole hours of a period of unlimited energy: "2 h".
+std::string unlimitedHoursText(core::Seconds period) {
+    return text(res::text::unlimited_hours, period / core::kHour);
+}
+
 /// The bubble of `name` with `count` under it; energy also shows that it is without limit.
 engine::Node& addCountedReward(engine::Node& parent, engine::Vec2 at, RewardName name, std::string_view count,
                                float side) {
@@ -46,10 +51,6 @@ std::string rewardCountText(player::Reward reward) {
     if (reward.name == RewardName::energy) return unlimitedHoursText(player::Energy::kUnlimitUnit);
     const auto type = player::toolTypeOf(reward.name);
     return (type == ToolType::coin || type == ToolType::diamond ? "" : "×") + std::to_string(reward.count);
-}
-
-std::string unlimitedHoursText(core::Seconds period) {
-    return text(res::text::unlimited_hours, period / core::kHour);
 }
 
 std::string_view pictureOf(ToolType type) {

@@ -47,8 +47,6 @@ engine::Node& addUnlimitedEnergy(engine::Node& parent, engine::Vec2 at, core::Se
 engine::Node& addRewardBubble(engine::Node& parent, engine::Vec2 at, player::RewardName name, float side = 88);
 /// A reward's count as addReward writes it: "×3", "500", "2 h"; empty for none.
 std::string rewardCountText(player::Reward reward);
-/// The whole hours of a period of unlimited energy: "2 h".
-std::string unlimitedHoursText(core::Seconds period);
 /// Rewards side by side with plus signs between them, shrunk to at most `width`.
 engine::Node& addRewardRow(engine::Node& parent, engine::Vec2 at, const player::Rewards& rewards, float width,
                            float side = 88);
