@@ -62,14 +62,16 @@ public:
     /// Runs until a node of this type is on stage, or throws.
     template <class T>
     T& waitFor(double seconds = kPatience) {
-        if (!runUntil([this] { return find<T>() != nullptr; }, seconds))
+        if (!runUntil([this] { return find<T>() != nullptr; }, seconds)) {
             fail("waited in vain for ", core::className(typeid(T)));
+        }
         return *find<T>();
     }
     template <class T>
     void waitUntilGone(double seconds = kPatience) {
-        if (!runUntil([this] { return find<T>() == nullptr; }, seconds))
+        if (!runUntil([this] { return find<T>() == nullptr; }, seconds)) {
             fail("still on stage: ", core::className(typeid(T)));
+        }
     }
 
     // What is on stage; see node_search.h, which also searches below any other node.
