@@ -16,6 +16,12 @@ namespace {
 
 using frame::CrashState;
 
+/// Writes the `length` characters of `text` from `at` in capitals.
+void capitalise(std::string& text, std::size_t at, std::size_t length) {
+    std::ranges::transform(text.substr(at, length), text.begin() + static_cast<std::ptrdiff_t>(at),
+                           [](unsigned char digit) { return std::toupper(digit); });
+}
+
 class SaveTest : public PlayerTest {
 protected:
     DataManager& data() const { return services().dataManager; }
@@ -114,8 +120,7 @@ TEST_F(SaveTest, ReadsTheLegacyFormAndAnEnvelopeOfRawBytes) {
 
 TEST_F(SaveTest, ADigestWrittenInCapitalsIsStillSound) {
     std::string text = envelope().encrypt(R"({"user": {"coin": 321}})");
-    const auto digest = text.begin() + static_cast<std::ptrdiff_t>(text.find(R"("content":")") + 11);
-    std::transform(digest, digest + 32, digest, [](unsigned char digit) { return std::toupper(digit); });
+    capitalise(text, text.find(R"("content":")") + 11, 32);
     ASSERT_THAT(text, testing::ContainsRegex("\"content\":\"[0-9A-F]{32}"));
 
     startFrom(text);
@@ -125,11 +130,8 @@ TEST_F(SaveTest, ADigestWrittenInCapitalsIsStillSound) {
 
     const std::string plain = R"({"user": {"id": "cloud", "curLevel": 2, "coin": 654}})";
     std::string copy = cloudCopy(plain);
-    const auto cloudDigest = services().gameServer.cloudDigest(plain);
-    std::string capitals = cloudDigest;
-    std::ranges::transform(capitals, capitals.begin(), [](unsigned char digit) { return std::toupper(digit); });
-    ASSERT_NE(capitals, cloudDigest);
-    copy.replace(copy.find(cloudDigest), cloudDigest.size(), capitals);
+    capitalise(copy, copy.find(services().gameServer.cloudDigest(plain)), 32);
+    ASSERT_NE(copy, cloudCopy(plain)) << "the digest has letters";
     EXPECT_EQ(data().updateData(copy, FormerAccount::other), CloudMerge::replaced);
     EXPECT_EQ(me().wallet.getCoin(), 654);
 }
