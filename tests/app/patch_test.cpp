@@ -101,13 +101,8 @@ struct Patches : testing::Test {
     harness::Options options() const {
         return {.config = *frame::AppConfig::parse(read("settings.json")), .server = server.url()};
     }
-    /// The patches' two work folders in the game's data folder, and what they hold.
     static std::vector<std::string> workFiles(const Harness& game) {
-        std::vector<std::string> found;
-        for (const std::string& name : support::filesBelow(game.host().files.getWritablePath(), 2)) {
-            if (name.starts_with(".tmp")) found.push_back(name);
-        }
-        return found;
+        return support::patchWorkFiles(game.host().files.getWritablePath());
     }
     static bool showsPatch(const Harness& game) {
         return game.director().pictures().frame(kPicture).size.width == kPatchedWidth;

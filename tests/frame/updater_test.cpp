@@ -46,14 +46,7 @@ struct Updater : HostFixture {
         for (const auto* suffix : {".zip", ".zip.sig", ".zip.tmp"})
             write(fmt::format(".tmp_v2/{}{}", version, suffix), "");
     }
-    /// The patches' two work folders and what they hold.
-    std::vector<std::string> workFiles() {
-        std::vector<std::string> found;
-        for (const std::string& name : support::filesBelow(host.files.getWritablePath(), 2)) {
-            if (name.starts_with(".tmp")) found.push_back(name);
-        }
-        return found;
-    }
+    std::vector<std::string> workFiles() { return support::patchWorkFiles(host.files.getWritablePath()); }
     void saveList(std::string_view json) { host.preferences.setStringForKey(PatchList::PATCH_STATUS_KEY, json); }
     std::string savedList() { return host.preferences.getStringForKey(PatchList::PATCH_STATUS_KEY); }
 

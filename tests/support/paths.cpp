@@ -24,4 +24,10 @@ std::vector<std::string> filesBelow(const std::filesystem::path& folder, int dep
     return found;
 }
 
+std::vector<std::string> patchWorkFiles(const std::filesystem::path& dataFolder) {
+    std::vector<std::string> found = filesBelow(dataFolder, 2);
+    std::erase_if(found, [](const std::string& name) { return !name.starts_with(".tmp"); });
+    return found;
+}
+
 }  // namespace support

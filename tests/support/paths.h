@@ -14,5 +14,7 @@ std::filesystem::path binaryDir();
 /// What `folder` holds down to `depth` levels below it, as relative paths in order, each folder's with a "/" after it.
 /// Nothing for a folder that is not there.
 std::vector<std::string> filesBelow(const std::filesystem::path& folder, int depth);
+/// The patches' two work folders in a game's data folder, and what they hold, as filesBelow gives them.
+std::vector<std::string> patchWorkFiles(const std::filesystem::path& dataFolder);
 
 }  // namespace support
