@@ -15,7 +15,6 @@
 #include "res/map.h"
 #include "res/ui.h"
 #include "screens/level/start/booster_slot.h"
-#include "screens/map/cover/layer_loading.h"
 #include "screens/map/page/layer_map.h"
 #include "screens/map/page/level_sprite.h"
 #include "ui/services.h"
@@ -43,9 +42,7 @@ void click(Harness& game, const engine::Node* node) {
 
 /// From the cover to the map at the current level, past whatever greets the player there.
 void playFromTheCover(Harness& game) {
-    game.waitFor<screens::LayerLoading>();
-    ASSERT_TRUE(game.runUntil([&game] { return game.findText(res::text::play) != nullptr; }));
-    game.run(1);
+    harness::waitForCover(game);
     click(game, game.findText(res::text::play));
     while (auto* promotion = playtest::frontPopup(game)) click(game, harness::findPicture(*promotion, res::STARTCLOSE));
 }

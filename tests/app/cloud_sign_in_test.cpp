@@ -7,6 +7,7 @@
 #include "desktop/facebook/facebook_stand_in.h"
 #include "frame/host.h"
 #include "harness/harness.h"
+#include "harness/map_play.h"
 #include "harness/saved_profile.h"
 #include "platform/files/temporary_folder.h"
 #include "player/services.h"
@@ -28,7 +29,7 @@ public:
     player::UserData& profile() const { return player().userData; }
 
     void signIn(std::string_view account) {
-        waitForCover();
+        harness::waitForCover(game);
         game.tapText(res::text::Connect);
         game.run(1);
         game.type(account);
@@ -36,7 +37,7 @@ public:
         game.run(1);
     }
     void signOut() {
-        waitForCover();
+        harness::waitForCover(game);
         game.tapText(res::text::LOG_OUT);
         game.run(1);
     }
@@ -49,12 +50,6 @@ public:
     }
 
     harness::Harness game;
-
-private:
-    void waitForCover() {
-        ASSERT_TRUE(game.runUntil([this] { return game.findText(res::text::play) != nullptr; }));
-        game.run(1.5);
-    }
 };
 
 class SignInElsewhere : public testing::Test {

@@ -4,6 +4,7 @@
 
 #include "engine/text/label.h"
 #include "harness/harness.h"
+#include "harness/map_play.h"
 #include "harness/shared_server.h"
 #include "player/services.h"
 #include "playtest/level_driver.h"
@@ -51,10 +52,6 @@ public:
         settle();
     }
 
-    void waitForCover() {
-        ASSERT_TRUE(game.runUntil([this] { return game.findText(res::text::play) != nullptr; }));
-        settle();
-    }
     void closePopups() {
         for (int popups = 0; popups < 5 && hub().getLayerGray(); ++popups) {
             game.back();
@@ -64,7 +61,7 @@ public:
     /// Starts the game anew, which is when news of friends is fetched, and goes to the map.
     void comeBack() {
         game.restart();
-        waitForCover();
+        harness::waitForCover(game);
         tapText(res::text::play);
         game.waitFor<screens::MapScene>();
         game.run(3);
@@ -83,7 +80,7 @@ public:
         tapText(res::text::send_request);
     }
     void logInFromCover(std::string_view account) {
-        waitForCover();
+        harness::waitForCover(game);
         tapText(res::text::Connect);
         game.type(account);
         tapText(res::text::standin_facebook_sign_in);

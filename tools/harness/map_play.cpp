@@ -4,6 +4,7 @@
 #include "board/level/level_manager.h"
 #include "player/events/vs_info.h"
 #include "player/services.h"
+#include "res/ui.h"
 #include "ui/hub/screen_makers.h"
 #include "ui/services.h"
 
@@ -14,6 +15,13 @@ void reachLevel(Harness& game, int level) {
     for (int won = 1; won < level; ++won) progress.getLevelInfo(won) = {.lock = false, .starNum = 3 - won % 3};
     progress.getLevelInfo(level).lock = false;
     progress.setCurLevel(level);
+}
+
+void waitForCover(Harness& game) {
+    if (!game.runUntil([&game] { return game.findText(res::text::play) != nullptr; })) {
+        throw Failure("the cover never offered Play");
+    }
+    game.run(1.5);
 }
 
 void reachGate(Harness& game, int page, int stars) {

@@ -20,6 +20,8 @@ player::PlayerInfo& addFriend(Harness& game, const std::string& name, int level)
 /// Opens the window of every timed event but Easter, and of every pack, for this long.
 void announceEverything(Harness& game, core::Seconds duration);
 
+/// Runs until the cover offers Play, and then until its buttons have come in; throws if it never does.
+void waitForCover(Harness& game);
 /// From now on the hub opens only the map's own screens, so that no promotion gets in the way.
 void keepMapScreensOnly(Harness& game);
 /// Shows the map at the current level at once, as on the way back from it.
