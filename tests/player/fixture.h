@@ -29,6 +29,13 @@ protected:
     void waitUntilMidnight() { wait(kDay - clock.now() % kDay); }
     void load(std::string_view user) { me().loadData(core::JsonReader::parse(user)); }
 
+    /// Starts the game again on a save file that holds `text`.
+    void startFrom(std::string_view text) {
+        stop();
+        ASSERT_TRUE(files.writeFile(savePath(), text));
+        restart();
+    }
+
     /// The profile as the save file holds it at this moment.
     core::JsonReader saved() const {
         return core::JsonReader::parse(envelope().decrypt(files.getTextFileContent(savePath())).value_or(""))["user"];

@@ -30,11 +30,6 @@ protected:
     }
     std::optional<CrashState> crashState() const { return below().crashHelper.crashState(); }
 
-    void startFrom(std::string_view text) {
-        stop();
-        ASSERT_TRUE(files.writeFile(savePath(), text));
-        restart();
-    }
     /// Digest and raw cipher bytes.
     std::string content(const std::string& plain) const {
         return core::md5(config.saltDefault + config.saltWord + plain) +

@@ -10,9 +10,7 @@ class SavedProfileTest : public PlayerTest {
 protected:
     /// Starts the game again on a save file that holds `user`, and lets it write what it has read.
     void startWith(const std::string& user) {
-        stop();
-        ASSERT_TRUE(files.writeFile(savePath(), envelope().encrypt(plainRecord(user))));
-        restart();
+        startFrom(envelope().encrypt(plainRecord(user)));
         step();
     }
     static std::string plainRecord(const std::string& user) { return R"({"dataVersion": 3, "user": )" + user + "}"; }
