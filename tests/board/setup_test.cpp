@@ -53,31 +53,31 @@ TEST(Start, ARecordThatCanNotBePlayedIsRefusedWithItsReason) {
 }
 
 TEST(Start, ATallBoardLeavesCellsEmptyOnlyInItsFirstWindow) {
-    // Of 14 rows the first window holds 5 to 13. The rows under it must stay full, or the window would drain into them.
-    for (const auto& [emptyRow, accepted] : {std::pair{5, true}, std::pair{4, false}, std::pair{0, false}}) {
-        std::string text = "grid";
-        for (int y = 13; y >= 0; --y)
-            text +=
-                y == emptyRow ? "\n empty any any any any any any any any" : "\n any any any any any any any any any";
-        const auto model = GameModel::create({recordOf(text, 7)}, {});
-        ASSERT_EQ(static_cast<bool>(model), accepted) << "an empty cell in row " << emptyRow;
-        if (!accepted) {
-            EXPECT_THAT(model.error().message, HasSubstr("below the window"));
-        }
-    }
-    // A portal up from row 4 into the window would empty row 4 the same way; one inside the window is fine.
-    for (const auto& [entryRow, accepted] : {std::pair{6, true}, std::pair{4, false}}) {
-        std::string text = "grid";
-        for (int y = 13; y >= 0; --y) text += "\n any any any any any any any any any";
-        text += "\ngrid";
+    // Of 14 rows the first window holds 5 to 13. The rows under it must stay full, or the window would drain into them:
+    // through an empty cell there, or through a portal from there up into the window.
+    const auto tallBoard = [](std::optional<int> emptyRow, std::optional<int> portalFrom) {
+        std::string cells = "grid";
+        std::string marks = "\ngrid";
         for (int y = 13; y >= 0; --y) {
-            text += y == 8          ? "\n out1 . . . . . . . ."
-                    : y == entryRow ? "\n . in1 . . . . . . ."
-                                    : "\n . . . . . . . . .";
+            cells +=
+                y == emptyRow ? "\n empty any any any any any any any any" : "\n any any any any any any any any any";
+            marks += y == 8 && portalFrom ? "\n out1 . . . . . . . ."
+                     : y == portalFrom    ? "\n . in1 . . . . . . ."
+                                          : "\n . . . . . . . . .";
         }
-        const auto model = GameModel::create({recordOf(text, 7)}, {});
-        ASSERT_EQ(static_cast<bool>(model), accepted) << "a portal from row " << entryRow;
-        if (!accepted) {
+        return cells + marks;
+    };
+    struct Case {
+        std::optional<int> emptyRow;
+        std::optional<int> portalFrom;
+        bool accepted;
+    };
+    for (const Case& test :
+         {Case{5, {}, true}, Case{4, {}, false}, Case{0, {}, false}, Case{{}, 6, true}, Case{{}, 4, false}}) {
+        const auto model = GameModel::create({recordOf(tallBoard(test.emptyRow, test.portalFrom), 7)}, {});
+        ASSERT_EQ(static_cast<bool>(model), test.accepted) << "an empty cell in row " << test.emptyRow.value_or(-1)
+                                                           << ", a portal from row " << test.portalFrom.value_or(-1);
+        if (!test.accepted) {
             EXPECT_THAT(model.error().message, HasSubstr("below the window"));
         }
     }
