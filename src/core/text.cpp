@@ -1,5 +1,6 @@
 #include "core/text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -60,6 +61,11 @@ std::optional<std::int64_t> parseInteger(std::string_view text) {
 std::optional<double> parseNumber(std::string_view text) {
     const auto number = parseWhole<double>(text);
     return number && std::isfinite(*number) ? number : std::nullopt;
+}
+
+bool isSendableId(std::string_view text) {
+    const auto isAllowed = [](char byte) { return byte > ' ' && byte <= '~' && byte != '#'; };
+    return !text.empty() && text.size() <= kLongestId && std::ranges::all_of(text, isAllowed);
 }
 
 }  // namespace core

@@ -21,4 +21,10 @@ std::optional<std::int64_t> parseInteger(std::string_view text);
 /// As parseInteger, with fraction and exponent. Only finite numbers count.
 std::optional<double> parseNumber(std::string_view text);
 
+/// The longest id that the game server takes.
+inline constexpr std::size_t kLongestId = 64;
+/// An id as the game server takes it, of a player or an account: 1 to kLongestId printable ASCII characters, with no
+/// "#", which parts the pieces of a signature. The game keeps no other id, since it sends back what it keeps.
+bool isSendableId(std::string_view text);
+
 }  // namespace core

@@ -55,5 +55,14 @@ TEST(Text, SplitsAndReplaces) {
     EXPECT_EQ(replaceAll("aXbX", "X", "XX"), "aXXbXX");
 }
 
+TEST(Text, AnIdIsOneTheServerTakes) {
+    const std::string longest(kLongestId, 'a');
+    for (const std::string& id : {std::string("1"), std::string("fb_ann-01"), longest}) EXPECT_TRUE(isSendableId(id));
+    for (const std::string& id : {std::string(), longest + "a", std::string("a#b"), std::string("a b"),
+                                  std::string("a\nb"), std::string("\x7f"), std::string("caf\xc3\xa9")}) {
+        EXPECT_FALSE(isSendableId(id)) << id;
+    }
+}
+
 }  // namespace
 }  // namespace core

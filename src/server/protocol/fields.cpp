@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
 #include <charconv>
 
 #include "core/text.h"
@@ -11,14 +10,7 @@
 namespace server {
 namespace {
 
-constexpr std::size_t kLongestId = 64;
 constexpr std::size_t kLongestList = 5000;
-
-/// An id holds no "#", which parts the pieces of a signature.
-bool isId(std::string_view text) {
-    const auto isAllowed = [](char byte) { return byte > ' ' && byte <= '~' && byte != '#'; };
-    return !text.empty() && text.size() <= kLongestId && std::ranges::all_of(text, isAllowed);
-}
 
 char decodeByte(std::string_view digits) {
     unsigned char byte = 0;
@@ -78,14 +70,14 @@ std::int64_t Fields::integer(std::string_view name, std::int64_t lowest, std::in
 }
 
 const std::string& Fields::id(std::string_view name) const {
-    if (!isId(text(name))) refuse(name, "must be an id");
+    if (!core::isSendableId(text(name))) refuse(name, "must be an id");
     return text(name);
 }
 
 std::vector<std::string> Fields::ids(std::string_view name) const {
     std::vector<std::string> ids;
     for (const core::JsonReader& item : list(name)) {
-        if (!isId(ids.emplace_back(item.textOr()))) refuse(name, "must be a list of ids");
+        if (!core::isSendableId(ids.emplace_back(item.textOr()))) refuse(name, "must be a list of ids");
     }
     return ids;
 }
