@@ -124,13 +124,17 @@ TEST_F(LiveTest, AStartLogsInSilentlyBeforeItAsksForTheOffers) {
     logLines.clear();
     restart();
     // The log is the one record that holds both the phone side's calls and the requests, in their order.
-    const auto firstLineWith = [this](std::string_view words) {
+    const auto firstLineWith = [this](std::string_view words) -> std::optional<std::ptrdiff_t> {
         const auto holds = [words](const std::string& line) { return line.find(words) != std::string::npos; };
-        return std::ranges::find_if(logLines, holds) - logLines.begin();
+        const auto line = std::ranges::find_if(logLines, holds);
+        if (line == logLines.end()) return std::nullopt;
+        return line - logLines.begin();
     };
     const auto login = firstLineWith("FacebookHelper.login");
-    ASSERT_LT(login, std::ssize(logLines));
-    EXPECT_LT(login, firstLineWith("getAdListNew.php"));
+    const auto offers = firstLineWith("getAdListNew.php");
+    ASSERT_TRUE(login) << "no silent login";
+    ASSERT_TRUE(offers) << "no request for the offers";
+    EXPECT_LT(*login, *offers);
 }
 
 TEST_F(LiveTest, NoUrlReachesTheGamesOwnFiles) {

@@ -1,5 +1,7 @@
 #include "board/input/boosters.h"
 
+#include <functional>
+
 #include "board/board.h"
 #include "board/clearing/clearing.h"
 #include "board/clearing/overlay_damage.h"
@@ -18,29 +20,32 @@ void dig(Board& board, StructObjInfo& slot) {
     strike(board, slot);
 }
 
-/// One ordinary animal becomes a line and another a cross.
-void setTwoSpecialAnimal(Board& board) {
+/// One ordinary animal becomes a line and another a cross, then `landed` runs; at once when too few animals stand.
+void setTwoSpecialAnimal(Board& board, std::function<void()> landed) {
     auto animals = board.slotsWhere([](auto& slot) { return slot.isNormal() && !slot.isHat() && !slot.isBalloon(); });
-    if (animals.size() < 2) return;
+    if (animals.size() < 2) return landed();
     board.random.shuffle(animals);
-    const auto sendSpecial = [&](StructObjInfo& slot, ArrowType arrowType) {
-        board.show.effects().bonusFlight(BonusSource::initTool, slot.position);
-        board.timers.after(timing::kBonusFlight, [&board, animal = PieceRef(slot), arrowType] {
-            if (StructObjInfo* target = animal.get()) setArrowType(board, *target, arrowType, Fanfare::shine);
-        });
-    };
-    sendSpecial(*animals[0], randomLine(board.random));
-    sendSpecial(*animals[1], ArrowType::cross);
+    const ArrowType line = randomLine(board.random);
+    for (const StructObjInfo* animal : {animals[0], animals[1]}) {
+        board.show.effects().bonusFlight(BonusSource::initTool, animal->position);
+    }
+    // Both flights take as long, so one landing turns both animals and then hands on.
+    board.timers.after(timing::kBonusFlight, [&board, first = PieceRef(*animals[0]), second = PieceRef(*animals[1]),
+                                              line, landed = std::move(landed)] {
+        if (StructObjInfo* target = first.get()) setArrowType(board, *target, line, Fanfare::shine);
+        if (StructObjInfo* target = second.get()) setArrowType(board, *target, ArrowType::cross, Fanfare::shine);
+        landed();
+    });
 }
 
-void playInitTool(Board& board, ToolType type) {
+/// Takes a pre-level booster and flies its icon in; `arrived` gives what it brings.
+void playInitTool(Board& board, ToolType type, std::function<void()> arrived) {
     // The reshuffle counts when its free use is spent.
     if (type != ToolType::rearrange) board.moves.useItem();
     board.show.level().initToolTaken(type);
     board.show.hud().initToolFlies(type);
-    board.timers.after(timing::kInitTool, [&board, type] {
-        if (type == ToolType::moveadd5) board.moves.addMoveCount(kInitToolMoves, MoveChange::shine);
-        if (type == ToolType::arrowsetting) setTwoSpecialAnimal(board);
+    board.timers.after(timing::kInitTool, [&board, type, arrived = std::move(arrived)] {
+        arrived();
         board.show.hud().initToolArrived(type);
     });
 }
@@ -86,15 +91,18 @@ void showInitTool(Board& board) {
     board.stateMachine.waitFor(Phase::busy);
     board.controller.setTouchEnabled(false);
     const auto [rearrange, moveadd5, arrowsetting] = board.facts.initTools;
-    if (rearrange) playInitTool(board, ToolType::rearrange);
-    if (moveadd5) playInitTool(board, ToolType::moveadd5);
-    if (arrowsetting) playInitTool(board, ToolType::arrowsetting);
-    const double wait = rearrange || moveadd5 || arrowsetting ? timing::kInitTool : 0;
-    board.timers.after(wait, [&board, arrowsetting] {
-        // The specials fly on from the special maker's icon; the player's turn must find them on the board.
-        if (!arrowsetting) return board.stateMachine.beganFall();
-        board.timers.after(timing::kBonusFlight, [&board] { board.stateMachine.beganFall(); });
-    });
+    const auto beginFall = [&board] { board.stateMachine.beganFall(); };
+    if (rearrange) playInitTool(board, ToolType::rearrange, [] {});
+    if (moveadd5) {
+        playInitTool(board, ToolType::moveadd5,
+                     [&board] { board.moves.addMoveCount(kInitToolMoves, MoveChange::shine); });
+    }
+    // The specials fly on from the special maker's icon; the player's turn must find them on the board.
+    if (arrowsetting) {
+        return playInitTool(board, ToolType::arrowsetting,
+                            [&board, beginFall] { setTwoSpecialAnimal(board, beginFall); });
+    }
+    board.timers.after(rearrange || moveadd5 ? timing::kInitTool : 0, beginFall);
 }
 
 }  // namespace board

@@ -57,8 +57,8 @@ void GameScene::update(float seconds) {
 void GameScene::initGame() {
     if (!_model) _model = loadLevel(_level);
     if (!_model) return leaveUnbuilt();
-    // Named by the record it plays: a fish play by the first page of its group, as its end is reported too.
-    ui::services().player.eventTracker.logStartLevel(_model->getLevelConfig().level);
+    // Named as its end is: a fish play by the first page of its group, a copy-challenge step by its copy number.
+    ui::services().player.eventTracker.logStartLevel(_model->getLevel());
     ui::services().player.pendingStart.settle(_level);
     Sprite& picture =
         addSprite(*this, getBackPicture(_level, _model->getLevelMode()), contentSize().center(), pictureZ);

@@ -32,9 +32,13 @@ inline constexpr std::array<DiamondPack, kShopRows> diamondConfig{{
     {"diamond_5", "extradiamond_5", 199, 50},
 }};
 
-/// The whole diamonds that a sale of `percent` adds to a pack.
+/// What a sale of `percent` adds to a pack, exactly as analytics is told it: 7.5 for 15 % of 50.
+constexpr double saleBonus(const DiamondPack& pack, int percent) {
+    return pack.num * percent / 100.0;
+}
+/// The whole diamonds of the sale's bonus, which are what the player is given and shown.
 constexpr int bonusDiamonds(const DiamondPack& pack, int percent) {
-    return pack.num * percent / 100;
+    return static_cast<int>(saleBonus(pack, percent));
 }
 
 struct CoinPack {

@@ -123,7 +123,7 @@ void MarketModel::purchaseDiamond(int row, bool withBonus) {
     _userData.purchases.setPurchased();
     _context.tracker.logShopBuyDiamond(_isEndBuy);
     // The player is given whole diamonds, but the report counts the sale's share as it is.
-    const double reported = pack.num * (100.0 + percent) / 100;
+    const double reported = pack.num + saleBonus(pack, percent);
     _context.tracker.logPaySuccess(fmt::format("{}crystal_{}", withBonus ? "extra_" : "", row), pack.cost, reported);
 }
 

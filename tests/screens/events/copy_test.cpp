@@ -102,6 +102,16 @@ TEST_F(CopyChallenge, AChainIsPlayedRankedAndPaidOnceAndTheNextWindowStartsAtThe
     EXPECT_EQ(record().getCurLevel(), 1);
 }
 
+TEST_F(CopyChallenge, AStepIsReportedUnderItsCopyNumberFromStartToEnd) {
+    openBoard();
+    openFirstStep();
+    const std::string name = fmt::format("level_{}", 3000 + record().getConvertLevel().value());
+    startStep();
+    winLevel();
+    game.waitFor<LayerCopyEnd>();
+    EXPECT_THAT(levelReports(), ElementsAre("startLevel " + name, "finishLevel " + name));
+}
+
 TEST_F(CopyChallenge, OnlyTheCurrentStepOpensAndALossGoesBackToTheFirst) {
     skipSteps(1);
     openBoard();

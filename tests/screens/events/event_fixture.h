@@ -96,6 +96,20 @@ protected:
         }
         setDiamonds(diamonds);
     }
+    /// What analytics was told of levels starting and ending, in order, as "startLevel level_1008".
+    std::vector<std::string> levelReports() const {
+        constexpr std::string_view kSent = "analytics ";
+        std::vector<std::string> reports;
+        for (const std::string& line : game.log().lines()) {
+            const std::size_t at = line.find(kSent);
+            if (at == std::string::npos) continue;
+            const std::string_view report = std::string_view(line).substr(at + kSent.size());
+            for (const std::string_view call : {"startLevel ", "failLevel ", "finishLevel "}) {
+                if (report.starts_with(call)) reports.emplace_back(report);
+            }
+        }
+        return reports;
+    }
     /// Friends who have these scores on the server.
     void addRivals(const std::vector<int>& scores) { playtest::addRivals(server, game, activity, scores); }
     /// The counts of the ranking on show, from the top.

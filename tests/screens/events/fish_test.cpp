@@ -129,9 +129,7 @@ TEST_F(FishAdventure, APlayIsReportedByTheFirstPageOfItsGroupFromStartToEnd) {
     playToTheLastMove();
     game.waitFor<LayerAdventureEnd>();
 
-    EXPECT_EQ(game.log().count("analytics startLevel level_1008"), 1);
-    EXPECT_EQ(game.log().count("analytics failLevel level_1008"), 1);
-    EXPECT_FALSE(game.log().contains("analytics startLevel level_1001"));
+    EXPECT_THAT(levelReports(), ElementsAre("startLevel level_1008", "failLevel level_1008"));
 }
 
 TEST_F(FishAdventure, PlayOffersTheFreeWaysFirstThenThePriceAndSpendsNothingInVain) {

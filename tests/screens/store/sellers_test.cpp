@@ -120,8 +120,10 @@ TEST_F(SellersTest, TheNewbiePackPicturesTheUnlimitedEnergyThatItGrants) {
         tapLabel(ui::priceText(player::newbiePack.cost));
         confirmPurchase();
         game.frame().deliverCallbacks();
-        const int grantedHours = std::stoi(profile().energy.getTime());  // As "04:00:00".
-        EXPECT_THAT(pictured, testing::ElementsAre(fmt::format("{} h", grantedHours)));
+        // The period as granted, which no clock moves, rather than the countdown that runs from it.
+        const core::Seconds granted = harness::savedProfile(game.host())["unlimitDuration"].integerOr(0);
+        EXPECT_EQ(granted % core::kHour, 0) << granted;
+        EXPECT_THAT(pictured, testing::ElementsAre(fmt::format("{} h", granted / core::kHour)));
         settle();
     }
 }
