@@ -18,6 +18,13 @@ core::Seconds ServerClock::startOfDay(core::Seconds time) const {
     return dayOf(time) * core::kDay - _device.utcOffset();
 }
 
+bool ServerClock::bringBack(core::Seconds& stamp) const {
+    const core::Seconds current = now();
+    if (stamp <= current) return false;
+    stamp = current;
+    return true;
+}
+
 bool ServerClock::takeSyncTurn() {
     constexpr double kFreshFor = 12 * core::kHour;
     constexpr int kTries = 2;
