@@ -52,6 +52,16 @@ TEST_F(LiveTest, TheClockIsSetOnceAndThenTwiceADayWithTwoTries) {
                 ElementsAre(true, true, false, false));
 }
 
+TEST_F(LiveTest, ADeviceClockPutBackDelaysTheNextTimeRequestByHalfADayAtMost) {
+    announceTime();
+    wait(-365 * kDay);
+    EXPECT_FALSE(askForTime());
+    wait(12 * kHour);
+    EXPECT_FALSE(askForTime());
+    wait(1);
+    EXPECT_TRUE(askForTime());
+}
+
 TEST_F(LiveTest, OnlyChristmasAndTheContestIncludeTheEndsOfTheirWindows) {
     std::string records = R"({"level": 20600009})";
     for (int kind = 1; kind <= 6; ++kind) records += ',' + record(fmt::format(R"("level": 20{}00001)", kind), 0, 2);

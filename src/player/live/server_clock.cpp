@@ -30,6 +30,8 @@ bool ServerClock::takeSyncTurn() {
     constexpr int kTries = 2;
 
     if (!isServerTimeGot()) return true;
+    // A device clock that was put back takes the estimate with it; the stamp then waits half a day, not as long again.
+    bringBack(_serverTime);
     if (getServerTime() - static_cast<double>(_serverTime) <= kFreshFor) return false;
     if (++_tryTime <= kTries) return true;
     _tryTime = 0;
