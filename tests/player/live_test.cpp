@@ -1,9 +1,13 @@
 #include "core/codecs.h"
 #include "platform/preferences.h"
 #include "player/fixture.h"
+#include "player/store/calendar_info.h"
+#include "player/store/superpack_info.h"
 
 namespace player {
 namespace {
+
+constexpr core::Seconds kYear3270 = 41'024'448'000;
 
 class LiveTest : public PlayerTest {
 protected:
@@ -46,6 +50,16 @@ TEST_F(LiveTest, TheClockIsSetOnceAndThenTwiceADayWithTwoTries) {
     wait(1);
     EXPECT_THAT((std::vector{askForTime(), askForTime(), askForTime(), askForTime()}),
                 ElementsAre(true, true, false, false));
+}
+
+TEST_F(LiveTest, ADeviceClockPutBackDelaysTheNextTimeRequestByHalfADayAtMost) {
+    announceTime();
+    wait(-365 * kDay);
+    EXPECT_FALSE(askForTime());
+    wait(12 * kHour);
+    EXPECT_FALSE(askForTime());
+    wait(1);
+    EXPECT_TRUE(askForTime());
 }
 
 TEST_F(LiveTest, OnlyChristmasAndTheContestIncludeTheEndsOfTheirWindows) {
@@ -169,6 +183,73 @@ TEST_F(LiveTest, TheRatePromptKeepsItsDistanceAndPaysOnlyForARating) {
     wait(kDay);
     EXPECT_FALSE(rating.checkRate(true));
     EXPECT_EQ(me().wallet.getDiamond(), 10);
+}
+
+TEST_F(LiveTest, WhatAClockFromTheFarFutureStampedWaitsOnlyFromTheClocksReturn) {
+    constexpr std::string_view kRate = R"("rate": {"start": 1, "show": 1, "interval": 3600, "reward": 0})";
+    struct Case {
+        std::string_view stamp;
+        std::function<void()> make;
+        std::function<bool()> isFree;
+        /// Strictly longer than this; none for the rest of the calendar day.
+        std::optional<core::Seconds> coolDown;
+    };
+    TimeLineModel* scheduler = nullptr;
+    const auto opensWheel = [&] {
+        presenter.popups.clear();
+        scheduler->popPack();
+        return !presenter.popups.empty() && std::holds_alternative<popup::Spin>(presenter.popups.back());
+    };
+    const Case cases[] = {
+        {"festival pack", [&] { me().purchases.acceptLastPack(FestivalType::halloween); },
+         [&] { return me().purchases.isPackShow(FestivalType::halloween); }, std::nullopt},
+        {"calendar pass",
+         [&] {
+             me().getCalendarInfo().setBuy();
+             me().getCalendarInfo().claim();
+         },
+         [&] { return me().getCalendarInfo().isClaimable(); }, std::nullopt},
+        {"super pack",
+         [&] {
+             me().getSuperPackInfo().setSuperPackEnable();
+             for (int play = 0; play < 3; ++play) me().getSuperPackInfo().markPlayTime();  // Then it is certain.
+         },
+         [&] { return me().getSuperPackInfo().isSuperPackEnable(); }, 4 * kHour},
+        {"rate prompt", [&] { me().rating.checkRate(true); }, [&] { return me().rating.checkRate(true); }, kHour},
+        {"bonus wheel",
+         [&] {
+             services().adsManager.setVideoReady(true);
+             scheduler->markSignIn();
+             opensWheel();
+         },
+         opensWheel, 15 * core::kMinute},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.stamp);
+        restart();
+        scheduler = &services().timeLineModel;
+        announcePacks(pack(FestivalType::halloween, 1));
+        http.reply("p.php", fmt::format(R"({{"currenttime": {}, {}}})", kYear3270, kRate));
+        services().serverManager.askForTime();
+        step();
+        test.make();
+
+        wait(kDay);  // Long enough for the server to be asked again.
+        announceTime(kRate);
+        EXPECT_FALSE(test.isFree());
+        wait(test.coolDown.value_or(kDay - clock.now() % kDay - 1));
+        EXPECT_FALSE(test.isFree());
+        wait(1);
+        EXPECT_TRUE(test.isFree());
+    }
+}
+
+TEST_F(LiveTest, ARecordStampedAheadOfAKnownClockCountsAsStampedWhenItArrives) {
+    announceTime();
+    load(fmt::format(R"({{"dailyReward": 2, "dailyTimeStamp": {}}})", kYear3270));  // As a cloud copy is taken.
+    EXPECT_TRUE(me().daily.isDailyAccepted());
+    waitUntilMidnight();
+    EXPECT_EQ(me().daily.getCurDay(), (DailyRewards::Today{3, false}));
 }
 
 TEST_F(LiveTest, FormValuesAndSignaturesAreWhatTheServerExpects) {

@@ -172,6 +172,10 @@ void CopyInfo::checkRemainTime() {
     _context.presenter.sendEvent(frame::EVENT_REFRESH_COPY);
 }
 
+bool CopyInfo::bringBackStamps(const ServerClock& clock) {
+    return clock.bringBack(_saved.lastTime);
+}
+
 void CopyInfo::bindLevel() {
     if (!period() || _context.serverClock.now() >= period()->endTime) return askForLastRank();
     _saved.rankState = -1;

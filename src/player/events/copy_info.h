@@ -61,6 +61,8 @@ public:
     core::Seconds getRemainTime() const;
     /// Restarts a chain that is confirmed, paid and cooled down.
     void checkRemainTime();
+    /// See ServerClock::bringBack. Says whether the stamp moved.
+    bool bringBackStamps(const ServerClock& clock);
 
     /// Follows the calendar: while a window has not ended its rank is unknown; afterwards it is asked for.
     void bindLevel();

@@ -167,6 +167,10 @@ bool VsInfo::claimTotal() {
     return true;
 }
 
+bool VsInfo::bringBackStamps(const ServerClock& clock) {
+    return clock.bringBack(_saved.noteTime);
+}
+
 void VsInfo::markNoteTime() {
     _saved.noteTime = _context.serverClock.now();
     _context.save.saveData();

@@ -67,6 +67,8 @@ public:
     /// When the player was last reminded of the contest by a notification.
     core::Seconds getNoteTime() const { return _saved.noteTime; }
     void markNoteTime();
+    /// See ServerClock::bringBack. Says whether the stamp moved.
+    bool bringBackStamps(const ServerClock& clock);
 
 private:
     struct Saved {

@@ -18,11 +18,20 @@ core::Seconds ServerClock::startOfDay(core::Seconds time) const {
     return dayOf(time) * core::kDay - _device.utcOffset();
 }
 
+bool ServerClock::bringBack(core::Seconds& stamp) const {
+    const core::Seconds current = now();
+    if (stamp <= current) return false;
+    stamp = current;
+    return true;
+}
+
 bool ServerClock::takeSyncTurn() {
     constexpr double kFreshFor = 12 * core::kHour;
     constexpr int kTries = 2;
 
     if (!isServerTimeGot()) return true;
+    // A device clock that was put back takes the estimate with it; the stamp then waits half a day, not as long again.
+    bringBack(_serverTime);
     if (getServerTime() - static_cast<double>(_serverTime) <= kFreshFor) return false;
     if (++_tryTime <= kTries) return true;
     _tryTime = 0;

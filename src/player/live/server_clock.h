@@ -23,6 +23,11 @@ public:
     std::int64_t dayOf(core::Seconds time) const;
     core::Seconds startOfDay(core::Seconds time) const;
 
+    /// A stamp that lies ahead of this clock counts as made now, and is moved to now: so whatever a clock that ran
+    /// ahead has stamped waits from the moment the clock came back, and never for the date it gave. Says whether the
+    /// stamp moved.
+    bool bringBack(core::Seconds& stamp) const;
+
     /// Whether to ask the server now. A stale stamp gets two tries; then the estimate serves for another half day.
     bool takeSyncTurn();
     /// Takes the answer to a request that was sent at the device time `askedAt`.

@@ -53,6 +53,7 @@ bool ServerManager::takeTime(const core::JsonReader& reply, core::Seconds askedA
     const auto currentTime = readStamp(reply["currenttime"]);
     if (!currentTime || *currentTime <= 0) return false;
     _clock.synchronize(*currentTime, askedAt);
+    _userData.bringBackStamps();
     _calendar.updateSettings(reply);
     takeDiscount(reply["discount"]);
     if (const auto code = reply["user"]["code"].text()) _userData.identity.setShowId(*code);

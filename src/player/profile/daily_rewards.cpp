@@ -37,6 +37,10 @@ bool DailyRewards::isEnergyAcceptMax() const {
     return _saved.acceptEnergyMail >= kDailyLimit;
 }
 
+bool DailyRewards::bringBackStamps(const ServerClock& clock) {
+    return clock.bringBack(_saved.dailyTimeStamp) | clock.bringBack(_saved.actualDayStamp);
+}
+
 void DailyRewards::resetActualTime() {
     const auto& clock = _context.serverClock;
     if (_saved.actualDayStamp < 0) {

@@ -71,4 +71,10 @@ void Purchases::acceptLastPack(FestivalType pack) {
     _context.presenter.updateMainFrameIcon();
 }
 
+bool Purchases::bringBackStamps(const ServerClock& clock) {
+    bool moved = false;
+    for (auto& [pack, stamp] : _saved.packStamps) moved |= clock.bringBack(stamp);
+    return moved;
+}
+
 }  // namespace player

@@ -33,4 +33,8 @@ bool Rating::checkRate(bool isVictory) {
     return true;
 }
 
+bool Rating::bringBackStamps(const ServerClock& clock) {
+    return clock.bringBack(_saved.lastRateTime);
+}
+
 }  // namespace player

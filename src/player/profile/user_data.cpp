@@ -8,8 +8,10 @@
 #include "player/events/easter_info.h"
 #include "player/events/vs_info.h"
 #include "player/live/game_server.h"
+#include "player/live/server_clock.h"
 #include "player/reports/statistics_helper.h"
 #include "player/save/archive.h"
+#include "player/save/save_request.h"
 #include "player/store/banner.h"
 #include "player/store/calendar_info.h"
 #include "player/store/superpack_info.h"
@@ -108,6 +110,8 @@ void UserData::loadData(const core::JsonReader& user) {
     card.setGameLevel(progress.getCurLevel());
     card.setGameStar(progress.getTotalStar());
 
+    // A cloud copy may come from a device whose clock ran ahead.
+    if (_context.serverClock.isServerTimeGot()) bringBackStamps();
     saveProfile();
     energy.refreshData();
     if (purchases.hasPurchased()) _context.banner.hide();
@@ -153,6 +157,23 @@ void UserData::bindEventPeriods() {
     getChristmasInfo().bindLevel();
     getCopyInfo().bindLevel();
     getVSInfo().bindLevel();
+}
+
+void UserData::bringBackStamps() {
+    const ServerClock& clock = _context.serverClock;
+    bool moved = false;
+    const auto bringBack = [&](auto& part) { moved |= part.bringBackStamps(clock); };
+    bringBack(daily);
+    bringBack(purchases);
+    bringBack(rating);
+    bringBack(timeLineData);
+    bringBack(getCopyInfo());
+    bringBack(getVSInfo());
+    bringBack(getCalendarInfo());
+    bringBack(getSuperPackInfo());
+    if (!moved) return;
+    core::log("stamps ahead of the server's clock now count from {}", clock.now());
+    _context.save.saveData();
 }
 
 }  // namespace player

@@ -37,7 +37,7 @@ void CalendarInfo::Saved::serialize(Archive& archive) {
 void CalendarInfo::initWithInfo(const core::JsonReader& saved) {
     _saved = restored<Saved>(saved);
     // A pass that was paid for but has lost its date goes on from its last claim.
-    if (_saved.hasBuy && !_saved.buyTime) _saved.buyTime = startOfToday() - _saved.curDay * core::kDay;
+    if (_saved.hasBuy && !_saved.buyTime) _saved.buyTime = datedFromLastClaim();
 }
 
 core::Json CalendarInfo::getData() const {
@@ -85,8 +85,18 @@ core::Seconds CalendarInfo::getRemainTime() const {
     return *_saved.buyTime + kDays * core::kDay - _context.serverClock.now();
 }
 
+bool CalendarInfo::bringBackStamps(const ServerClock& clock) {
+    if (!_saved.buyTime || !clock.bringBack(*_saved.buyTime)) return false;
+    _saved.buyTime = datedFromLastClaim();
+    return true;
+}
+
 core::Seconds CalendarInfo::startOfToday() const {
     return _context.serverClock.startOfDay(_context.serverClock.now());
+}
+
+core::Seconds CalendarInfo::datedFromLastClaim() const {
+    return startOfToday() - _saved.curDay * core::kDay;
 }
 
 }  // namespace player

@@ -43,6 +43,10 @@ public:
     /// Of the pass, or, while it is not bought, of the server's window.
     core::Seconds getRemainTime() const;
 
+    /// See ServerClock::bringBack: a pass dated ahead is bought today, with its claimed days behind it. Says whether
+    /// it moved.
+    bool bringBackStamps(const ServerClock& clock);
+
 private:
     struct Saved {
         bool hasBuy = false;
@@ -54,6 +58,8 @@ private:
     };
 
     core::Seconds startOfToday() const;
+    /// The buy time by which today follows the last claim.
+    core::Seconds datedFromLastClaim() const;
 
     const Context& _context;
     ToolModel& _toolModel;

@@ -66,6 +66,10 @@ int SuperpackInfo::getType() const {
     return getPackConfig(FestivalType::superPack, _saved.type) ? _saved.type : 1;
 }
 
+bool SuperpackInfo::bringBackStamps(const ServerClock& clock) {
+    return clock.bringBack(_saved.startTime);
+}
+
 bool SuperpackInfo::hasCooledDown() const {
     const core::Seconds coolDown = _saved.hasBuy ? kCoolDownAfterPurchase : kCoolDown;
     return _saved.startTime < 0 || _context.serverClock.now() - _saved.startTime > coolDown;

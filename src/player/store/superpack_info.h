@@ -30,6 +30,9 @@ public:
     /// The row on offer, always one that the catalogue has.
     int getType() const;
 
+    /// See ServerClock::bringBack: an offer dated ahead starts now. Says whether it moved.
+    bool bringBackStamps(const ServerClock& clock);
+
 private:
     struct Saved {
         core::Seconds startTime = -1;

@@ -1,6 +1,7 @@
 #include "player/store/time_line_data.h"
 
 #include "player/amounts.h"
+#include "player/live/server_clock.h"
 
 namespace player {
 
@@ -24,6 +25,12 @@ core::Json TimeLineData::getData() const {
     auto saved = core::Json::object();
     for (std::size_t i = 0; i < kStamps; ++i) saved.add(kKeys[i], _stamps[i]);
     return saved;
+}
+
+bool TimeLineData::bringBackStamps(const ServerClock& clock) {
+    bool moved = false;
+    for (core::Seconds& stamp : _stamps) moved |= clock.bringBack(stamp);
+    return moved;
 }
 
 }  // namespace player

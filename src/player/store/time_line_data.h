@@ -7,6 +7,8 @@
 
 namespace player {
 
+class ServerClock;
+
 /// What the popup scheduler keeps a cool-down for.
 enum class PopStamp {
     common,
@@ -42,6 +44,8 @@ public:
     core::Json getData() const;
 
     core::Seconds& operator[](PopStamp stamp) { return _stamps[static_cast<std::size_t>(stamp)]; }
+    /// See ServerClock::bringBack. Says whether a stamp moved.
+    bool bringBackStamps(const ServerClock& clock);
 
     /// A new player gets a wider gap between offers. Not saved.
     bool isNewBie() const { return _isNewBie; }
