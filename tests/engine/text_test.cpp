@@ -92,9 +92,14 @@ TEST_F(TextTest, TheFallbackFontFillsInAndWhatNoFontHasIsReported) {
     EXPECT_FLOAT_EQ(addLabel("ねこ").width(), 2 * TextStyle{}.size);
     EXPECT_THAT(problems(), ElementsAre());
 
-    addLabel("\U0010fffd");
+    // Someone else's words may hold what no font has: that draws as "?" and is no fault of the game.
+    const TextStyle outside{.font = std::string(res::font::text), .isOutside = true};
+    EXPECT_FLOAT_EQ(scene.add<Label>("a\U0001f973", outside).width(), addLabel("a?").width());
+    EXPECT_THAT(problems(), ElementsAre());
+
+    EXPECT_FLOAT_EQ(addLabel("a\U0001f973").width(), addLabel("a?").width());
     EXPECT_GT(scene.add<Label>("still here", TextStyle{"gone.ttf"}).width(), 0);
-    EXPECT_THAT(problems(), ElementsAre(HasSubstr("missing glyph U+10FFFD"), "missing font gone.ttf"));
+    EXPECT_THAT(problems(), ElementsAre(HasSubstr("missing glyph U+1F973"), "missing font gone.ttf"));
 }
 
 TEST_F(TextTest, EmojiDrawAndFormattingTakesNoRoom) {
