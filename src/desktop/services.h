@@ -14,7 +14,8 @@ namespace desktop {
 /// come before every service that calls it. Nothing that they do leaves the machine.
 class Services {
 public:
-    explicit Services(frame::Services& frame);
+    /// `packName` names a pack in the stand-in store as its poster does.
+    Services(frame::Services& frame, PackNamer packName);
 
 private:
     Billing _billing;

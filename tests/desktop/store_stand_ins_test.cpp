@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 #include "desktop/ads/ad_box.h"
 #include "desktop/ads/rewarded_video.h"
 #include "desktop/store/billing_box.h"
@@ -12,6 +15,8 @@
 #include "player/store/catalogue.h"
 #include "res/store.h"
 #include "res/ui.h"
+#include "ui/kit/money.h"
+#include "ui/kit/text.h"
 
 namespace desktop {
 namespace {
@@ -55,6 +60,59 @@ TEST(Billing, NamesEveryDiamondRowByItsDiamondsAlsoInASale) {
             game.back();
             game.waitUntilGone<BillingBox>();
         }
+    }
+}
+
+/// The texts of the box that name the product: all but its title, price, help and buttons.
+std::vector<std::string> productNames(BillingBox& box, player::Cents price) {
+    const std::set<std::string> fixed{ui::text(res::text::standin_billing_title), ui::priceText(price),
+                                      ui::text(res::text::standin_billing_help), ui::text(res::text::cancel),
+                                      ui::text(res::text::buy)};
+    std::vector<std::string> names;
+    for (const engine::Label* label : harness::findAll<engine::Label>(box)) {
+        if (!fixed.contains(label->text())) names.push_back(label->text());
+    }
+    return names;
+}
+
+TEST(Billing, NamesEveryProductAsThePosterOrShopRowThatSoldIt) {
+    for (const platform::Language language : {platform::Language::english, platform::Language::japanese}) {
+        harness::Harness game({.language = language});
+        player::Services& player = onEmptyScene(game);
+        player::IAPManager& store = player.iapManager;
+        struct Sale {
+            std::string_view productId;
+            std::function<void()> buy;
+            std::optional<player::FestivalType> pack{};
+        };
+        std::vector<Sale> sales{{player::newbiePack.itemId, [&] { store.buyNewbiePack(); }},
+                                {player::calendarConfig.item, [&] { store.buyCalendar(); }}};
+        for (int row = 1; row <= player::kShopRows; ++row) {
+            sales.push_back({player::diamondConfig.at(row - 1).itemId, [&store, row] { store.buyDiamonds(row); }});
+        }
+        for (const player::PackConfig& pack : player::packConfigs()) {
+            sales.push_back({pack.item, [&store, &pack] { store.buyPack(pack); }, pack.pack});
+        }
+
+        std::map<player::FestivalType, std::set<std::string>> packNames;
+        std::set<std::string> allPackNames;
+        for (const Sale& sale : sales) {
+            SCOPED_TRACE(fmt::format("{} in {}", sale.productId,
+                                     language == platform::Language::english ? "English" : "Japanese"));
+            sale.buy();
+            const auto names = productNames(game.waitFor<BillingBox>(), player::getPrice(sale.productId));
+            ASSERT_EQ(names.size(), 1U);
+            EXPECT_NE(names[0], sale.productId);
+            if (sale.pack) {
+                packNames[*sale.pack].insert(names[0]);
+                allPackNames.insert(names[0]);
+            }
+            game.back();
+            game.waitUntilGone<BillingBox>();
+        }
+        // A pack is named by its poster, whichever price point it shares with other packs.
+        for (const auto& [pack, names] : packNames) EXPECT_EQ(names.size(), 1U) << core::toInt(pack);
+        EXPECT_EQ(allPackNames.size(), packNames.size());
     }
 }
 

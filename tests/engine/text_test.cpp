@@ -26,10 +26,19 @@ TEST(Utf8, KeepsWellFormedTextAndReplacesTheRest) {
 }
 
 TEST(Utf8, ATypedLineKeepsWhatShowsAndNothingThatSteersIt) {
-    // Reversal and isolates, joiners, the soft hyphen, the byte order mark, tags, selectors, tabs and C1 controls.
-    EXPECT_EQ(typedLine("a\u202eb\u2066c\u2069d\u200be\u200df\u00adg\ufeffh\U000e0041i\ufe0fj\U000e0100k\tl\u0085m"),
-              "abcdefghijklm");
-    EXPECT_EQ(typedLine("é猫😀 ñ ·ー"), "é猫😀 ñ ·ー");
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        // Reversal and isolates, joiners, the soft hyphen, the byte order mark, tags, selectors, tabs and C1 controls.
+        {"a\u202eb\u2066c\u2069d\u200be\u200df\u00adg\ufeffh\U000e0041i\ufe0fj\U000e0100k\tl\u0085m", "abcdefghijklm"},
+        // The makings of a blank name: Hangul fillers, the grapheme joiner, Mongolian selectors, line and paragraph
+        // separators.
+        {"a\u3164b\u115fc\u1160d\uffa0e\u034ff\u180bg\u180fh\u2028i\u2029j", "abcdefghij"},
+        // Skin tones, which would draw as boxes beside the emoji they tint.
+        {"👍\U0001f3fd 👋\U0001f3fb\U0001f3ff", "👍 👋"},
+        // What shows stays, also next to the ranges above.
+        {"é猫😀 ñ ·ー\u3165\u115e\u1161\u180a\u2027\u2030\U0001f3fa\U0001f400",
+         "é猫😀 ñ ·ー\u3165\u115e\u1161\u180a\u2027\u2030\U0001f3fa\U0001f400"},
+    };
+    for (const auto& [typed, kept] : cases) EXPECT_EQ(typedLine(typed), kept) << typed;
     EXPECT_EQ(typedLine("\u202e😀abc", 2), "😀a");
 }
 
@@ -83,9 +92,14 @@ TEST_F(TextTest, TheFallbackFontFillsInAndWhatNoFontHasIsReported) {
     EXPECT_FLOAT_EQ(addLabel("ねこ").width(), 2 * TextStyle{}.size);
     EXPECT_THAT(problems(), ElementsAre());
 
-    addLabel("\U0010fffd");
+    // Someone else's words may hold what no font has: that draws as "?" and is no fault of the game.
+    const TextStyle outside{.font = std::string(res::font::text), .isOutside = true};
+    EXPECT_FLOAT_EQ(scene.add<Label>("a\U0001f973", outside).width(), addLabel("a?").width());
+    EXPECT_THAT(problems(), ElementsAre());
+
+    EXPECT_FLOAT_EQ(addLabel("a\U0001f973").width(), addLabel("a?").width());
     EXPECT_GT(scene.add<Label>("still here", TextStyle{"gone.ttf"}).width(), 0);
-    EXPECT_THAT(problems(), ElementsAre(HasSubstr("missing glyph U+10FFFD"), "missing font gone.ttf"));
+    EXPECT_THAT(problems(), ElementsAre(HasSubstr("missing glyph U+1F973"), "missing font gone.ttf"));
 }
 
 TEST_F(TextTest, EmojiDrawAndFormattingTakesNoRoom) {

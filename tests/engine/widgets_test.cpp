@@ -94,6 +94,9 @@ TEST_F(TextBoxTest, EditsWholeCharactersWhileItHasTheKeyboard) {
     EXPECT_EQ(box.text(), "aねこで");
     input.type({Typing::Kind::backspace});
     EXPECT_EQ(box.text(), "aねこ");
+    input.type({.text = "\U0001f973"});
+    EXPECT_EQ(box.text(), "aねこ\U0001f973");
+    EXPECT_THAT(problems(), testing::IsEmpty()) << "what a player types is no fault of the game";
 
     input.tap({10, 10});
     EXPECT_FALSE(input.wantsTyping());

@@ -9,8 +9,8 @@
 namespace playtest {
 namespace {
 
-constexpr std::array kNames{"Maple", "さくら", "Bartholomew the Bold", "Poppy", "牧場のたろうくん",
-                            "Otto",  "Wren",   "Guest40417263",        "Hazel", "Clementine"};
+constexpr std::array kNames{"Maple 👍🏽", "さくら", "Bartholomew the Bold", "Poppy 🥳", "牧場のたろうくん",
+                            "Otto",           "Wren",   "Guest40417263",        "Hazel",      "Clementine"};
 constexpr int kRivalLevel = 30;
 /// Enough for a few requests in a row.
 constexpr int kRoundTrips = 10;

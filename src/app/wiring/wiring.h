@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "desktop/store/billing.h"
+
 namespace frame {
 class Services;
 }
@@ -35,6 +37,8 @@ void wireEventScreens(ui::ScreenMakers& makers);
 void wireLevelScreens(ui::ScreenMakers& makers);
 void wireSocialScreens(ui::ScreenMakers& makers);
 void wireStoreScreens(ui::ScreenMakers& makers);
+/// The stand-in store names a pack by the title of the poster that sells it.
+desktop::PackNamer posterPackNames();
 void wireMapScreens(ui::ScreenMakers& makers);
 void wireMetaScreens(ui::ScreenMakers& makers);
 

@@ -5,14 +5,18 @@
 #include "core/log.h"
 #include "desktop/store/billing_box.h"
 #include "frame/services.h"
+#include "player/store/catalogue.h"
+#include "player/store/purchase_payload.h"
+#include "res/store.h"
 #include "ui/kit/placing.h"
+#include "ui/kit/text.h"
 
 namespace desktop {
 
 using platform::bridge_class::AppActivity;
 using platform::bridge_class::PurchaseHelper;
 
-Billing::Billing(frame::Services& frame) : _frame(frame) {
+Billing::Billing(frame::Services& frame, PackNamer packName) : _frame(frame), _packName(std::move(packName)) {
     using Text = const std::string&;
     platform::NativeBridge& bridge = frame.bridge;
     bridge.define(AppActivity, "initPriceItem", [this](Text prices) { _prices = core::JsonReader::parse(prices); });
@@ -34,7 +38,20 @@ void Billing::askToConfirm(const std::string& productId, const std::string& payl
         if (isConfirmed) finishOrder(productId, payload, *dollars);
     };
     const auto cents = static_cast<player::Cents>(std::lround(*dollars * 100));
-    ui::placeAt(scene->addAt<BillingBox>(BillingBox::kZOrder, productId, cents, onLeave), {});
+    ui::placeAt(scene->addAt<BillingBox>(BillingBox::kZOrder, listingTitle(productId, payload), cents, onLeave), {});
+}
+
+std::string Billing::listingTitle(std::string_view productId, std::string_view payload) const {
+    const player::PackConfig* pack = player::PurchasePayload::parse(payload).pack;
+    if (std::string name = pack && _packName ? _packName(*pack) : ""; !name.empty()) return name;
+    for (const player::DiamondPack& row : player::diamondConfig) {
+        if (row.itemId == productId || row.extraItemId == productId) {
+            return ui::text(res::text::standin_billing_diamonds, row.num);
+        }
+    }
+    if (productId == player::newbiePack.itemId) return ui::text(res::text::pack_newbie);
+    if (productId == player::calendarConfig.item) return ui::text(res::text::calendar_title);
+    return std::string(productId);
 }
 
 void Billing::finishOrder(const std::string& productId, const std::string& payload, double dollars) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "core/json.h"
 #include "platform/bridge/native_bridge.h"
@@ -8,22 +10,32 @@
 namespace frame {
 class Services;
 }
+namespace player {
+struct PackConfig;
+}
 
 namespace desktop {
+
+/// The name under which the poster that sells a pack shows it; empty for none. The screens know it.
+using PackNamer = std::function<std::string(const player::PackConfig& pack)>;
 
 /// Stands in for the phone's store: a purchase is a box to confirm, and costs nothing.
 class Billing {
 public:
     /// Defines its methods on the bridge, which must not be called once it is gone.
-    explicit Billing(frame::Services& frame);
+    Billing(frame::Services& frame, PackNamer packName);
     Billing(const Billing&) = delete;
     Billing& operator=(const Billing&) = delete;
 
 private:
     void askToConfirm(const std::string& productId, const std::string& payload);
     void finishOrder(const std::string& productId, const std::string& payload, double dollars);
+    /// What the store sheet calls the product, by what sold it: packs of one price share a product id, so the payload
+    /// names the pack.
+    std::string listingTitle(std::string_view productId, std::string_view payload) const;
 
     frame::Services& _frame;
+    PackNamer _packName;
     /// US dollars by product id.
     core::JsonReader _prices;
     platform::BridgeHandler _logPurchase;

@@ -7,10 +7,10 @@
 
 namespace desktop {
 
-/// Shows a product and its price, and says that no real money is charged. Buy completes it.
+/// Shows a product by its name and price, and says that no real money is charged. Buy completes it.
 class BillingBox : public StandInBox {
 public:
-    BillingBox(std::string_view productId, player::Cents price, OnLeave onLeave);
+    BillingBox(std::string_view title, player::Cents price, OnLeave onLeave);
 };
 
 }  // namespace desktop

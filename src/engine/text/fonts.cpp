@@ -32,12 +32,13 @@ FontFace* Fonts::face(std::string_view file) {
     return nullptr;
 }
 
-FontFace* Fonts::faceFor(char32_t character, FontFace& preferred) {
+FontFace* Fonts::faceFor(char32_t character, FontFace& preferred, bool reportMissing) {
     if (preferred.has(character)) return &preferred;
     for (const std::string& fallback : _fallbacks) {
         FontFace* other = open(fallback);
         if (other && other->has(character)) return other;
     }
+    if (!reportMissing) return nullptr;
     _diagnostics.reportProblem(
         fmt::format("missing glyph U+{:04X} {}", static_cast<unsigned>(character), encodeUtf8({&character, 1})));
     return nullptr;

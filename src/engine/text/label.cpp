@@ -93,7 +93,7 @@ Size Label::textSize() const {
 }
 
 void Label::layOut() {
-    _typeset->letters = shapeText(director().fonts(), _style.font, _text);
+    _typeset->letters = shapeText(director().fonts(), _style.font, _text, _style.isOutside);
     _typeset->density = 0;
     float shrink = 1;
     while (!wrap(shrink) && shrink > kSmallestShrink) shrink *= kShrinkStep;

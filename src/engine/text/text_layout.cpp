@@ -87,14 +87,14 @@ void wrapParagraph(std::span<const Letter> letters, float maxWidth, std::vector<
 
 }  // namespace
 
-std::vector<Letter> shapeText(Fonts& fonts, std::string_view font, std::string_view text) {
+std::vector<Letter> shapeText(Fonts& fonts, std::string_view font, std::string_view text, bool isOutside) {
     std::vector<Letter> letters;
     FontFace* const preferred = text.empty() ? nullptr : fonts.face(font);
     if (!preferred) return letters;
     for (char32_t character : decodeUtf8(text)) {
         if (character == U'\n') letters.push_back({character});
         if (isFormatting(character)) continue;
-        FontFace* face = fonts.faceFor(character, *preferred);
+        FontFace* face = fonts.faceFor(character, *preferred, !isOutside);
         if (!face) {
             face = preferred;
             character = U'?';

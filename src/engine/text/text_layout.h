@@ -25,8 +25,8 @@ struct TextLine {
     bool splitsWord = false;
 };
 
-/// Finds each character a face. One that no font has becomes a question mark.
-std::vector<Letter> shapeText(Fonts& fonts, std::string_view font, std::string_view text);
+/// Finds each character a face. One that no font has becomes a question mark, reported unless the text `isOutside`.
+std::vector<Letter> shapeText(Fonts& fonts, std::string_view font, std::string_view text, bool isOutside = false);
 
 /// Breaks at "\n", and wherever a line would be longer than `maxWidth`. Gives at least one line.
 std::vector<TextLine> breakLines(std::span<const Letter> letters, float maxWidth);

@@ -31,6 +31,9 @@ struct TextStyle {
     Outline outline{};
     Shadow shadow{};
     bool underline = false;
+    /// Words that the game did not write, such as players' names. A character in them that no font has is no fault of
+    /// the game: it draws as "?" like any other, but is not reported.
+    bool isOutside = false;
 };
 
 }  // namespace engine

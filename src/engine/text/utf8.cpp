@@ -42,16 +42,39 @@ struct Range {
     char32_t last;
 };
 
-/// Control and format characters, and both blocks of variation selectors. No font here draws emoji sequences, so the
-/// joiner and the selectors have nothing to join or pick.
+/// What a line of text leaves out, as of Unicode 15.0: the Default_Ignorable_Code_Point set (with the reserved points
+/// that it keeps for characters to come), the general categories Cc, Cf, Zl and Zp, and the emoji modifiers. No font
+/// here draws emoji sequences, so the joiner, the variation selectors and the skin tones have nothing to join, pick or
+/// tint, and alone they would draw as boxes.
 constexpr std::array kFormatting{
-    Range{0x0000, 0x001f},   Range{0x007f, 0x009f},   Range{0x00ad, 0x00ad},   Range{0x0600, 0x0605},
-    Range{0x061c, 0x061c},   Range{0x06dd, 0x06dd},   Range{0x070f, 0x070f},   Range{0x0890, 0x0891},
-    Range{0x08e2, 0x08e2},   Range{0x180e, 0x180e},   Range{0x200b, 0x200f},   Range{0x202a, 0x202e},
-    Range{0x2060, 0x2064},   Range{0x2066, 0x206f},   Range{0xfe00, 0xfe0f},   Range{0xfeff, 0xfeff},
-    Range{0xfff9, 0xfffb},   Range{0x110bd, 0x110bd}, Range{0x110cd, 0x110cd}, Range{0x13430, 0x1343f},
-    Range{0x1bca0, 0x1bca3}, Range{0x1d173, 0x1d17a}, Range{0xe0001, 0xe0001}, Range{0xe0020, 0xe007f},
-    Range{0xe0100, 0xe01ef},
+    Range{0x0000, 0x001f},    // C0 controls
+    Range{0x007f, 0x009f},    // delete and C1 controls
+    Range{0x00ad, 0x00ad},    // soft hyphen
+    Range{0x034f, 0x034f},    // combining grapheme joiner
+    Range{0x0600, 0x0605},    // Arabic number signs
+    Range{0x061c, 0x061c},    // Arabic letter mark
+    Range{0x06dd, 0x06dd},    // Arabic end of ayah
+    Range{0x070f, 0x070f},    // Syriac abbreviation mark
+    Range{0x0890, 0x0891},    // Arabic pound and piastre marks above
+    Range{0x08e2, 0x08e2},    // Arabic disputed end of ayah
+    Range{0x115f, 0x1160},    // Hangul choseong and jungseong fillers
+    Range{0x17b4, 0x17b5},    // Khmer inherent vowels
+    Range{0x180b, 0x180f},    // Mongolian variation selectors and vowel separator
+    Range{0x200b, 0x200f},    // zero width space, joiners and direction marks
+    Range{0x2028, 0x202e},    // line and paragraph separators, embeddings and overrides
+    Range{0x2060, 0x206f},    // word joiner, invisible operators, isolates and deprecated format characters
+    Range{0x3164, 0x3164},    // Hangul filler
+    Range{0xfe00, 0xfe0f},    // variation selectors
+    Range{0xfeff, 0xfeff},    // zero width no-break space, the byte order mark
+    Range{0xffa0, 0xffa0},    // halfwidth Hangul filler
+    Range{0xfff0, 0xfffb},    // reserved specials and interlinear annotation
+    Range{0x110bd, 0x110bd},  // Kaithi number sign
+    Range{0x110cd, 0x110cd},  // Kaithi number sign above
+    Range{0x13430, 0x1343f},  // Egyptian hieroglyph format controls
+    Range{0x1bca0, 0x1bca3},  // shorthand format controls
+    Range{0x1d173, 0x1d17a},  // musical symbol beams, ties, slurs and phrases
+    Range{0x1f3fb, 0x1f3ff},  // emoji modifiers: the skin tones
+    Range{0xe0000, 0xe0fff},  // tags, variation selectors supplement and the reserved points around them
 };
 static_assert(std::ranges::is_sorted(kFormatting, {}, &Range::last));
 

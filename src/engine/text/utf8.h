@@ -9,8 +9,9 @@ namespace engine {
 std::u32string decodeUtf8(std::string_view text);
 std::string encodeUtf8(std::u32string_view characters);
 
-/// Control and format characters and variation selectors. They steer the text around them rather than show: they
-/// could reorder or hide what a player typed, and as letters they would draw as boxes.
+/// Characters that steer the text around them or are meant to draw nothing: controls, line and paragraph separators,
+/// format characters and the rest of Unicode's default ignorables, variation selectors and skin-tone modifiers. They
+/// could reorder, hide or blank out what a player typed, and as letters they would draw as boxes.
 bool isFormatting(char32_t character);
 
 /// The text as one typed line: without formatting characters, and with at most `longest` characters.

@@ -15,11 +15,17 @@ constexpr float kCaretWidth = 2;
 constexpr float kBlinkSeconds = 0.5F;
 constexpr float kPlaceholderOpacity = 120;
 
+/// What a player typed is theirs, like the names of other players (the placeholder is the game's).
+TextStyle typedStyle(TextStyle style) {
+    style.isOutside = true;
+    return style;
+}
+
 }  // namespace
 
 TextBox::TextBox(Size size, const TextStyle& style)
     : _window(add<RectClip>(size)),
-      _label(_window.add<Label>("", style)),
+      _label(_window.add<Label>("", typedStyle(style))),
       _placeholder(_window.add<Label>("", style)),
       _caret(_window.add<ColorLayer>(style.color, Size{kCaretWidth, style.size})) {
     setContentSize(size);

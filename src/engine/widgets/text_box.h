@@ -20,7 +20,8 @@ public:
     TextBox(Size size, const TextStyle& style);
 
     const std::string& text() const;
-    /// Drops control characters and whatever exceeds the maximum length.
+    /// Drops what typedLine() drops and whatever exceeds the maximum length. A character that no font has draws as "?"
+    /// without a report, since the text is the player's.
     void setText(std::string_view text);
     /// Shown faintly while the box is empty.
     void setPlaceholder(std::string_view text);

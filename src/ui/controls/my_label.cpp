@@ -24,7 +24,7 @@ std::size_t characterLength(char lead) {
 }  // namespace
 
 MyLabel::MyLabel(std::string_view text, Font font, float size, bool keepFont)
-    : Label(text, {.font = std::string(fileOf(font, keepFont)), .size = size}) {}
+    : Label(text, {.font = std::string(fileOf(font, keepFont)), .size = size, .isOutside = font == Font::system}) {}
 
 void MyLabel::convertString(std::optional<float> maxWidth) {
     const std::string whole = text();

@@ -11,7 +11,8 @@ namespace ui {
 enum class Font {
     text,
     title,
-    /// For texts in any script, such as players' names.
+    /// For what players wrote, such as their names: texts in any script, in which a character that no font has is
+    /// not reported (see engine::TextStyle::isOutside).
     system,
 };
 

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/events/events.h"
 #include "frame/constants/event_names.h"
 #include "harness/shared_server.h"
@@ -117,6 +119,51 @@ TEST_F(Wheel, TheVideoOfferLeadsToTheWheel) {
     tapText(res::text::ok);
     EXPECT_TRUE(game.find<LayerSpin>());
     EXPECT_TRUE(hub().getLayerGray());
+}
+
+/// From the direction `from` to `to`, in degrees anticlockwise.
+float degreesBetween(engine::Vec2 from, engine::Vec2 to) {
+    return engine::toDegrees(std::atan2(from.x * to.y - from.y * to.x, from.x * to.x + from.y * to.y));
+}
+
+/// What the pictures and letters of a count cover: a picture's box, and a line of letters as high as their size.
+std::vector<engine::Rect> inkOf(engine::Node& count) {
+    std::vector<engine::Rect> ink;
+    for (const engine::Sprite* picture : harness::findAll<engine::Sprite>(count)) ink.push_back(picture->worldBox());
+    for (const engine::Label* label : harness::findAll<engine::Label>(count)) {
+        const engine::Rect box = label->worldBox();
+        const float letters = label->style().size * box.height / label->height();
+        ink.push_back(engine::Rect::around(box.center(), {box.width, letters}));
+    }
+    return ink;
+}
+
+TEST(WheelCounts, StandOnTheirPrizesCentreLinesInsideTheirSlicesWhereverTheWheelStops) {
+    for (const platform::Language language : {platform::Language::english, platform::Language::japanese}) {
+        harness::Harness game({.language = language});
+        game.director().replaceScene();
+        game.step();
+        ui::services().customManager.addLayerSpin(false);
+        game.run(1.3);
+        WheelSprite& wheel = *game.find<WheelSprite>();
+        const engine::Vec2 hub = wheel.disc().worldBox().center();
+        for (float turned = 0; turned < player::bonusWheel::kSegment; turned += 3) {
+            wheel.turn(turned);
+            for (engine::Node* prize : wheel.disc().children()) {
+                const engine::Vec2 centreLine = prize->worldBox().center() - hub;
+                engine::Node& count = *prize->children().back();
+                SCOPED_TRACE(fmt::format("the count {} of the prize at {:.0f} degrees, in language {}",
+                                         fmt::join(harness::shownTexts(count), " "), degreesBetween({0, 1}, centreLine),
+                                         core::toInt(language)));
+                EXPECT_NEAR(degreesBetween(centreLine, count.worldBox().center() - hub), 0, 0.5);
+                for (const engine::Rect& ink : inkOf(count)) {
+                    for (const engine::Vec2 corner : {ink.at({0, 0}), ink.at({1, 0}), ink.at({0, 1}), ink.at({1, 1})}) {
+                        EXPECT_LT(std::abs(degreesBetween(centreLine, corner - hub)), player::bonusWheel::kSegment / 2);
+                    }
+                }
+            }
+        }
+    }
 }
 
 TEST_F(MetaScreens, TheFlyInFinishesOnceAndGoesEvenWithNothingToShow) {

@@ -111,19 +111,29 @@ TEST_F(SocialScreens, OnlyTheFriendsTickedAtTheEndAreRemoved) {
 }
 
 TEST_F(SocialScreens, ANameDrawsItsEmojiAndNothingThatWouldReorderIt) {
-    // The harness fails on a glyph that no font has.
-    const std::string list = R"([{"userid": "p1", "name": "\u202eMimi\ud83d\ude00\u200d\u2066Bob\u2069", "star": 9}])";
+    // The harness fails on a glyph that no font has, but one missing from a player's name is no fault of the game: the
+    // party face, newer than the emoji font, draws as "?". The skin tone is left out.
+    const std::string list =
+        R"([{"userid": "p1", "name": "\u202eMimi\ud83d\ude00\u200d\u2066Bob\u2069\ud83d\udc4d\ud83c\udffd\ud83e\udd73",)"
+        R"( "star": 9, "sendlife": 1}])";
+    constexpr std::string_view kShown = "Mimi😀Bob👍🥳";
     loadFriends(list);
     hub().addLayerAddfriend();
     settle();
-    EXPECT_TRUE(game.findLabel("Mimi😀Bob"));
+    EXPECT_TRUE(game.findLabel(kShown));
+    game.back();
+    settle();
+
+    hub().addLayerMail();
+    settle();
+    EXPECT_TRUE(game.findLabel(kShown));
     game.back();
     settle();
 
     game.http().reply("loadstranger.php", list);
     hub().addLayerAdd();
     settle();
-    EXPECT_TRUE(game.findLabel("Mimi😀Bob"));
+    EXPECT_TRUE(game.findLabel(kShown));
 }
 
 TEST_F(SocialScreens, SevenStrangersAreOfferedAndOthersFollowAnApplication) {

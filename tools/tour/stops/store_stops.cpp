@@ -2,6 +2,7 @@
 #include "player/live/live_records.h"
 #include "player/services.h"
 #include "player/store/calendar_info.h"
+#include "player/store/catalogue.h"
 #include "player/store/superpack_info.h"
 #include "playtest/store_setup.h"
 #include "tour/event_stop.h"
@@ -130,6 +131,11 @@ Stops storeStops() {
                      [](Harness& game) {
                          playtest::announceSale(game, 15);
                          player().iapManager.buyDiamonds(2);
+                     }),
+        overBackdrop("stand_in_billing_pack",
+                     [](Harness&) {
+                         // A row whose product id other packs share, named by its poster.
+                         player().iapManager.buyPack(*player::getPackConfig(FestivalType::chrismasPack, 4));
                      }),
         overBackdrop("stand_in_video", [](Harness&) { player().adsManager.showVideo(); }),
         displayAds(),

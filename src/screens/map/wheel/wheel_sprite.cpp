@@ -1,5 +1,6 @@
 #include "screens/map/wheel/wheel_sprite.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -16,9 +17,20 @@ namespace bonusWheel = player::bonusWheel;
 
 constexpr float kPrizeRadius = 172;
 constexpr float kPrizeSide = 100;
-/// A prize's count stands between its bubble and the hub, no wider than that room.
-constexpr float kCountRadius = 94;
-constexpr float kCountWidth = 58;
+/// How far a bubble's frame reaches from its middle, a little less than half its side.
+constexpr float kBubbleRadius = 45;
+/// The gold ring round the hub, which the wheel's picture draws.
+constexpr float kHubRadius = 60;
+/// A prize's count stands on the prize's centre line, midway between the hub and the bubble. It stays upright while the
+/// disc turns, so whichever way its slice points it has to fit there: within a circle that keeps this far from the
+/// hub, the bubble and the lines of the slice.
+constexpr float kCountMargin = 4;
+constexpr float kCountRadius = (kHubRadius + kPrizeRadius - kBubbleRadius) / 2;
+constexpr float kCountRoom = kPrizeRadius - kBubbleRadius - kHubRadius - 2 * kCountMargin;
+/// The sine of half a segment (22.5°): how far the lines of a slice are from a point on its centre line, for each
+/// point out from the middle.
+constexpr float kHalfSegmentSine = 0.38268F;
+static_assert(kCountRadius * kHalfSegmentSine - kCountRoom / 2 >= kCountMargin);
 constexpr float kCountSize = 26;
 constexpr float kEndlessSide = 36;
 constexpr float kEndlessLift = 11;
@@ -73,13 +85,22 @@ void WheelSprite::addPrizes() {
 
 engine::Node& WheelSprite::addCount(engine::Node& bubble, player::Reward prize) {
     const engine::Vec2 towardsHub{0, kCountRadius - kPrizeRadius};
-    const TextLook look = kOutlined.sized(kCountSize).fitting(kCountWidth);
-    if (prize.name != player::RewardName::energy) return addText(bubble, towardsHub, rewardCountText(prize), look);
-    // Energy without limit for a time: the sign of no limit over the hours.
-    engine::Node& count = addGroup(bubble, towardsHub);
-    addPicture(count, {0, kEndlessLift}, res::UNLIMIT, kEndlessSide);
-    addText(count, {0, -kEndlessLift}, rewardCountText(prize), look.sized(kEndlessSize));
-    return count;
+    engine::Node* count = nullptr;
+    // What the letters and pictures cover, the letters as high as their size.
+    engine::Size ink;
+    if (prize.name == player::RewardName::energy) {
+        // Energy without limit for a time: the sign of no limit over the hours.
+        count = &addGroup(bubble, towardsHub);
+        const engine::Node& endless = addPicture(*count, {0, kEndlessLift}, res::UNLIMIT, kEndlessSide);
+        const MyLabel& hours =
+            addText(*count, {0, -kEndlessLift}, rewardCountText(prize), kOutlined.sized(kEndlessSize));
+        ink = {std::max(endless.width(), hours.width()), 2 * kEndlessLift + (endless.height() + kEndlessSize) / 2};
+    } else {
+        count = &addText(bubble, towardsHub, rewardCountText(prize), kOutlined.sized(kCountSize));
+        ink = {count->width(), kCountSize};
+    }
+    count->setScale(std::min(1.F, kCountRoom / std::hypot(ink.width, ink.height)));
+    return *count;
 }
 
 void WheelSprite::turn(float degrees) {

@@ -75,6 +75,12 @@ const Teaser* findTeaser(player::ActivityPosterType type) {
     return findRow(kTeasers, type);
 }
 
+const PackPoster* findPosterSelling(player::FestivalType pack) {
+    const auto sells = [pack](const PackPoster& poster) { return player::packOf(poster.type) == pack; };
+    const PackPoster* poster = std::ranges::find_if(kPackPosters, sells);
+    return poster == std::end(kPackPosters) ? nullptr : poster;
+}
+
 player::Rewards goodsOf(const player::PackConfig& pack, GoodsOrder order) {
     player::Rewards goods;
     for (const auto& [type, count] : pack.tool) goods.push_back({player::rewardNameOf(type).value(), count});

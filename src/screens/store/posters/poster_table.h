@@ -44,6 +44,8 @@ struct Teaser {
 /// Each is null for a poster of another kind.
 const PackPoster* findPackPoster(player::ActivityPosterType type);
 const Teaser* findTeaser(player::ActivityPosterType type);
+/// The poster that sells the rows of `pack`; null for none.
+const PackPoster* findPosterSelling(player::FestivalType pack);
 
 /// All that a row of a pack holds.
 player::Rewards goodsOf(const player::PackConfig& pack, GoodsOrder order);
