@@ -56,6 +56,26 @@ TEST_F(FriendsTest, FlagsBecomeInboxEntriesOnce) {
     EXPECT_THAT(friends().getFriendDatas(), IsEmpty());
 }
 
+TEST_F(FriendsTest, AFlagThatComesAgainAfterItsEntryLeftIsInTheInboxAgain) {
+    const std::string asks = R"([{"userid": "ann", "asklife": 1, "sendlife": 1}])";
+    http.reply("sendlife.php", "OK");
+    http.reply("receivelife.php", "OK");
+    const std::pair<std::string_view, std::function<void()>> departures[] = {
+        {"answered", [this] { services().mailbox.acceptAll(inbox()); }},
+        {"a login", [this] { services().requestManager.clearTotalRequest(); }},
+    };
+    for (const auto& [how, leave] : departures) {
+        SCOPED_TRACE(how);
+        loadFriends(asks);
+        ASSERT_EQ(inbox().size(), 2U);
+        leave();
+        settle();
+        ASSERT_THAT(inbox(), IsEmpty());
+        loadFriends(asks);
+        EXPECT_EQ(inbox().size(), 2U);
+    }
+}
+
 TEST_F(FriendsTest, WhatTheServerSaysOfAPlayerIsKeptInBounds) {
     http.reply("loadscore.php",
                fmt::format(R"({{"a": {{"1": 99999999}}, "{}": {{"curLevel": 2000000000}}}})", me().identity.getId()));
