@@ -123,7 +123,10 @@ void RandomFriendsManager::acceptFriend3(const Cards& applicants) {
 void RandomFriendsManager::takeAgreed(const Cards& applicants, const core::JsonReader& reply) {
     // The server answers for the ids that it was sent, and for no others.
     auto succeeded = reply["success"].items();
-    if (succeeded.size() > applicants.size()) succeeded.resize(applicants.size());
+    if (succeeded.size() > applicants.size()) {
+        core::log("agreefriend3.php: left out {} of {} ids", succeeded.size() - applicants.size(), succeeded.size());
+        succeeded.resize(applicants.size());
+    }
     GameIds agreed;
     for (const auto& id : succeeded) agreed.push_back(id.textOr());
     for (const Card& card : applicants) {
