@@ -16,12 +16,6 @@ constexpr std::size_t kRasteriseEvery = 20;
 /// As on a software renderer, where the most draw calls are needed.
 constexpr int kTexturesPerCall = 1;
 
-double cpuMillis() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
 double percentile(const std::vector<double>& sorted, double share) {
     const double millis = sorted.at(static_cast<std::size_t>(share * static_cast<double>(sorted.size() - 1)));
     return std::round(millis * 1e3) / 1e3;
@@ -56,6 +50,12 @@ core::Json FrameMeter::report() const {
                                {"frame_cpu_ms_p50", percentile(sorted, 0.5)},
                                {"frame_cpu_ms_p99", percentile(sorted, 0.99)},
                                {"frame_cpu_ms_max", percentile(sorted, 1)}});
+}
+
+double cpuMillis() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 double peakRssMib() {

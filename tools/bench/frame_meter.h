@@ -29,6 +29,8 @@ private:
     std::size_t _quadsMax = 0;
 };
 
+/// The processor time of this thread so far.
+double cpuMillis();
 /// The most memory that this process has held.
 double peakRssMib();
 

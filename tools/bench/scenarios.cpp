@@ -8,6 +8,7 @@
 
 #include "app/wiring/wiring.h"
 #include "bench/frame_meter.h"
+#include "bench/friend_lists.h"
 #include "boardview/level/game_scene.h"
 #include "boardview/services.h"
 #include "engine/events/input.h"
@@ -145,12 +146,16 @@ core::Json measureGame(int rounds) {
     FrameMeter all(game);
     all.add(level);
     all.add(map);
+    const double peakRss = peakRssMib();
+    // Last, since the friends crowd the map, and the longest list's text takes more memory than anything else.
+    const core::Json friendLists = measureFriendLists(game);
     return all.report()
-        .add("peak_rss_mib", peakRssMib())
+        .add("peak_rss_mib", peakRss)
         .add("level", level.report())
         .add("map", map.report())
         .add("level_loading", loading)
-        .add("nodes_before_and_after_each_level", nodes);
+        .add("nodes_before_and_after_each_level", nodes)
+        .add("friend_lists", friendLists);
 }
 
 }  // namespace bench

@@ -5,6 +5,7 @@
 #include "core/log.h"
 #include "core/numbers.h"
 #include "frame/constants/event_names.h"
+#include "player/friends/card.h"
 #include "player/live/live_calendar.h"
 #include "player/live/server_clock.h"
 #include "player/presenter.h"
@@ -85,18 +86,20 @@ void CollectEvent::askForBoard(std::optional<std::int64_t> period) {
     const std::string& ownId = _context.identity.getId();
     auto ids =
         core::Json::listOf(_context.social.friends, [](const auto& card) { return card->getGameId(); }).push(ownId);
+    const int asked = static_cast<int>(_context.social.friends.size()) + 1;
     _context.server.ask("festivalrank.php", {{"fuids", ids.dump()}, {"userid", ownId}, {"level", *period}},
-                        _requests.guard([this, period](const core::JsonReader& reply) {
-                            if (reply.exists()) takeBoard(*period, reply);
+                        _requests.guard([this, period, asked](const core::JsonReader& reply) {
+                            if (reply.exists()) takeBoard(*period, reply, asked);
                         }));
 }
 
-void CollectEvent::takeBoard(std::int64_t period, const core::JsonReader& reply) {
+void CollectEvent::takeBoard(std::int64_t period, const core::JsonReader& reply, int asked) {
     const int total = (_context.identity.getFacebookInfo().*_traits.getCount)();
     const auto serverTotal = reply["me"]["score"].integer();
     if (serverTotal && *serverTotal != total) saveScore(period, total);
 
-    for (const auto& row : reply["friends"].items()) {
+    // The server has a row for each player that it was asked about, at most.
+    for (const auto& row : readPlayerRows(reply["friends"], asked, "festivalrank.php")) {
         for (const auto& card : _context.social.friends) {
             if (row["userid"].text() == card->getGameId()) ((*card).*_traits.setCount)(row["score"].integerOr(0));
         }

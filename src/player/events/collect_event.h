@@ -62,7 +62,8 @@ public:
 private:
     void showOnCard(int total);
     void saveScore(std::int64_t period, int total);
-    void takeBoard(std::int64_t period, const core::JsonReader& reply);
+    /// `asked` is the number of players whose totals were asked for.
+    void takeBoard(std::int64_t period, const core::JsonReader& reply, int asked);
 
     const EventContext& _context;
     Traits _traits;

@@ -5,8 +5,10 @@
 
 #include "board/level/csv_file_reader.h"
 #include "board/level/level_manager.h"
+#include "core/server_limits.h"
 #include "frame/constants/event_names.h"
 #include "player/amounts.h"
+#include "player/friends/card.h"
 #include "player/live/live_calendar.h"
 #include "player/live/server_clock.h"
 #include "player/presenter.h"
@@ -214,7 +216,9 @@ void CopyInfo::askForRanking(const std::function<void(std::optional<std::vector<
         if (!reply.exists()) return onAnswer(std::nullopt);
         if (reply["me"]["score"].exists()) takeStanding(_context.identity.getFacebookInfo(), reply["me"]);
         std::vector<PlayerInfo> rows;
-        for (const auto& row : reply["rank"].items()) rows.push_back(readRankingRow(row, _context.social));
+        for (const auto& row : readPlayerRows(reply["rank"], core::kMostLeaders, "festivalrank.php")) {
+            rows.push_back(readRankingRow(row, _context.social));
+        }
         onAnswer(std::move(rows));
     }));
 }

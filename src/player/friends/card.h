@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "player/profile/player_info.h"
@@ -25,6 +26,10 @@ GameIds gameIdsOf(const Cards& cards);
 int readLevel(const core::JsonReader& level);
 /// Fills in what the game server tells of a player: game id, name, avatar, level and stars.
 void readPlayer(const core::JsonReader& record, PlayerInfo& card);
+/// The records of players in a list that `source` answered: no more than the `most` that the server sends, and none
+/// with a game id that the server would refuse, since the game sends back the ids that it keeps. Logs once what it
+/// leaves out.
+std::vector<core::JsonReader> readPlayerRows(const core::JsonReader& list, int most, std::string_view source);
 /// A list of ids as requests carry it: a JSON array, or "{}" when it is empty.
 std::string idListText(const std::vector<std::string>& ids);
 

@@ -1,6 +1,7 @@
 #include "player/friends/facebook_friends.h"
 
 #include "core/codecs.h"
+#include "core/text.h"
 #include "frame/constants/event_names.h"
 #include "frame/network/command_manager.h"
 #include "platform/files/file_util.h"
@@ -52,7 +53,8 @@ void FacebookFriends::importFacebookFriend() {
     const Form form{{"userid", _identity.getId()}, {"facebookids", idListText(facebookIds)}};
     _context.server.ask("importfriendfb.php", form, [this](const core::JsonReader& gameIds) {
         for (const Card& card : _friendDatas) {
-            if (const auto gameId = gameIds[card->getFacebookId()].text()) card->setGameId(*gameId);
+            const auto gameId = gameIds[card->getFacebookId()].text();
+            if (gameId && core::isSendableId(*gameId)) card->setGameId(*gameId);
         }
     });
 }

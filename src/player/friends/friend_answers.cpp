@@ -36,7 +36,7 @@ void FriendAnswers::redomail() {
 
 void FriendAnswers::answer(std::string_view endpoint, MessageType type, const GameIds& ids) {
     if (ids.empty()) return;
-    for (const auto& id : ids) _inbox.deleteRequest(id, type);
+    _inbox.deleteRequests(ids, type);
     _server.tell(endpoint, ids, [this, type, ids] {
         for (const auto& id : ids) _queue.deleteMail(id, type);
     });

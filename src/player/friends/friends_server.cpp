@@ -4,13 +4,13 @@
 
 namespace player {
 
-void FriendsServer::loadPlayers(std::string_view endpoint, const OnRecords& onRecords, const Outcome& onFail) {
-    _server.ask(endpoint, {{"userid", _identity.getId()}}, [onRecords, onFail](const core::JsonReader& reply) {
+void FriendsServer::loadPlayers(std::string_view endpoint, int most, const OnRecords& onRecords,
+                                const Outcome& onFail) {
+    const auto onReply = [endpoint = std::string(endpoint), most, onRecords, onFail](const core::JsonReader& reply) {
         if (!isListReply(reply)) return onFail ? onFail() : void();
-        auto records = reply.items();
-        std::erase_if(records, [](const core::JsonReader& record) { return record["userid"].textOr().empty(); });
-        onRecords(records);
-    });
+        onRecords(readPlayerRows(reply, most, endpoint));
+    };
+    _server.ask(endpoint, {{"userid", _identity.getId()}}, onReply);
 }
 
 void FriendsServer::tell(std::string_view endpoint, const GameIds& ids, const Outcome& onOk, const Outcome& onFail) {

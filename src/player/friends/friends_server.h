@@ -18,8 +18,9 @@ public:
 
     FriendsServer(GameServer& server, const Identity& identity) : _server(server), _identity(identity) {}
 
-    /// Asks for a list of players. An answer that is no list is a failure; records without a game id are dropped.
-    void loadPlayers(std::string_view endpoint, const OnRecords& onRecords, const Outcome& onFail = {});
+    /// Asks for a list of players, of whom the server sends no more than `most`. An answer that is no list is a
+    /// failure; the records are those that readPlayerRows keeps.
+    void loadPlayers(std::string_view endpoint, int most, const OnRecords& onRecords, const Outcome& onFail = {});
     /// Does something to these players. `onOk` runs on the answer "OK"; any other answer is heard by nobody.
     void tell(std::string_view endpoint, const GameIds& ids, const Outcome& onOk = {}, const Outcome& onFail = {});
     /// As tell, for a caller that reads the answer itself.

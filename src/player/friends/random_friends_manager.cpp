@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/log.h"
+#include "core/server_limits.h"
 #include "player/friends/facebook_friends.h"
 #include "player/friends/friend_answers.h"
 #include "player/friends/friend_scores.h"
@@ -43,7 +44,7 @@ void RandomFriendsManager::initData() {
 }
 
 void RandomFriendsManager::loadFriendApply() {
-    _with.server.loadPlayers("loadapply.php", _session.guard([this](const Records& records) {
+    _with.server.loadPlayers("loadapply.php", core::kMostApplicants, _session.guard([this](const Records& records) {
         for (const auto& record : records) _with.inbox.addRequest(newCard(record), MessageType::acceptFriend);
         recheckFriendsInfo();
         _context.presenter.updateMainFrameIcon();
@@ -61,7 +62,8 @@ void RandomFriendsManager::loadFriends() {
         replyUnlock();
         _context.presenter.updateMainFrameIcon();
     };
-    _with.server.loadPlayers("loadfriend2.php", _session.guard(takeFriends), [] { core::log("load fail"); });
+    _with.server.loadPlayers("loadfriend2.php", core::kMostFriends, _session.guard(takeFriends),
+                             [] { core::log("load fail"); });
 }
 
 void RandomFriendsManager::takeFriend(const core::JsonReader& record) {
@@ -103,7 +105,7 @@ void RandomFriendsManager::loadStranger(const std::function<void(const Cards&)>&
         for (const auto& record : records) strangers.push_back(newCard(record));
         onOk(strangers);
     };
-    _with.server.loadPlayers("loadstranger.php", takeStrangers, onFail);
+    _with.server.loadPlayers("loadstranger.php", core::kMostStrangers, takeStrangers, onFail);
 }
 
 void RandomFriendsManager::sendAddFriendInfo(const GameIds& ids, const Outcome& onOk) {
@@ -119,8 +121,14 @@ void RandomFriendsManager::acceptFriend3(const Cards& applicants) {
 }
 
 void RandomFriendsManager::takeAgreed(const Cards& applicants, const core::JsonReader& reply) {
+    // The server answers for the ids that it was sent, and for no others.
+    auto succeeded = reply["success"].items();
+    if (succeeded.size() > applicants.size()) {
+        core::log("agreefriend3.php: left out {} of {} ids", succeeded.size() - applicants.size(), succeeded.size());
+        succeeded.resize(applicants.size());
+    }
     GameIds agreed;
-    for (const auto& id : reply["success"].items()) agreed.push_back(id.textOr());
+    for (const auto& id : succeeded) agreed.push_back(id.textOr());
     for (const Card& card : applicants) {
         const std::string& id = card->getGameId();
         if (std::ranges::count(agreed, id) > 0 && !findCard(_friends, id)) _friends.push_back(card);

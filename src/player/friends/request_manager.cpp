@@ -9,7 +9,7 @@
 namespace player {
 
 void RequestManager::addRequest(const Card& card, MessageType type) {
-    if (find(card->getGameId(), type) != _totalRequest.end()) return core::log("already exist");
+    if (!_keys.emplace(card->getGameId(), type).second) return core::log("already exist");
     _totalRequest.push_back({.info = card, .type = type, .date = _context.serverClock.getTime()});
 }
 
@@ -18,7 +18,23 @@ void RequestManager::ignoreRequest(const std::string& gameId, MessageType type) 
 }
 
 void RequestManager::deleteRequest(const std::string& gameId, MessageType type) {
-    if (const auto entry = find(gameId, type); entry != _totalRequest.end()) _totalRequest.erase(entry);
+    const auto entry = find(gameId, type);
+    if (entry == _totalRequest.end()) return;
+    _totalRequest.erase(entry);
+    _keys.erase({gameId, type});
+}
+
+void RequestManager::deleteRequests(const std::vector<std::string>& gameIds, MessageType type) {
+    const std::set<std::string_view> ids(gameIds.begin(), gameIds.end());
+    std::erase_if(_totalRequest, [&ids, type](const FriendRequest& entry) {
+        return entry.type == type && ids.contains(entry.info->getGameId());
+    });
+    for (const std::string& id : gameIds) _keys.erase({id, type});
+}
+
+void RequestManager::clearTotalRequest() {
+    _totalRequest.clear();
+    _keys.clear();
 }
 
 FriendRequests RequestManager::getRequests() const {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/clock.h"
@@ -34,7 +36,9 @@ public:
     void addRequest(const Card& card, MessageType type);
     void ignoreRequest(const std::string& gameId, MessageType type);
     void deleteRequest(const std::string& gameId, MessageType type);
-    void clearTotalRequest() { _totalRequest.clear(); }
+    /// As deleteRequest for each id, in one pass over the inbox.
+    void deleteRequests(const std::vector<std::string>& gameIds, MessageType type);
+    void clearTotalRequest();
 
     /// The entries that wait for an answer, oldest first.
     FriendRequests getRequests() const;
@@ -44,12 +48,17 @@ public:
     FriendRequests getSystemMessages() const;
 
 private:
+    using Key = std::pair<std::string, MessageType>;
+
     FriendRequests::iterator find(const std::string& gameId, MessageType type);
     Card getSystemPlayer() const;
 
     const Context& _context;
     const UserData& _userData;
     FriendRequests _totalRequest;
+    /// The game id and type of each entry, so that a load of many friends need not search the inbox for every flag.
+    /// Only a login gives a card another game id, and it empties the inbox first.
+    std::set<Key> _keys;
 };
 
 }  // namespace player

@@ -1,5 +1,6 @@
 // How friendships begin and end. Ids that name nobody are passed over.
 
+#include "core/server_limits.h"
 #include "server/endpoints/call.h"
 #include "server/endpoints/endpoints.h"
 
@@ -7,10 +8,6 @@ namespace server {
 namespace {
 
 using core::Json;
-
-/// The game shows seven, and offers another set only if there is an eighth.
-constexpr int kStrangers = 8;
-constexpr int kApplicationsShown = 100;
 
 /// Adds players from the keys `first` to `last` whom `player` could apply to, until there are enough.
 void addStrangers(Database& db, PlayerKey player, PlayerKey first, PlayerKey last, std::vector<Json>& cards) {
@@ -20,7 +17,7 @@ void addStrangers(Database& db, PlayerKey player, PlayerKey first, PlayerKey las
             AND NOT EXISTS (SELECT 1 FROM friendships WHERE player = ?1 AND friend = id)
             AND NOT EXISTS (SELECT 1 FROM applications WHERE player = id AND applicant = ?1))",
                         player, first, last);
-    while (std::ssize(cards) < kStrangers && row.next()) cards.push_back(cardOf(row));
+    while (std::ssize(cards) < core::kMostStrangers && row.next()) cards.push_back(cardOf(row));
 }
 
 bool removeApplication(Database& db, PlayerKey player, PlayerKey applicant) {
@@ -55,7 +52,7 @@ std::string loadApplications(Call& call) {
     auto row = call.db().query(R"(
         SELECT userid, name, icon, level, star FROM applications JOIN players ON id = applicant
         WHERE player = ? LIMIT ?)",
-                               player, kApplicationsShown);
+                               player, core::kMostApplicants);
     while (row.next()) cards.push(cardOf(row));
     return cards.dump();
 }

@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <utility>
 #include "core/numbers.h"
+#include "core/server_limits.h"
 #include "server/endpoints/call.h"
 #include "server/endpoints/endpoints.h"
 
@@ -17,7 +18,6 @@ constexpr core::Seconds kGrace = 10 * core::kMinute;
 /// The game shows and pays all ranks behind this one alike, so counting stops there.
 constexpr int kLastCountedRank = 1000;
 constexpr int kNoRank = -1;
-constexpr int kRankingRows = 50;
 constexpr int kCats = 1;
 constexpr int kDogs = 2;
 
@@ -56,7 +56,7 @@ Json listLeaders(Database& db, PeriodId period) {
     auto row = db.query(R"(
         SELECT userid, name, icon, level, star, score FROM event_scores JOIN players ON id = player
         WHERE period = ? ORDER BY score DESC LIMIT ?)",
-                        period, kRankingRows);
+                        period, core::kMostLeaders);
     auto leaders = Json::list();
     std::optional<std::int64_t> previous;
     for (int place = 1, rank = 1; row.next(); ++place) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/server_limits.h"
 #include "server/settings/calendar_settings.h"
 #include "server/settings/setting.h"
 
@@ -9,8 +10,6 @@ namespace server {
 namespace {
 
 constexpr std::string_view kShippedFile = "res/server/settings.json";
-/// A game names all its friends and itself in one list, which must fit a request.
-constexpr int kLargestFriendLimit = 999;
 constexpr int kLargestExtraPercent = 1000;
 /// What the game lets a player type.
 constexpr std::string_view kCodeCharacters = "abcdefghijklmnopqrstuvwxyz0123456789*";
@@ -75,7 +74,7 @@ void apply(Settings& settings, std::string_view key, const Setting& value) {
     else if (key == "publicUrl")
         settings.publicUrl = value.text();
     else if (key == "friendLimit")
-        settings.friendLimit = value.integer(0, kLargestFriendLimit);
+        settings.friendLimit = value.integer(0, core::kMostFriends);
     else if (key == "ratePrompt")
         settings.ratePrompt = readRatePrompt(value);
     else if (key == "unlimitedEnergy")

@@ -1,4 +1,7 @@
 #include "board/level/level_manager.h"
+#include "core/server_limits.h"
+#include "core/text.h"
+#include "player/events/copy_info.h"
 #include "player/fixture.h"
 
 namespace player {
@@ -54,6 +57,80 @@ TEST_F(FriendsTest, FlagsBecomeInboxEntriesOnce) {
 
     loadFriends("{}");
     EXPECT_THAT(friends().getFriendDatas(), IsEmpty());
+}
+
+TEST_F(FriendsTest, AFlagThatComesAgainAfterItsEntryLeftIsInTheInboxAgain) {
+    const std::string asks = R"([{"userid": "ann", "asklife": 1, "sendlife": 1}])";
+    http.reply("sendlife.php", "OK");
+    http.reply("receivelife.php", "OK");
+    const std::pair<std::string_view, std::function<void()>> departures[] = {
+        {"answered", [this] { services().mailbox.acceptAll(inbox()); }},
+        {"a login", [this] { services().requestManager.clearTotalRequest(); }},
+    };
+    for (const auto& [how, leave] : departures) {
+        SCOPED_TRACE(how);
+        loadFriends(asks);
+        ASSERT_EQ(inbox().size(), 2U);
+        leave();
+        settle();
+        ASSERT_THAT(inbox(), IsEmpty());
+        loadFriends(asks);
+        EXPECT_EQ(inbox().size(), 2U);
+    }
+}
+
+TEST_F(FriendsTest, AListKeepsNoMoreRowsThanTheServerSendsAndNoIdThatItRefuses) {
+    me().progress.setCurLevel(40);
+    announceActivities(
+        record(fmt::format(R"("level": 20{}00001, "openLevel": [1])", core::toInt(ActivityType::levelcopy))));
+    // Each reads its rows from an answer, and gives the ids that it has kept.
+    const auto friendsOf = [this](const std::string& rows) {
+        loadFriends(rows);
+        return gameIdsOf(friends().getFriendDatas());
+    };
+    const auto applicantsOf = [this](const std::string& rows) {
+        services().requestManager.clearTotalRequest();
+        loadApplications(rows);
+        GameIds ids;
+        for (const auto& request : inbox()) ids.push_back(request.info->getGameId());
+        return ids;
+    };
+    const auto strangersOf = [this](const std::string& rows) {
+        http.reply("loadstranger.php", rows);
+        GameIds ids;
+        friends().loadStranger([&ids](const Cards& strangers) { ids = gameIdsOf(strangers); }, {});
+        settle();
+        return ids;
+    };
+    const auto leadersOf = [this](const std::string& rows) {
+        http.reply("festivalrank.php", fmt::format(R"({{"rank": {}}})", rows));
+        GameIds ids;
+        me().getCopyInfo().askForRanking([&ids](auto leaders) {
+            for (const PlayerInfo& leader : leaders.value()) ids.push_back(leader.getGameId());
+        });
+        settle();
+        return ids;
+    };
+    const std::pair<int, std::function<GameIds(const std::string&)>> lists[] = {
+        {core::kMostFriends, friendsOf},
+        {core::kMostApplicants, applicantsOf},
+        {core::kMostStrangers, strangersOf},
+        {core::kMostLeaders, leadersOf},
+    };
+    const std::string refused = fmt::format(R"([{{"userid": "a#b"}}, {{"userid": ""}}, {{"userid": "{}"}},
+        {{"userid": "ann"}}, {{"userid": "tab\tid"}}, {{"userid": "caf\u00e9"}}, {{"userid": 7}}])",
+                                            std::string(core::kLongestId + 1, 'x'));
+    for (const auto& [most, read] : lists) {
+        SCOPED_TRACE(most);
+        GameIds sent;
+        for (int row = 0; row < 3 * most; ++row) sent.push_back(fmt::format("p{}", row));
+        const std::string flood = core::Json::listOf(sent, [](const auto& id) {
+                                      return core::Json::object({{"userid", id}});
+                                  }).dump();
+        sent.resize(most);
+        EXPECT_EQ(read(flood), sent);
+        EXPECT_THAT(read(refused), ElementsAre("ann", "7"));
+    }
 }
 
 TEST_F(FriendsTest, WhatTheServerSaysOfAPlayerIsKeptInBounds) {

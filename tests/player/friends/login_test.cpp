@@ -152,6 +152,12 @@ TEST_F(LoginTest, AnInvitationWaitsForItsLoginAndCountsForEvents) {
     EXPECT_EQ(std::ranges::count(presenter.events, "refreshMap"), 1);
 }
 
+TEST_F(LoginTest, AFacebookFriendTakesNoGameIdThatTheServerWouldRefuse) {
+    http.reply("importfriendfb.php", R"({"5": "bob#1", "6": "cy"})");
+    logInAs("77", R"([{"friendId": 5}, {"friendId": 6}])");
+    EXPECT_THAT(gameIdsOf(services().facebookFriends.getFriendDatas()), ElementsAre("", "cy"));
+}
+
 TEST_F(LoginTest, AFacebookFriendWhoPlaysShowsAsSuchUntilTheLogout) {
     const std::string url = "http://pictures.invalid/bob.png";
     http.reply("bob.png", "pixels");

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace core {
+
+// The most rows of each list that the game server sends. The game takes no more from any server, so that one that
+// sends more can neither hold it up nor make it send requests that the server refuses.
+
+/// Friends, of whom a player can have no more than the largest friend limit that the server can be set to. A game
+/// names all its friends and itself in one list, which must fit a request.
+inline constexpr int kMostFriends = 999;
+/// Applications to be a friend.
+inline constexpr int kMostApplicants = 100;
+/// Strangers suggested as friends. The game shows seven, and offers another set only if there is an eighth.
+inline constexpr int kMostStrangers = 8;
+/// The best players of a copy challenge.
+inline constexpr int kMostLeaders = 50;
+
+}  // namespace core
