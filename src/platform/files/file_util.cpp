@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "core/log.h"
 #include "platform/files/path.h"
 
 namespace platform {
@@ -22,6 +23,7 @@ namespace fs = std::filesystem;
 constexpr std::string_view kTemporarySuffix = ".tmp";
 constexpr std::string_view kBehindLink = "it lies behind a link";
 constexpr std::string_view kNotAFile = "it is not a regular file";
+constexpr std::string_view kKept = "the data folder is kept as it was found";
 constexpr mode_t kFileMode = 0600;
 
 /// An open file descriptor.
@@ -186,6 +188,7 @@ core::Result<> FileUtil::renameFile(const std::string& from, const std::string& 
 core::Result<> FileUtil::removeFile(const std::string& path) {
     // Nothing lies behind a link for the game, so nothing there is the game's to remove.
     if (liesBehindLink(path) || isMissing(path)) return {};
+    if (auto allowed = refuseWhileKept("remove", path); !allowed) return allowed;
     if (_faults.strikes(FileOperation::remove, path)) return failure("remove", path);
     if (std::remove(path.c_str()) != 0 && errno != ENOENT && errno != ENOTDIR) return failure("remove", path);
     return {};
@@ -220,6 +223,7 @@ core::Result<> FileUtil::copyDirectory(const std::string& from, const std::strin
 core::Result<> FileUtil::removeDirectory(const std::string& path) {
     const std::string name = entryName(path);
     if (liesBehindLink(name) || isMissing(name)) return {};
+    if (auto allowed = refuseWhileKept("remove", name); !allowed) return allowed;
     std::error_code ignored;
     const fs::file_status status = fs::symlink_status(name, ignored);
     if (fs::is_directory(status)) {
@@ -257,6 +261,11 @@ core::Result<std::vector<FileUtil::Entry>> FileUtil::list(const std::string& fol
     return entries;
 }
 
+void FileUtil::keepWritableFolder(std::string_view reason) {
+    if (!_isKept) core::log("{}: nothing in the data folder {} is changed in this run", reason, _writablePath);
+    _isKept = true;
+}
+
 bool FileUtil::isInWritableFolder(std::string_view path) const {
     // The folder itself is the player's choice, and may well be a link.
     return path.size() > _writablePath.size() && path.starts_with(_writablePath);
@@ -280,7 +289,13 @@ fs::file_type FileUtil::typeOf(const std::string& path) const {
     return fs::symlink_status(entryName(path), ignored).type();
 }
 
+core::Result<> FileUtil::refuseWhileKept(std::string_view verb, const std::string& path) const {
+    if (_isKept && isInWritableFolder(path)) return failure(verb, path, kKept);
+    return {};
+}
+
 core::Result<> FileUtil::mayChange(std::string_view verb, const std::string& path) const {
+    if (auto allowed = refuseWhileKept(verb, path); !allowed) return allowed;
     if (liesBehindLink(path)) return failure(verb, path, kBehindLink);
     return {};
 }

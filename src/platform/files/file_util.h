@@ -56,6 +56,11 @@ public:
     /// The names of what a folder holds, in order.
     core::Result<std::vector<std::string>> listDirectory(const std::string& folder) const;
 
+    /// From now on nothing in the writable folder is written, moved or removed, since the game found there what it
+    /// can't make sense of, and might harm it. Logs `reason` the first time.
+    void keepWritableFolder(std::string_view reason);
+    bool keepsWritableFolder() const { return _isKept; }
+
     FileFaults& faults() { return _faults; }
 
 private:
@@ -73,11 +78,13 @@ private:
     /// Whether a folder between the writable folder and `path` is a link, so that `path` may name anything, anywhere.
     bool liesBehindLink(std::string_view path) const;
     std::filesystem::file_type typeOf(const std::string& path) const;
+    core::Result<> refuseWhileKept(std::string_view verb, const std::string& path) const;
     core::Result<> mayChange(std::string_view verb, const std::string& path) const;
 
     std::string _writablePath;
     std::vector<std::string> _searchPaths;
     mutable FileFaults _faults;
+    bool _isKept = false;
 };
 
 }  // namespace platform

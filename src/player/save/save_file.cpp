@@ -24,6 +24,10 @@ void SaveFile::moveAside() {
     core::logLine(moved ? "The unreadable save is kept as " + target : moved.error().message);
 }
 
+bool SaveFile::isProtected() const {
+    return _isProtected || _files.keepsWritableFolder();
+}
+
 core::Result<> SaveFile::write(std::string_view text) {
     if (_isProtected) return core::Error{"it could not be read at start-up, and may hold the player's progress"};
     return _files.writeFile(_path, text);
