@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/screen_sight.h"
 #include "engine/runtime/diagnostics.h"
 #include "engine/runtime/director.h"
 #include "frame/host.h"
@@ -31,7 +32,6 @@ using harness::Harness;
 /// Its start popup offers all three boosters, for 18,000 coins in all.
 constexpr int kBrokenLevel = 16;
 constexpr int kCoins = 20'000;
-constexpr double kComingToRest = 3;
 
 player::UserData& profile() {
     return ui::services().player.userData;
