@@ -247,7 +247,7 @@ core::Result<std::vector<std::string>> FileUtil::listDirectory(const std::string
 core::Result<std::vector<FileUtil::Entry>> FileUtil::list(const std::string& folder) const {
     if (_faults.strikes(FileOperation::list, folder)) return failure("list", folder);
     // A link in the writable folder is never walked, whatever it leads to.
-    if (isInWritableFolder(folder) && !isDirectoryExist(folder)) {
+    if (isInWritableFolder(folder) && !isMissing(folder) && !isDirectoryExist(folder)) {
         return failure("list", folder, std::make_error_code(std::errc::not_a_directory));
     }
     std::vector<Entry> entries;
