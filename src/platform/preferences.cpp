@@ -8,7 +8,10 @@
 namespace platform {
 
 Preferences::Preferences(FileUtil& files) : _files(files), _path(files.getWritablePath() + "preferences.json") {
-    for (const auto& [key, value] : core::JsonReader::parse(_files.getTextFileContent(_path)).members()) {
+    const auto text = _files.readFile(_path);
+    // The save relies on what they hold, such as the login that the next start resumes, so it must not go on alone.
+    if (!text && !_files.isMissing(_path)) _files.keepWritableFolder(text.error().message);
+    for (const auto& [key, value] : core::JsonReader::parse(text ? *text : std::string()).members()) {
         _values.emplace(key, value.textOr(value.dump()));
     }
 }

@@ -13,7 +13,8 @@ class FileUtil;
 /// one that can't be is logged, holds for this run, and goes out with the next write.
 class Preferences {
 public:
-    /// A missing or damaged file gives an empty store.
+    /// A missing or damaged file gives an empty store. One that can't be read at all, or that is not a regular file,
+    /// is kept: then nothing in the data folder is changed for the rest of the run.
     explicit Preferences(FileUtil& files);
 
     std::string getStringForKey(std::string_view key, std::string_view fallback = {}) const;

@@ -2,12 +2,15 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <fstream>
 
+#include "app/screen_sight.h"
 #include "engine/runtime/diagnostics.h"
 #include "engine/runtime/director.h"
 #include "frame/host.h"
 #include "harness/harness.h"
 #include "harness/map_play.h"
+#include "platform/files/temporary_folder.h"
 #include "player/events/adventure_info.h"
 #include "player/services.h"
 #include "playtest/sight.h"
@@ -17,6 +20,7 @@
 #include "screens/level/start/booster_slot.h"
 #include "screens/map/page/layer_map.h"
 #include "screens/map/page/level_sprite.h"
+#include "support/pipe.h"
 #include "ui/services.h"
 #include "ui/tips/layer_tip.h"
 
@@ -28,7 +32,6 @@ using harness::Harness;
 /// Its start popup offers all three boosters, for 18,000 coins in all.
 constexpr int kBrokenLevel = 16;
 constexpr int kCoins = 20'000;
-constexpr double kComingToRest = 3;
 
 player::UserData& profile() {
     return ui::services().player.userData;
@@ -79,31 +82,69 @@ TEST(BrokenFiles, ALevelThatCannotBeOpenedGivesBackWhatItsStartTook) {
     EXPECT_FALSE(game.findText(res::text::level_unopened_refund));
 }
 
-/// A save file that can't be read, for a reason other than damage: a folder stops even a reader who may read all.
-void makeSaveUnreadable(frame::Host& host) {
-    const std::string save = host.files.getWritablePath() + "match.data";
-    std::filesystem::create_directories(save);
-    ASSERT_TRUE(host.files.writeFile(save + "/progress", "kept"));
-}
+/// What no game leaves where its save or its preferences belong, and what none can read. The folder stops even a reader
+/// who may read all; the link leads out of the data folder.
+class Stranger {
+public:
+    enum class Kind { folder, pipe, link };
 
-TEST(BrokenFiles, ASaveThatCannotBeReadIsKeptAndEachLaunchSaysOnceThatNothingIsSaved) {
-    Harness game({.prepare = makeSaveUnreadable});
-    for (int launch = 1; launch <= 2; ++launch) {
-        auto& tip = game.waitFor<ui::LayerTip>();
-        game.run(kComingToRest);
-        EXPECT_TRUE(game.findText(res::text::save_refused)) << launch;
-        click(game, harness::findPicture(tip, res::STARTCLOSE));
-        EXPECT_FALSE(game.findText(res::text::save_refused)) << launch;
+    Stranger(Kind kind, const std::string& path) : _kind(kind), _path(path) {
+        if (kind == Kind::pipe) _pipe.emplace(path);
+        if (kind == Kind::folder) std::filesystem::create_directory(path);
+        if (kind == Kind::link) std::filesystem::create_symlink(kept(), path);
+        if (kind != Kind::pipe) std::ofstream(kept()) << "kept";
+    }
 
-        playFromTheCover(game);
-        profile().wallet.addCoin(500);
-        game.back();
-        game.run(kComingToRest);
-        EXPECT_TRUE(game.findText(res::text::play)) << launch;
-        EXPECT_FALSE(game.findText(res::text::save_refused)) << launch;
-        EXPECT_EQ(game.host().files.getTextFileContent(game.host().files.getWritablePath() + "match.data/progress"),
-                  "kept");
-        game.restart();
+    bool isUntouched() const {
+        using enum std::filesystem::file_type;
+        std::error_code ignored;
+        const auto type = std::filesystem::symlink_status(_path, ignored).type();
+        switch (_kind) {
+            case Kind::folder: return type == directory && contentOf(kept()) == "kept";
+            case Kind::pipe: return type == fifo;
+            case Kind::link: return type == symlink && contentOf(kept()) == "kept";
+        }
+        return false;
+    }
+
+private:
+    std::string kept() const { return _kind == Kind::folder ? _path + "/progress" : _elsewhere.path() + "progress"; }
+    static std::string contentOf(const std::string& path) {
+        std::ifstream file(path);
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+
+    Kind _kind;
+    std::string _path;
+    platform::TemporaryFolder _elsewhere;
+    std::optional<support::Pipe> _pipe;
+};
+
+TEST(BrokenFiles, ASaveOrPreferencesThatCannotBeReadAreKeptAndEachLaunchSaysOnceThatNothingIsSaved) {
+    using enum Stranger::Kind;
+    const std::pair<std::string_view, Stranger::Kind> cases[] = {
+        {"match.data", folder}, {"match.data", pipe}, {"match.data", link}, {"preferences.json", pipe}};
+    for (const auto& [file, kind] : cases) {
+        SCOPED_TRACE(fmt::format("{} is a {}", file, kind == folder ? "folder" : kind == pipe ? "pipe" : "link"));
+        const platform::TemporaryFolder data;
+        const Stranger stranger(kind, data.path() + std::string(file));
+        Harness game({.dataFolder = data.path()});
+        for (int launch = 1; launch <= 2; ++launch) {
+            auto& tip = game.waitFor<ui::LayerTip>();
+            game.run(kComingToRest);
+            EXPECT_TRUE(game.findText(res::text::save_refused)) << launch;
+            click(game, harness::findPicture(tip, res::STARTCLOSE));
+            EXPECT_FALSE(game.findText(res::text::save_refused)) << launch;
+
+            playFromTheCover(game);
+            profile().wallet.addCoin(500);
+            game.back();
+            game.run(kComingToRest);
+            EXPECT_TRUE(game.findText(res::text::play)) << launch;
+            EXPECT_FALSE(game.findText(res::text::save_refused)) << launch;
+            EXPECT_TRUE(stranger.isUntouched()) << launch;
+            game.restart();
+        }
     }
 }
 

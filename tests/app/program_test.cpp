@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <filesystem>
 
 #include "platform/files/folder_lock.h"
 #include "platform/files/temporary_folder.h"
@@ -80,6 +81,19 @@ TEST_F(Program, MeetsBadInputWithOneLine) {
 TEST_F(Program, RefusesADataFolderThatAnotherGameIsUsing) {
     const auto otherGame = platform::FolderLock::acquire(folder.path());
     expectRefusal(run("--frames 1 --data-dir ."), "already running");
+}
+
+TEST_F(Program, StartsOnADataFolderThatItCannotLockButChangesNothingThere) {
+    // Where the lock belongs: a folder, a pipe, or a link to a file that is not there yet.
+    for (const auto* lock : {"mkdir data/.lock", "mkfifo data/.lock", "ln -s ../made data/.lock"}) {
+        support::runShell(folder.path(), fmt::format("rm -rf data made; mkdir data; {}", lock));
+        const auto result = run("--offline --frames 30 --size 300x500 --data-dir data");
+        EXPECT_EQ(result.exitCode, 0) << lock << "\n" << result.output;
+        EXPECT_THAT(result.output, HasSubstr("data folder is kept")) << lock;
+        const std::filesystem::directory_iterator data(folder.path() + "data");
+        EXPECT_EQ(std::distance(begin(data), end(data)), 1) << lock;
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(folder.path() + "made"))) << lock;
+    }
 }
 
 TEST_F(Program, SaysSoWhenItsResourcesAreMissing) {

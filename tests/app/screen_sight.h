@@ -20,7 +20,7 @@ inline constexpr engine::PixelSize kWindow{307, 512};
 inline constexpr int kPatienceSeconds = 600;
 /// How long, in real seconds, the real window may take to answer one click.
 inline constexpr int kReactionSeconds = 10;
-/// In game time: long enough for a screen of the rehearsal to finish coming in.
+/// In game time: long enough for a screen to finish coming in after a tap, or the cover after a launch.
 inline constexpr double kComingToRest = 4;
 
 /// The mean colours of the four quarters of a small square.

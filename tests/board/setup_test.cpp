@@ -54,29 +54,42 @@ TEST(Start, ARecordThatCanNotBePlayedIsRefusedWithItsReason) {
 
 TEST(Start, ATallBoardLeavesCellsEmptyOnlyInItsFirstWindow) {
     // Of 14 rows the first window holds 5 to 13. The rows under it must stay full, or the window would drain into them:
-    // through an empty cell there, or through a portal from there up into the window.
-    const auto tallBoard = [](std::optional<int> emptyRow, std::optional<int> portalFrom) {
+    // through an empty cell there, or through a portal from there up into the window, once the window has come down.
+    struct Portal {
+        int from;
+        int to;
+    };
+    const auto tallBoard = [](std::optional<int> emptyRow, std::optional<Portal> portal) {
         std::string cells = "grid";
         std::string marks = "\ngrid";
         for (int y = 13; y >= 0; --y) {
             cells +=
                 y == emptyRow ? "\n empty any any any any any any any any" : "\n any any any any any any any any any";
-            marks += y == 8 && portalFrom ? "\n out1 . . . . . . . ."
-                     : y == portalFrom    ? "\n . in1 . . . . . . ."
-                                          : "\n . . . . . . . . .";
+            marks += portal && y == portal->to     ? "\n out1 . . . . . . . ."
+                     : portal && y == portal->from ? "\n . in1 . . . . . . ."
+                                                   : "\n . . . . . . . . .";
         }
         return cells + marks;
     };
     struct Case {
         std::optional<int> emptyRow;
-        std::optional<int> portalFrom;
+        std::optional<Portal> portal;
         bool accepted;
     };
-    for (const Case& test :
-         {Case{5, {}, true}, Case{4, {}, false}, Case{0, {}, false}, Case{{}, 6, true}, Case{{}, 4, false}}) {
-        const auto model = GameModel::create({recordOf(tallBoard(test.emptyRow, test.portalFrom), 7)}, {});
-        ASSERT_EQ(static_cast<bool>(model), test.accepted) << "an empty cell in row " << test.emptyRow.value_or(-1)
-                                                           << ", a portal from row " << test.portalFrom.value_or(-1);
+    const Case cases[] = {
+        {5, {}, true},
+        {4, {}, false},
+        {0, {}, false},
+        {{}, Portal{6, 8}, true},
+        {{}, Portal{4, 8}, false},
+        {{}, Portal{1, 3}, false},
+        {{}, Portal{3, 1}, true},
+    };
+    for (const Case& test : cases) {
+        const auto model = GameModel::create({recordOf(tallBoard(test.emptyRow, test.portal), 7)}, {});
+        ASSERT_EQ(static_cast<bool>(model), test.accepted)
+            << "an empty cell in row " << test.emptyRow.value_or(-1) << ", a portal from row "
+            << (test.portal ? test.portal->from : -1) << " to row " << (test.portal ? test.portal->to : -1);
         if (!test.accepted) {
             EXPECT_THAT(model.error().message, HasSubstr("below the window"));
         }

@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <filesystem>
+
 #include "frame/deploy/deploy_manager.h"
 #include "frame/host_fixture.h"
 #include "frame/network/command_manager.h"
@@ -141,6 +143,29 @@ TEST_F(Updater, OfThePatchFilesOnlyThoseOfReadyPatchesOutliveAStart) {
     launch();
     EXPECT_TRUE(log.contains("Download patch failed"));
     EXPECT_THAT(workFiles(), IsEmpty());
+}
+
+TEST_F(Updater, AWorkFolderThatIsALinkGoesAsALinkAndWhatItLeadsToStays) {
+    // Elsewhere, what a start would remove from the data folder: a patch's leftovers and an older copy of the game.
+    const platform::TemporaryFolder elsewhere;
+    platform::FileUtil elsewhereFiles(elsewhere.path());
+    const std::pair<std::string, std::string> files[] = {{".tmp_v2/29.zip", ""},
+                                                         {".tmp_unzip_v2/29.zip_tmp/res/a", "29"},
+                                                         {".upd_v2/src/flist.json", flist({1, 1, 27})},
+                                                         {".upd/legacy", ""}};
+    std::filesystem::create_directories(host.files.getWritablePath());
+    for (const auto& [name, content] : files) {
+        ASSERT_TRUE(elsewhereFiles.writeFile(elsewhere.path() + name, content));
+        const std::string folder = name.substr(0, name.find('/'));
+        std::filesystem::create_directory_symlink(elsewhere.path() + folder, host.files.getWritablePath() + folder);
+    }
+    EXPECT_EQ(launch(), 1);
+    EXPECT_EQ(running(), "28 28 28");
+    for (const auto& [name, content] : files) {
+        const std::string folder = host.files.getWritablePath() + name.substr(0, name.find('/'));
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(folder))) << name;
+        EXPECT_EQ(elsewhereFiles.getTextFileContent(elsewhere.path() + name), content) << name;
+    }
 }
 
 TEST_F(Updater, AnInterruptedApplyOrAPatchWithoutManifestRestoresThePackage) {

@@ -8,6 +8,7 @@
 #include "platform/files/zip.h"
 #include "platform/preferences.h"
 #include "support/log_capture.h"
+#include "support/pipe.h"
 #include "support/zip_builder.h"
 
 namespace platform {
@@ -84,6 +85,33 @@ TEST_F(Files, RemovingAFolderDoesNotFollowLinks) {
         EXPECT_FALSE(files.isDirectoryExist(at(name)));
     }
     EXPECT_EQ(read("precious/a"), "kept");
+}
+
+TEST_F(Files, InTheDataFolderALinkLeadsNowhereAndAPipeIsNeverWaitedOn) {
+    const TemporaryFolder outside;
+    ASSERT_TRUE(FileUtil(outside.path()).writeFile(outside.path() + "deep/a", "kept"));
+    std::filesystem::create_symlink(outside.path() + "deep/a", outside.path() + "link");
+    std::filesystem::create_symlink(outside.path() + "deep/a", at("file"));
+    std::filesystem::create_directory_symlink(outside.path() + "deep", at("folder"));
+    const support::Pipe pipe(at("pipe"));
+
+    for (const auto* name : {"file", "folder/a", "pipe"}) {
+        EXPECT_FALSE(files.readFile(at(name))) << name;
+        EXPECT_FALSE(files.isFileExist(at(name))) << name;
+    }
+    EXPECT_FALSE(files.isDirectoryExist(at("folder")));
+    EXPECT_FALSE(files.listDirectory(at("folder/")));
+    EXPECT_FALSE(files.copyDirectory(at("folder"), at("copy")));
+    EXPECT_FALSE(files.writeFile(at("folder/b"), ""));
+    EXPECT_FALSE(files.createDirectory(at("folder/c")));
+    EXPECT_FALSE(files.renameFile(at("folder/a"), at("moved")));
+    EXPECT_TRUE(files.removeFile(at("folder/a")));
+    EXPECT_TRUE(files.removeDirectory(at("folder/a")));
+    EXPECT_EQ(*files.readFile(outside.path() + "link"), "kept") << "a link elsewhere is followed";
+
+    for (const auto* name : {"file", "folder/", "pipe"}) EXPECT_TRUE(files.removeDirectory(at(name))) << name;
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+    EXPECT_EQ(*files.readFile(outside.path() + "deep/a"), "kept");
 }
 
 TEST(Path, OnlyANameThatStaysInItsFolderIsPlain) {

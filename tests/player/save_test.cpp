@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <fstream>
 
 #include "core/codecs.h"
 #include "core/xxtea.h"
 #include "frame/crash/crash_helper.h"
 #include "platform/files/folder_lock.h"
+#include "platform/files/temporary_folder.h"
 #include "player/fixture.h"
 
 namespace player {
@@ -155,6 +158,19 @@ TEST_F(SaveTest, EveryDamagedFileIsKeptAsideAndTheGameStartsFresh) {
     for (std::size_t i = 0; i < damaged.size(); ++i) {
         EXPECT_EQ(file(i == 0 ? ".damaged" : fmt::format(".damaged{}", i + 1)), damaged[i]);
     }
+}
+
+TEST_F(SaveTest, ADamagedFileIsMovedAsideWithoutReplacingWhatStandsInTheWay) {
+    const platform::TemporaryFolder elsewhere;
+    std::ofstream(elsewhere.path() + "kept") << "kept";
+    std::filesystem::create_directory(savePath() + ".damaged");
+    std::filesystem::create_symlink(elsewhere.path() + "kept", savePath() + ".damaged2");
+    startFrom("short");
+    step();
+    EXPECT_EQ(file(".damaged3"), "short");
+    EXPECT_EQ(saved()["coin"].integer(), 0);
+    EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::symlink_status(savePath() + ".damaged")));
+    EXPECT_TRUE(std::filesystem::is_symlink(std::filesystem::symlink_status(savePath() + ".damaged2")));
 }
 
 TEST_F(SaveTest, AFileThatCanBeNeitherReadNorMovedIsNeverWrittenOver) {

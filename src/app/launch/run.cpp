@@ -70,6 +70,9 @@ core::Result<> run(const Options& options) {
     if (!files) return files.error();
     const auto lock = platform::FolderLock::acquire(files->getWritablePath());
     if (!lock) return lock.error();
+    if (!lock->isHeld()) {
+        files->keepWritableFolder(fmt::format("{} is not a regular file", platform::FolderLock::kFileName));
+    }
     auto config = loadConfig(*files, options);
     if (!config) return config.error();
     const auto package = findPackage(*files);

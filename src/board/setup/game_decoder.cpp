@@ -26,8 +26,8 @@ core::Result<std::unique_ptr<Board>> decodeBoard(BoardSetup setup) {
     };
     if (const auto checked = checkRecord(setup.config); !checked) return refuse(checked.error());
     // The rows under a fish adventure's window are its next page, which a row of holes keeps apart.
-    if (const auto checked = checkRowsUnderWindow(setup.config); !checked && setup.mode != LevelMode::fish) {
-        return refuse(checked.error());
+    if (setup.mode != LevelMode::fish) {
+        if (const auto checked = checkRowsUnderWindow(setup.config); !checked) return refuse(checked.error());
     }
 
     auto board = std::make_unique<Board>(std::move(setup));

@@ -132,9 +132,10 @@ Result<> checkRowsUnderWindow(const LevelConfig& config) {
             return Error{fmt::format("the empty cell at {},{} lies below the window", cell.x, cell.y)};
         }
     }
-    // A portal up into the window would empty its entry as soon as the window took a piece from it.
+    // A portal that leads up from under the first window leads into a window one day, once the window has come down to
+    // its exit, and would then empty its entry as soon as the window took a piece from it.
     for (const auto& [entry, exit] : config.connect) {
-        if (entry.y < windowBottom && exit.y >= windowBottom) {
+        if (entry.y < windowBottom && exit.y > entry.y) {
             return Error{fmt::format("the portal from {},{} leads up from below the window", entry.x, entry.y)};
         }
     }

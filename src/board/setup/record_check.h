@@ -9,8 +9,9 @@ namespace board {
 /// open belt, or a pool or an octopus that shares its cells.
 core::Result<> checkRecord(const LevelConfig& config);
 
-/// Refuses a tall board with an empty cell under its first window, or a portal from there into it. Only the window's
-/// pieces may move, so the rows under it must stay full: a gap there would draw a piece out of the window, unseen.
+/// Refuses a tall board with an empty cell under its first window, or a portal that leads up from there. Only the
+/// window's pieces may move, so the rows under it must stay full: a gap there would draw a piece out of the window,
+/// unseen, and so would a portal from under the window into it, wherever the window has come down to.
 core::Result<> checkRowsUnderWindow(const LevelConfig& config);
 
 /// What a page of the fish adventure needs besides: the window's size, no belts, a pool, and a dry channel, without

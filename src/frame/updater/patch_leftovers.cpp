@@ -19,7 +19,8 @@ bool removeEntry(platform::FileUtil& files, const std::string& path) {
 
 /// Keeps the `needed` names in `folder`, removes the rest, and the folder too when nothing is left.
 void clearFolder(platform::FileUtil& files, const std::string& folder, const Names& needed) {
-    if (!files.isDirectoryExist(folder)) return;
+    // Whatever else stands there, a link above all, goes as it is, and what a link leads to stays untouched.
+    if (!files.isDirectoryExist(folder)) return void(removeEntry(files, folder));
     const auto names = files.listDirectory(folder);
     if (!names) return core::log("clear patch leftovers failed, {}", names.error().message);
     bool keepsSome = false;

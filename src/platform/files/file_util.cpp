@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "core/log.h"
 #include "platform/files/path.h"
 
 namespace platform {
@@ -19,6 +21,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kTemporarySuffix = ".tmp";
+constexpr std::string_view kBehindLink = "it lies behind a link";
+constexpr std::string_view kNotAFile = "it is not a regular file";
+constexpr std::string_view kKept = "the data folder is kept as it was found";
 constexpr mode_t kFileMode = 0600;
 
 /// An open file descriptor.
@@ -30,6 +35,10 @@ public:
     Descriptor& operator=(const Descriptor&) = delete;
 
     explicit operator bool() const { return _number >= 0; }
+    bool isRegularFile() const {
+        struct stat facts {};
+        return ::fstat(_number, &facts) == 0 && S_ISREG(facts.st_mode);
+    }
     bool sync() const { return ::fsync(_number) == 0; }
     /// Some file systems report a failed write only here.
     bool close() { return _number < 0 || ::close(std::exchange(_number, -1)) == 0; }
@@ -56,9 +65,18 @@ private:
     int _number;
 };
 
+core::Error failure(std::string_view verb, std::string_view path, std::string_view reason) {
+    return {fmt::format("cannot {} {}: {}", verb, path, reason)};
+}
+
 core::Error failure(std::string_view verb, std::string_view path,
                     std::error_code reason = {errno, std::generic_category()}) {
-    return {fmt::format("cannot {} {}: {}", verb, path, reason.message())};
+    return failure(verb, path, reason.message());
+}
+
+/// With a "/" at its end, a link would be taken for the folder that it points to.
+std::string entryName(std::string_view path) {
+    return std::string(path.substr(0, path.find_last_not_of('/') + 1));
 }
 
 }  // namespace
@@ -94,19 +112,26 @@ core::Result<std::string> FileUtil::readResource(std::string_view name) const {
 }
 
 bool FileUtil::isFileExist(const std::string& path) const {
-    std::error_code ignored;
-    return fs::is_regular_file(path, ignored);
+    return typeOf(path) == fs::file_type::regular;
 }
 
 bool FileUtil::isDirectoryExist(const std::string& path) const {
+    return typeOf(path) == fs::file_type::directory;
+}
+
+bool FileUtil::isMissing(const std::string& path) const {
     std::error_code ignored;
-    return fs::is_directory(path, ignored);
+    return fs::symlink_status(entryName(path), ignored).type() == fs::file_type::not_found;
 }
 
 core::Result<std::string> FileUtil::readFile(const std::string& path) const {
-    const Descriptor file(path, O_RDONLY);
+    if (liesBehindLink(path)) return failure("read", path, kBehindLink);
+    // A pipe would keep the game waiting for a writer, and a device for ever.
+    const Descriptor file(path, O_RDONLY | O_NONBLOCK | (isInWritableFolder(path) ? O_NOFOLLOW : 0));
+    if (!file) return failure("read", path);
+    if (!file.isRegularFile()) return failure("read", path, kNotAFile);
     std::string content;
-    if (!file || _faults.strikes(FileOperation::read, path) || !file.readAll(content)) return failure("read", path);
+    if (_faults.strikes(FileOperation::read, path) || !file.readAll(content)) return failure("read", path);
     return content;
 }
 
@@ -116,6 +141,7 @@ std::string FileUtil::getTextFileContent(const std::string& path) const {
 }
 
 core::Result<> FileUtil::writeFile(const std::string& path, std::string_view content) {
+    if (auto allowed = mayChange("write", path); !allowed) return allowed;
     const std::string folder(folderOf(path));
     if (auto made = createDirectory(folder); !made) return made;
 
@@ -129,8 +155,9 @@ core::Result<> FileUtil::writeFile(const std::string& path, std::string_view con
 
 core::Result<> FileUtil::writeAndSync(const std::string& path, std::string_view content) {
     if (_faults.strikes(FileOperation::create, path)) return failure("create", path);
-    Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+    Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK);
     if (!file) return failure("create", path);
+    if (!file.isRegularFile()) return failure("create", path, kNotAFile);
     if (_faults.strikes(FileOperation::write, path) || !file.writeAll(content)) return failure("write", path);
     if (_faults.strikes(FileOperation::sync, path) || !file.sync()) return failure("sync", path);
     if (_faults.strikes(FileOperation::close, path) || !file.close()) return failure("close", path);
@@ -149,6 +176,9 @@ core::Result<> FileUtil::copyFile(const std::string& from, const std::string& to
 }
 
 core::Result<> FileUtil::renameFile(const std::string& from, const std::string& to) {
+    for (const std::string* path : {&from, &to}) {
+        if (auto allowed = mayChange("replace", *path); !allowed) return allowed;
+    }
     if (_faults.strikes(FileOperation::rename, to) || std::rename(from.c_str(), to.c_str()) != 0) {
         return failure("replace", to);
     }
@@ -156,6 +186,9 @@ core::Result<> FileUtil::renameFile(const std::string& from, const std::string& 
 }
 
 core::Result<> FileUtil::removeFile(const std::string& path) {
+    // Nothing lies behind a link for the game, so nothing there is the game's to remove.
+    if (liesBehindLink(path) || isMissing(path)) return {};
+    if (auto allowed = refuseWhileKept("remove", path); !allowed) return allowed;
     if (_faults.strikes(FileOperation::remove, path)) return failure("remove", path);
     if (std::remove(path.c_str()) != 0 && errno != ENOENT && errno != ENOTDIR) return failure("remove", path);
     return {};
@@ -163,6 +196,9 @@ core::Result<> FileUtil::removeFile(const std::string& path) {
 
 core::Result<> FileUtil::createDirectory(const std::string& path) {
     if (isDirectoryExist(path)) return {};
+    if (auto allowed = mayChange("create", path); !allowed) return allowed;
+    // Such as a link, which the folder would be made behind.
+    if (!isMissing(path)) return failure("create", path, std::make_error_code(std::errc::file_exists));
     if (_faults.strikes(FileOperation::makeFolder, path)) return failure("create", path);
     std::error_code error;
     fs::create_directories(path, error);
@@ -185,11 +221,11 @@ core::Result<> FileUtil::copyDirectory(const std::string& from, const std::strin
 }
 
 core::Result<> FileUtil::removeDirectory(const std::string& path) {
-    // With a "/" at its end, a link would be taken for the folder that it points to.
-    const std::string name = path.substr(0, path.find_last_not_of('/') + 1);
+    const std::string name = entryName(path);
+    if (liesBehindLink(name) || isMissing(name)) return {};
+    if (auto allowed = refuseWhileKept("remove", name); !allowed) return allowed;
     std::error_code ignored;
     const fs::file_status status = fs::symlink_status(name, ignored);
-    if (status.type() == fs::file_type::not_found) return {};
     if (fs::is_directory(status)) {
         const auto entries = list(name);
         if (!entries) return entries.error();
@@ -210,6 +246,10 @@ core::Result<std::vector<std::string>> FileUtil::listDirectory(const std::string
 
 core::Result<std::vector<FileUtil::Entry>> FileUtil::list(const std::string& folder) const {
     if (_faults.strikes(FileOperation::list, folder)) return failure("list", folder);
+    // A link in the writable folder is never walked, whatever it leads to.
+    if (isInWritableFolder(folder) && !isMissing(folder) && !isDirectoryExist(folder)) {
+        return failure("list", folder, std::make_error_code(std::errc::not_a_directory));
+    }
     std::vector<Entry> entries;
     std::error_code error;
     for (fs::directory_iterator item(folder, error), end; !error && item != end; item.increment(error)) {
@@ -219,6 +259,45 @@ core::Result<std::vector<FileUtil::Entry>> FileUtil::list(const std::string& fol
     if (error) return failure("list", folder, error);
     std::ranges::sort(entries, {}, &Entry::name);
     return entries;
+}
+
+void FileUtil::keepWritableFolder(std::string_view reason) {
+    if (!_isKept) core::log("{}: nothing in the data folder {} is changed in this run", reason, _writablePath);
+    _isKept = true;
+}
+
+bool FileUtil::isInWritableFolder(std::string_view path) const {
+    // The folder itself is the player's choice, and may well be a link.
+    return path.size() > _writablePath.size() && path.starts_with(_writablePath);
+}
+
+bool FileUtil::liesBehindLink(std::string_view path) const {
+    if (!isInWritableFolder(path)) return false;
+    const std::string name = entryName(path);
+    for (std::size_t slash = name.find('/', _writablePath.size()); slash != name.npos;
+         slash = name.find('/', slash + 1)) {
+        std::error_code ignored;
+        if (fs::is_symlink(fs::symlink_status(name.substr(0, slash), ignored))) return true;
+    }
+    return false;
+}
+
+fs::file_type FileUtil::typeOf(const std::string& path) const {
+    std::error_code ignored;
+    if (!isInWritableFolder(path)) return fs::status(path, ignored).type();
+    if (liesBehindLink(path)) return fs::file_type::not_found;
+    return fs::symlink_status(entryName(path), ignored).type();
+}
+
+core::Result<> FileUtil::refuseWhileKept(std::string_view verb, const std::string& path) const {
+    if (_isKept && isInWritableFolder(path)) return failure(verb, path, kKept);
+    return {};
+}
+
+core::Result<> FileUtil::mayChange(std::string_view verb, const std::string& path) const {
+    if (auto allowed = refuseWhileKept(verb, path); !allowed) return allowed;
+    if (liesBehindLink(path)) return failure(verb, path, kBehindLink);
+    return {};
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,9 @@
 namespace platform {
 
 /// The game's files: its writable folder, the search order of its resources, and whole-file operations on full paths.
+///
+/// What stands in the writable folder may have been put there by anyone, so no link is followed there: a link is an
+/// entry like any other, which can be removed, and nothing lies behind it. Only a regular file is ever read.
 class FileUtil {
 public:
     explicit FileUtil(std::string_view writableFolder);
@@ -29,6 +33,8 @@ public:
 
     bool isFileExist(const std::string& path) const;
     bool isDirectoryExist(const std::string& path) const;
+    /// Whether nothing at all stands at `path`. Unlike a failed read, never true of what merely can't be read.
+    bool isMissing(const std::string& path) const;
 
     core::Result<std::string> readFile(const std::string& path) const;
     /// "" when the file is missing or can't be read.
@@ -50,6 +56,11 @@ public:
     /// The names of what a folder holds, in order.
     core::Result<std::vector<std::string>> listDirectory(const std::string& folder) const;
 
+    /// From now on nothing in the writable folder is written, moved or removed, since the game found there what it
+    /// can't make sense of, and might harm it. Logs `reason` the first time.
+    void keepWritableFolder(std::string_view reason);
+    bool keepsWritableFolder() const { return _isKept; }
+
     FileFaults& faults() { return _faults; }
 
 private:
@@ -62,9 +73,18 @@ private:
     core::Result<> writeAndSync(const std::string& path, std::string_view content);
     core::Result<> syncFolder(const std::string& folder);
 
+    /// Whether `path` names something inside the writable folder.
+    bool isInWritableFolder(std::string_view path) const;
+    /// Whether a folder between the writable folder and `path` is a link, so that `path` may name anything, anywhere.
+    bool liesBehindLink(std::string_view path) const;
+    std::filesystem::file_type typeOf(const std::string& path) const;
+    core::Result<> refuseWhileKept(std::string_view verb, const std::string& path) const;
+    core::Result<> mayChange(std::string_view verb, const std::string& path) const;
+
     std::string _writablePath;
     std::vector<std::string> _searchPaths;
     mutable FileFaults _faults;
+    bool _isKept = false;
 };
 
 }  // namespace platform

@@ -15,7 +15,8 @@
 namespace player {
 
 /// Loads or saves one JSON object. A record names its keys once, in a `serialize(Archive&)`, so that what is written
-/// and what is read cannot drift apart. A key that is missing, wrongly typed or out of range leaves its field alone.
+/// and what is read cannot drift apart. A key that is missing or wrongly typed leaves its field alone, and so does a
+/// number out of its range, save for a count, which is read as the nearer end of its range.
 class Archive {
 public:
     struct Range {

@@ -52,7 +52,8 @@ public:
     /// The last write of a run, which a login under way does not hold back. Then only the file takes the profile: the
     /// cloud copy is left for the next start's login to merge.
     void writeAtExit();
-    /// Whether this run saves nothing, so as never to overwrite a save file that it could not read.
+    /// Whether this run saves nothing, so as never to overwrite a save file that it could not read, nor to change a
+    /// data folder that it keeps as it found it.
     bool refusesWrites() const { return _file.isProtected(); }
 
     /// The answer of the cloud download; empty when the account has no copy.

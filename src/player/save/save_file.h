@@ -20,10 +20,12 @@ public:
     explicit SaveFile(platform::FileUtil& files);
 
     const std::string& path() const { return _path; }
-    /// Whether every write is refused for the rest of the run, to keep a file that could not be read or moved aside.
-    bool isProtected() const { return _isProtected; }
+    /// Whether every write is refused for the rest of the run, to keep a file that could not be read or moved aside,
+    /// or a data folder that the game keeps as it found it.
+    bool isProtected() const;
 
-    /// Empty when there is no file. After any other failure every write is refused, for the rest of the run.
+    /// Empty when there is no file. After any other failure every write is refused, for the rest of the run: so it is
+    /// when something other than a regular file stands there, a link among others.
     core::Result<std::string> read();
     /// Keeps a file that makes no sense under another name, beside any kept before. If that fails, so do the writes.
     void moveAside();
