@@ -94,8 +94,12 @@ void DataManager::writePending() {
 }
 
 void DataManager::writeAtExit() {
-    if (_context.social.isFacebookLoginFinish) return writePending();
-    // What was earned while the login waited would otherwise be lost.
+    const SocialState& social = _context.social;
+    if (social.isFacebookLoginFinish) return writePending();
+    // What was earned while the login waited would otherwise be lost. The profile is still the one from before the
+    // login, and goes into the file with the account that it had then, so the next start's login merges as this one
+    // would have.
+    if (social.abandonLogin) social.abandonLogin();
     if (_hasDataLoaded && _context.save.isPending()) write();
 }
 
