@@ -51,7 +51,7 @@ void DataManager::loadData() {
         core::log("FirstEnterGame,NoSavedData");
         createNewData();
     } else if (const auto record = core::JsonReader::parse(_envelope.decrypt(*text).value_or("")); record.exists()) {
-        if (record["user"].isObject()) loadProfile(record["user"]);
+        if (record["user"].isObject()) loadProfile(record["user"], RecordSource::saveFile);
         _dataVersion = readStamp(record["dataVersion"]).value_or(0) + 1;
         _hasDataLoaded = true;
     } else {
@@ -75,8 +75,8 @@ void DataManager::createNewData() {
     saveData();
 }
 
-void DataManager::loadProfile(const core::JsonReader& user) {
-    _userData.loadData(user);
+void DataManager::loadProfile(const core::JsonReader& user, RecordSource source) {
+    _userData.loadData(user, source);
     if (std::exchange(_isFirstLogin, false)) {
         _userData.timeLineData.setIsNewBie(true);
         _userData.identity.markFirstLoginTime();
@@ -142,7 +142,7 @@ CloudMerge DataManager::updateData(std::string_view text, FormerAccount former) 
     _userData.timeLineData.setIsNewBie(false);
     saveData();
     if (takesCloudCopy(user, former)) {
-        loadProfile(user);
+        loadProfile(user, RecordSource::cloudCopy);
         return CloudMerge::replaced;
     }
     _userData.identity.adoptId(user);

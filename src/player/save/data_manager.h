@@ -18,6 +18,7 @@ namespace player {
 
 class ClientManager;
 class UserData;
+enum class RecordSource;
 
 /// How the cloud copy was merged at a Facebook login.
 enum class CloudMerge {
@@ -65,7 +66,7 @@ private:
     void startAfterFailedLoad();
     void createNewData();
     void createNewDataForAccount();
-    void loadProfile(const core::JsonReader& user);
+    void loadProfile(const core::JsonReader& user, RecordSource source);
 
     const Context& _context;
     frame::CrashHelper& _crashHelper;

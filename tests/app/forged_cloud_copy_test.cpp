@@ -1,0 +1,88 @@
+// Signing in to an account whose cloud copy no game could have written, against the server program on loopback. The
+// game must take only what a game signed in to that account could have written, and the server must take whatever it
+// sends afterwards.
+
+#include "app/cloud_accounts.h"
+#include "desktop/facebook/facebook_stand_in.h"
+#include "harness/saved_profile.h"
+
+namespace app {
+namespace {
+
+using testing::IsEmpty;
+
+class ForgedCopy : public CloudAccounts {
+protected:
+    /// Signs in to an account whose copy is `user`, and starts the game again.
+    void signIn(Phone& phone, std::string_view account, const std::string& user) const {
+        forgeCopy(phone, account, user);
+        phone.signIn(account);
+        phone.game.restart();
+        phone.game.run(1);
+    }
+};
+
+std::string repeated(std::string_view piece, std::size_t times) {
+    std::string text;
+    for (std::size_t i = 0; i < times; ++i) text += piece;
+    return text;
+}
+
+TEST_F(ForgedCopy, ACopyThatNamesAnotherAccountIsStillTheOneSignedInTo) {
+    Phone vic(address, 1);
+    vic.signIn("vic");
+    vic.reach(5, 500, 0);
+    forgeCopy(vic, "mia", fmt::format(R"({{"info": "{}", "curLevel": 9, "coin": 900}})", desktop::facebookIdOf("vic")));
+
+    Phone phone(address, 2);
+    phone.signIn("mia");
+    phone.profile().wallet.addCoin(100);  // Earned after the merge.
+    phone.game.run(1);
+    phone.game.restart();
+    phone.game.run(1);
+
+    EXPECT_EQ(phone.profile().identity.getFacebookInfo().getFacebookId(), desktop::facebookIdOf("mia"));
+    EXPECT_EQ(phone.profile().wallet.getCoin(), 1000);
+    EXPECT_EQ(harness::savedProfile(phone.game.host())["info"].textOr(), desktop::facebookIdOf("mia"));
+    EXPECT_EQ(cloudCopy("mia")["coin"].integer(), 1000);
+    EXPECT_EQ(cloudCopy("mia")["info"].textOr(), desktop::facebookIdOf("mia"));
+    EXPECT_EQ(cloudCopy("vic")["coin"].integer(), 500) << "Vic's copy is left alone";
+}
+
+TEST_F(ForgedCopy, TextsThatTheServerWouldRefuseAreNotTakenAndTheProfileKeepsItsId) {
+    struct Case {
+        std::string user;
+        bool keepsOwnId;
+    };
+    const std::string taken = R"("id": "c0ffee-1", "curLevel": 2)";
+    // Lives sent (type 2), which the game tells the server of again until it confirms them.
+    std::string strangers;
+    for (int stranger = 0; stranger < 6000; ++stranger) {
+        strangers += fmt::format(R"({{"userid": "p{}", "type": 2}}, )", stranger);
+    }
+    // A picture path, or a show id, that the game's escaping makes three times as long.
+    const std::string path = repeated("/", 400'000);
+    const Case cases[] = {
+        {fmt::format(R"({{"id": "{}", "curLevel": 2}})", repeated("x", 5000)), true},
+        {R"({"id": "ann#1", "curLevel": 2})", true},
+        {R"({"id": "ann\u0007\u001b", "curLevel": 2})", true},
+        {fmt::format(R"({{{}, "mailArray": [{{"userid": "bo#b", "type": 2}}, {{"userid": "", "type": 2}}]}})", taken),
+         false},
+        {fmt::format(R"({{{}, "mailArray": [{}{{"userid": "bob", "type": 2}}]}})", taken, strangers), false},
+        {fmt::format(R"({{{}, "iconName": "{}"}})", taken, path), false},
+        {fmt::format(R"({{{}, "showId": "{}"}})", taken, path), false},
+    };
+    std::uint64_t seed = 0;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.user.substr(0, 100));
+        Phone phone(address, ++seed);
+        const std::string ownId = phone.profile().identity.getId();
+        signIn(phone, fmt::format("account{}", seed), test.user);
+
+        EXPECT_THAT(refusedPosts(phone), IsEmpty());
+        EXPECT_EQ(phone.profile().identity.getId(), test.keepsOwnId ? ownId : "c0ffee-1");
+    }
+}
+
+}  // namespace
+}  // namespace app
