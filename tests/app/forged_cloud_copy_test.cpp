@@ -84,5 +84,34 @@ TEST_F(ForgedCopy, TextsThatTheServerWouldRefuseAreNotTakenAndTheProfileKeepsIts
     }
 }
 
+TEST_F(ForgedCopy, KindsThatTheGameHasNotAreDroppedSoTheSaveStaysAsSmallAsAGamesCan) {
+    struct Case {
+        std::string_view key;
+        std::string record;  ///< With 30,000 made-up kinds, and one that the game has.
+        std::string kept;
+    };
+    const std::string unit = std::to_string(core::Seconds{2'000'000'000});
+    const auto madeUp = [](std::string_view entry) {
+        std::string kinds;
+        for (int kind = 10'000; kind < 40'000; ++kind) kinds += fmt::format(R"("{}": {}, )", kind, entry);
+        return kinds;
+    };
+    const Case cases[] = {
+        {"energyBag", "{" + madeUp(R"({"num": 0})") + R"("7": {"num": 3}})", R"({"7":{"num":3}})"},
+        {"limitTool", "{" + madeUp("[" + unit + "]") + R"("4": [)" + unit + "]}", R"({"4":[)" + unit + "]}"},
+    };
+    std::uint64_t seed = 0;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.key);
+        Phone phone(address, ++seed);
+        const std::string account = fmt::format("account{}", seed);
+        signIn(phone, account, fmt::format(R"({{"curLevel": 2, "{}": {}}})", test.key, test.record));
+
+        EXPECT_THAT(refusedPosts(phone), IsEmpty());
+        EXPECT_EQ(harness::savedProfile(phone.game.host())[test.key].dump(), test.kept);
+        EXPECT_EQ(cloudCopy(account)[test.key].dump(), test.kept);
+    }
+}
+
 }  // namespace
 }  // namespace app
