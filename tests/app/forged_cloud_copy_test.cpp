@@ -3,6 +3,7 @@
 // sends afterwards.
 
 #include "app/cloud_accounts.h"
+#include "board/level/level_manager.h"
 #include "desktop/facebook/facebook_stand_in.h"
 #include "harness/saved_profile.h"
 
@@ -110,6 +111,33 @@ TEST_F(ForgedCopy, KindsThatTheGameHasNotAreDroppedSoTheSaveStaysAsSmallAsAGames
         EXPECT_THAT(refusedPosts(phone), IsEmpty());
         EXPECT_EQ(harness::savedProfile(phone.game.host())[test.key].dump(), test.kept);
         EXPECT_EQ(cloudCopy(account)[test.key].dump(), test.kept);
+    }
+}
+
+TEST_F(ForgedCopy, ALevelPastTheMapIsNotTakenNorDoesItWinTheMerge) {
+    struct Case {
+        int cloudLevel;  ///< Of a copy with 5 coins, beside a guest with 300.
+        int guestsLevel;
+        bool isTaken;
+    };
+    // A game that has won every main level has the last one current, with the gate after it closed.
+    const Case cases[] = {{9999, 1, false},
+                          {10'000, 12, false},
+                          {board::kLastMainLevel + 1, 12, false},
+                          {board::kLastMainLevel, 12, true}};
+    std::uint64_t seed = 0;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.cloudLevel);
+        Phone guest(address, ++seed);
+        guest.reach(test.guestsLevel, 300, 0);
+        const std::string account = fmt::format("account{}", seed);
+        signIn(guest, account, fmt::format(R"({{"curLevel": {}, "isLocked": true, "coin": 5}})", test.cloudLevel));
+
+        EXPECT_THAT(refusedPosts(guest), IsEmpty());
+        const core::JsonReader saved = harness::savedProfile(guest.game.host());
+        EXPECT_EQ(saved["curLevel"].integer(), test.isTaken ? test.cloudLevel : test.guestsLevel);
+        EXPECT_EQ(saved["coin"].integer(), test.isTaken ? 5 : 300);
+        EXPECT_EQ(cloudCopy(account)["coin"].integer(), test.isTaken ? 5 : 300);
     }
 }
 

@@ -151,7 +151,8 @@ CloudMerge DataManager::updateData(std::string_view text, FormerAccount former) 
 }
 
 bool DataManager::takesCloudCopy(const core::JsonReader& user, FormerAccount former) const {
-    const int cloudLevel = user["curLevel"].integerOr(0);
+    // As the profile would read it, not as it was sent.
+    const int cloudLevel = Progress::readCurLevel(user).value_or(0);
     const Progress& progress = _userData.progress;
     if (former == FormerAccount::other || cloudLevel > progress.getCurLevel()) return true;
     // A new install that signs in would otherwise send its empty profile up in place of the account's.
