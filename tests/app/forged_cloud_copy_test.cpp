@@ -141,5 +141,25 @@ TEST_F(ForgedCopy, ALevelPastTheMapIsNotTakenNorDoesItWinTheMerge) {
     }
 }
 
+TEST_F(ForgedCopy, AnotherAccountsCopyLeavesNothingOfTheFormerAccountWhereItIsSilent) {
+    Phone phone(address, 1);
+    phone.signIn("bob");
+    for (int level = 1; level <= 20; ++level) phone.profile().progress.getLevelInfo(level) = {false, 1000, 3};
+    phone.reach(21, 4321, 0);
+    phone.signOut();
+    signIn(phone, "mia", R"({"curLevel": 3, "coin": true})");
+
+    for (const auto& [name, user] :
+         {std::pair("cloud", cloudCopy("mia")), std::pair("file", harness::savedProfile(phone.game.host()))}) {
+        EXPECT_EQ(user["curLevel"].integer(), 3) << name;
+        EXPECT_EQ(user["coin"].integer(), 0) << name;
+        EXPECT_EQ(user["levelInfo"]["data"].dump(),
+                  R"([{"lock":false,"score":0,"starNum":0},{"lock":false,"score":0,"starNum":0},)"
+                  R"({"lock":false,"score":0,"starNum":0}])")
+            << name;
+    }
+    EXPECT_EQ(cloudCopy("bob")["coin"].integer(), 4321);
+}
+
 }  // namespace
 }  // namespace app

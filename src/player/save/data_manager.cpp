@@ -69,6 +69,10 @@ void DataManager::startAfterFailedLoad() {
 
 void DataManager::createNewData() {
     _userData.initNewUserData();
+    startNewData();
+}
+
+void DataManager::startNewData() {
     _userData.timeLineData.setIsNewBie(true);
     _userData.saveProfile();
     _isFirstLogin = _hasDataLoaded = true;
@@ -132,7 +136,10 @@ std::string DataManager::plainRecord() {
 
 CloudMerge DataManager::updateData(std::string_view text, FormerAccount former) {
     if (text.empty()) {
-        if (former == FormerAccount::other) createNewDataForAccount();
+        if (former == FormerAccount::other) {
+            renewForAccount();
+            startNewData();
+        }
         _userData.timeLineData.setIsNewBie(true);
         return CloudMerge::noCloudCopy;
     }
@@ -142,6 +149,8 @@ CloudMerge DataManager::updateData(std::string_view text, FormerAccount former) 
     _userData.timeLineData.setIsNewBie(false);
     saveData();
     if (takesCloudCopy(user, former)) {
+        // What the copy lacks must not be left over from another account's profile.
+        if (former == FormerAccount::other) renewForAccount();
         loadProfile(user, RecordSource::cloudCopy);
         return CloudMerge::replaced;
     }
@@ -160,10 +169,10 @@ bool DataManager::takesCloudCopy(const core::JsonReader& user, FormerAccount for
     return former == FormerAccount::none && !hasWon && cloudLevel >= progress.getCurLevel();
 }
 
-void DataManager::createNewDataForAccount() {
+void DataManager::renewForAccount() {
     PlayerInfo& card = _userData.identity.getFacebookInfo();
     const PlayerInfo account = card;
-    createNewData();
+    _userData.initNewUserData();
     card.copyFbInfo(account);
     card.setFacebookPicUrl(account.getFacebookPicUrl());
 }

@@ -65,7 +65,10 @@ private:
     bool takesCloudCopy(const core::JsonReader& user, FormerAccount former) const;
     void startAfterFailedLoad();
     void createNewData();
-    void createNewDataForAccount();
+    /// Announces a fresh profile, and has it written.
+    void startNewData();
+    /// Makes the profile a fresh one, on the own card of the account that is signed in to.
+    void renewForAccount();
     void loadProfile(const core::JsonReader& user, RecordSource source);
 
     const Context& _context;
