@@ -3,7 +3,9 @@
 #include "app/cloud_accounts.h"
 #include "desktop/facebook/facebook_stand_in.h"
 #include "frame/host.h"
+#include "harness/map_play.h"
 #include "harness/saved_profile.h"
+#include "res/ui.h"
 
 namespace app {
 namespace {
@@ -36,6 +38,28 @@ TEST_F(SignInElsewhere, ANewInstallTakesTheAccountsCopyButAGuestWhoHasPlayedKeep
             EXPECT_EQ(user["diamond"].integer(), test.diamonds) << name;
             EXPECT_EQ(user["curLevel"].integer(), test.level) << name;
         }
+    }
+}
+
+TEST_F(SignInElsewhere, ANewInstallThatHasBoughtSomethingKeepsItsOwnProfile) {
+    Phone first(address, 1);
+    first.signIn("ann");
+    first.reach(1, 2345, 77);
+
+    Phone second(address, 2);
+    harness::waitForCover(second.game);
+    second.player().iapManager.buyDiamonds(2);
+    second.game.tapText(res::text::buy);
+    second.game.run(1);
+    ASSERT_EQ(second.profile().wallet.getDiamond(), 800);
+    second.signIn("ann");
+    second.game.restart();
+    second.game.run(1);
+
+    for (const auto& [name, user] :
+         {std::pair("cloud", cloudCopy("ann")), std::pair("file", harness::savedProfile(second.game.host()))}) {
+        EXPECT_EQ(user["diamond"].integer(), 800) << name;
+        EXPECT_EQ(user["coin"].integer(), 0) << name;
     }
 }
 

@@ -164,9 +164,11 @@ bool DataManager::takesCloudCopy(const core::JsonReader& user, FormerAccount for
     const int cloudLevel = Progress::readCurLevel(user).value_or(0);
     const Progress& progress = _userData.progress;
     if (former == FormerAccount::other || cloudLevel > progress.getCurLevel()) return true;
-    // A new install that signs in would otherwise send its empty profile up in place of the account's.
-    const bool hasWon = progress.getCurLevel() > 1 || progress.getTotalStar() > 0;
-    return former == FormerAccount::none && !hasWon && cloudLevel >= progress.getCurLevel();
+    // A new install that signs in would otherwise send its empty profile up in place of the account's. One that has
+    // won a level or bought anything keeps its own.
+    const bool hasPlayed =
+        progress.getCurLevel() > 1 || progress.getTotalStar() > 0 || _userData.purchases.hasPurchased();
+    return former == FormerAccount::none && !hasPlayed && cloudLevel >= progress.getCurLevel();
 }
 
 void DataManager::renewForAccount() {
