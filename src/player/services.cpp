@@ -69,11 +69,11 @@ Services::Services(const Platform& below, Presenter& presenter)
       facebookManager(platform, context, userData, {phone, social, facebookFriends, cloudCopy, requestManager}) {
     social.uploadDatasToServer = [this](const std::string& record) { cloudCopy.uploadDatasToServer(record); };
     social.saveScores = [this] { friendScores.saveScores(); };
+    social.abandonLogin = [this] { facebookManager.abandonLogin(); };
     platform.crashHelper.dataCreateModelFinish();
 }
 
 Services::~Services() {
-    facebookManager.restoreFormerAccount();
     dataManager.writeAtExit();
 }
 

@@ -1,71 +1,16 @@
 // Signing in to an account's cloud copy from more than one data folder, against the server program on loopback.
 
-#include <gmock/gmock.h>
-
-#include <fmt/core.h>
-
+#include "app/cloud_accounts.h"
 #include "desktop/facebook/facebook_stand_in.h"
 #include "frame/host.h"
-#include "harness/harness.h"
 #include "harness/map_play.h"
 #include "harness/saved_profile.h"
-#include "platform/files/temporary_folder.h"
-#include "player/services.h"
-#include "res/social.h"
 #include "res/ui.h"
-#include "server/settings/settings.h"
-#include "serverrig/posts.h"
-#include "serverrig/server_process.h"
 
 namespace app {
 namespace {
 
-/// A game in a data folder of its own, signing in from the cover through the stand-in's box.
-class Phone {
-public:
-    Phone(const std::string& server, std::uint64_t seed) : game({.seed = seed, .server = server}) {}
-
-    player::Services& player() const { return game.game().player(); }
-    player::UserData& profile() const { return player().userData; }
-
-    void signIn(std::string_view account) {
-        harness::waitForCover(game);
-        game.tapText(res::text::Connect);
-        game.run(1);
-        game.type(account);
-        game.tapText(res::text::standin_facebook_sign_in);
-        game.run(1);
-    }
-    void signOut() {
-        harness::waitForCover(game);
-        game.tapText(res::text::LOG_OUT);
-        game.run(1);
-    }
-    /// Saved, and uploaded while signed in.
-    void reach(int level, int coins, int diamonds) {
-        profile().progress.setCurLevel(level);
-        profile().wallet.addCoin(coins - profile().wallet.getCoin());
-        profile().wallet.addDiamond(diamonds - profile().wallet.getDiamond());
-        game.run(1);
-    }
-
-    harness::Harness game;
-};
-
-class SignInElsewhere : public testing::Test {
-protected:
-    /// The account's copy as the server keeps it.
-    core::JsonReader cloudCopy(std::string_view account) const {
-        const auto request = posts.form("loaddata.php", {{"facebookid", desktop::facebookIdOf(account)}});
-        const auto envelope = core::JsonReader::parse(server.post(request.path, request.body).value().body);
-        return core::JsonReader::parse(envelope["userData"].textOr())["user"];
-    }
-
-    platform::TemporaryFolder folder;
-    serverrig::ServerProcess server{folder.path() + "server.db"};
-    serverrig::Posts posts{*server::Settings::load(serverrig::packageFolder())};
-    std::string address = fmt::format("http://127.0.0.1:{}/", server.port());
-};
+using SignInElsewhere = CloudAccounts;
 
 TEST_F(SignInElsewhere, ANewInstallTakesTheAccountsCopyButAGuestWhoHasPlayedKeepsItsOwn) {
     struct Case {
@@ -93,6 +38,28 @@ TEST_F(SignInElsewhere, ANewInstallTakesTheAccountsCopyButAGuestWhoHasPlayedKeep
             EXPECT_EQ(user["diamond"].integer(), test.diamonds) << name;
             EXPECT_EQ(user["curLevel"].integer(), test.level) << name;
         }
+    }
+}
+
+TEST_F(SignInElsewhere, ANewInstallThatHasBoughtSomethingKeepsItsOwnProfile) {
+    Phone first(address, 1);
+    first.signIn("ann");
+    first.reach(1, 2345, 77);
+
+    Phone second(address, 2);
+    harness::waitForCover(second.game);
+    second.player().iapManager.buyDiamonds(2);
+    second.game.tapText(res::text::buy);
+    second.game.run(1);
+    ASSERT_EQ(second.profile().wallet.getDiamond(), 800);
+    second.signIn("ann");
+    second.game.restart();
+    second.game.run(1);
+
+    for (const auto& [name, user] :
+         {std::pair("cloud", cloudCopy("ann")), std::pair("file", harness::savedProfile(second.game.host()))}) {
+        EXPECT_EQ(user["diamond"].integer(), 800) << name;
+        EXPECT_EQ(user["coin"].integer(), 0) << name;
     }
 }
 

@@ -27,7 +27,7 @@ protected:
     UserData& me() const { return userData(); }
     void wait(core::Seconds time) { clock.advance(static_cast<double>(time)); }
     void waitUntilMidnight() { wait(kDay - clock.now() % kDay); }
-    void load(std::string_view user) { me().loadData(core::JsonReader::parse(user)); }
+    void load(std::string_view user) { me().loadData(core::JsonReader::parse(user), RecordSource::saveFile); }
 
     /// Starts the game again on a save file that holds `text`.
     void startFrom(std::string_view text) {

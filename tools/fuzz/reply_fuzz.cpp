@@ -7,8 +7,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::DisklessRig rig;
     player::Services& services = rig.services();
 
-    services.userData.loadData(core::JsonReader::parse(
-        R"({"curLevel": 40, "advInfo2": {"_level": 20600001}, "vsInfo": {"_level": 20400001, "_teamType": 1}})"));
+    services.userData.loadData(
+        core::JsonReader::parse(
+            R"({"curLevel": 40, "advInfo2": {"_level": 20600001}, "vsInfo": {"_level": 20400001, "_teamType": 1}})"),
+        player::RecordSource::saveFile);
     services.calendar.setActivities({{{0, 2 * rig.clock.now()}, player::ActivityType::levelcopy, 20200001, {}}});
     services.social.friends.push_back(std::make_shared<player::PlayerInfo>(services.social));
     services.social.friends.back()->setGameId("ann");

@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const auto user = core::JsonReader::parse(input);
     if (!user.isObject()) return 0;
-    rig.userData().loadData(user);
+    rig.userData().loadData(user, player::RecordSource::saveFile);
     fuzz::exercise(rig);
 
     // Whatever was loaded, the next save must be readable.

@@ -9,7 +9,6 @@
 #include "player/friends/request_manager.h"
 #include "player/presenter.h"
 #include "player/profile/user_data.h"
-#include "player/save/data_manager.h"
 #include "player/save/save_request.h"
 #include "player/social_state.h"
 
@@ -132,11 +131,17 @@ void FacebookManager::completeLogin() {
 }
 
 void FacebookManager::failLogin() {
+    abandonLogin();
+    setFacebookLogin(false);
+    endLogin();
+}
+
+void FacebookManager::abandonLogin() {
     _with.cloudCopy.cancelDownload();
     restoreFormerAccount();
-    setFacebookLogin(false);
+    _formerCard.reset();
+    _patienceLeft.reset();
     _needInvite = false;
-    endLogin();
 }
 
 void FacebookManager::restoreFormerAccount() {

@@ -62,9 +62,10 @@ public:
     void inviteFriends();
     /// Has the map redrawn, once, if a login for an invitation has completed.
     void refreshMap();
-    /// Puts the account that the own card held before the login under way back on it, for a save at the end of the
-    /// run: the next start's login then finds the profile as this one did. Without a login under way, does nothing.
-    void restoreFormerAccount();
+    /// Ends a login under way without merging, for the last write of a run: the own card takes back the account that
+    /// it held before, and the login flag and its preference stay, so that the next start's login finds the profile as
+    /// this one did. Nothing is saved or uploaded here. Without a login under way, changes nothing.
+    void abandonLogin();
 
 private:
     FacebookHelperJNI::Handlers handlers();
@@ -78,6 +79,7 @@ private:
     void completeLogin();
     void failLogin();
     void endLogin();
+    void restoreFormerAccount();
     FormerAccount formerAccount() const;
     bool needToOverride() const;
     void setFacebookLogin(bool isLoggedIn);

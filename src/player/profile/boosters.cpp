@@ -37,6 +37,8 @@ void Boosters::loadLimitTools(const core::JsonReader& saved) {
     _limitTool.clear();
     constexpr auto kMostUnits = static_cast<std::size_t>(kMostShownCount);
     for (const auto& [type, units] : numberedEntries(saved)) {
+        // Only boosters expire: another kind would only make the record larger than a game can.
+        if (!core::isBooster(ToolType{type})) continue;
         auto expiries = readList<core::Seconds>(units, readStamp);
         expiries.resize(std::min(expiries.size(), kMostUnits));
         if (!expiries.empty()) _limitTool[ToolType{type}] = std::move(expiries);

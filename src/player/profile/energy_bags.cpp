@@ -25,7 +25,10 @@ void EnergyBags::serialize(Archive& archive) {
     const auto load = [this](const core::JsonReader& saved) {
         _bags.clear();
         for (const auto& [type, bag] : numberedEntries(saved)) {
-            _bags[ToolType{type}] = readCount(bag["num"], kMostShownCount).value_or(0);
+            // A kind that the game does not have would only make the record larger than a game can.
+            if (energyInBag(ToolType{type}) > 0) {
+                _bags[ToolType{type}] = readCount(bag["num"], kMostShownCount).value_or(0);
+            }
         }
     };
     const auto save = [this] {

@@ -12,6 +12,15 @@ namespace player {
 
 namespace {
 
+/// An old profile's avatar may be the path of a picture, which is never longer.
+constexpr std::size_t kLongestIcon = 255;
+
+/// An id that the server takes, or nothing.
+std::optional<std::string> readId(const core::JsonReader& saved) {
+    auto id = saved.text();
+    return id && core::isSendableId(*id) ? id : std::nullopt;
+}
+
 std::string guestName(core::Random& random) {
     constexpr int kDigits = 8;
     std::string name = "Guest";
@@ -37,14 +46,16 @@ void Identity::reset() {
     updateCard();
 }
 
-void Identity::load(const core::JsonReader& user) {
+void Identity::load(const core::JsonReader& user, RecordSource source) {
     adoptId(user);
     // As the name box would have taken it.
     if (const auto name = user["name"].text()) _name = engine::typedLine(*name, kLongestName);
-    _icon = user["iconName"].textOr(_icon);
+    if (const auto icon = user["iconName"].text(); icon && icon->size() <= kLongestIcon) _icon = *icon;
     _isEditGuideGet = user["_isEditGuideGet"].booleanOr(_isEditGuideGet);
     _firstLoginTime = readStamp(user["firstLoginTime"]);
-    if (const auto facebookId = user["info"].textOr(); !facebookId.empty()) _card.setFacebookId(facebookId);
+    if (const auto facebookId = readId(user["info"]); facebookId && source == RecordSource::saveFile) {
+        _card.setFacebookId(*facebookId);
+    }
     updateCard();
 }
 
@@ -56,10 +67,11 @@ void Identity::save(core::Json& user) const {
 }
 
 void Identity::adoptId(const core::JsonReader& user) {
-    const auto id = user["id"].textOr();
-    if (id.empty() || id == _id) return;
-    _id = id;
-    _showId = user["showId"].text();
+    const auto id = readId(user["id"]);
+    if (!id || id == _id) return;
+    _id = *id;
+    // The server's short code is an id too.
+    _showId = readId(user["showId"]);
     updateCard();
 }
 

@@ -13,6 +13,10 @@ namespace player {
 /// the game server takes for a name.
 constexpr std::size_t kLongestName = 20;
 
+/// Where a saved record comes from. The save file names the profile's account. A cloud copy is the copy of the account
+/// that was signed in to, whatever account it names.
+enum class RecordSource { saveFile, cloudCopy };
+
 /// Who the player is: id, name and avatar, kept in step with the own card, and the time of the first start.
 class Identity {
 public:
@@ -20,9 +24,12 @@ public:
 
     /// A new guest with a new id and a new card.
     void reset();
-    void load(const core::JsonReader& user);
+    /// Takes only what a game could have written, so that the server takes what is sent back: ids as the server's rule
+    /// has them, a name as the name prompt would.
+    void load(const core::JsonReader& user, RecordSource source);
     void save(core::Json& user) const;
-    /// Takes a saved record's id and, if that is another id, its show id.
+    /// Takes a saved record's id and, if that is another id, its show id. An id that the server would refuse is passed
+    /// over.
     void adoptId(const core::JsonReader& user);
 
     const std::string& getId() const { return _id; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/text.h"
 #include "player/amounts.h"
 #include "player/profile/player_info.h"
 #include "player/save/archive.h"
@@ -31,8 +32,16 @@ core::Json savedRequest(const LocalRequest& request) {
 std::optional<Mail> loadedMail(const core::JsonReader& saved) {
     const auto type = readType(saved);
     const auto userid = saved["userid"].text();
-    if (!type || !userid) return std::nullopt;
+    // The id goes back to the server, which would refuse the whole list for it.
+    if (!type || !userid || !core::isSendableId(*userid)) return std::nullopt;
     return Mail{*userid, *type};
+}
+
+/// No more actions than a game can owe.
+std::vector<Mail> loadedMails(const core::JsonReader& saved) {
+    std::vector<Mail> mails = readList(saved, loadedMail);
+    mails.resize(std::min(mails.size(), MailQueue::kLongestQueue));
+    return mails;
 }
 
 core::Json savedMail(const Mail& mail) {
@@ -51,7 +60,7 @@ bool clearUnlockMark(const SocialState& social, const std::string& userid) {
 
 void MailQueue::serialize(Archive& archive) {
     archive.field(
-        "mailArray", [this](const auto& saved) { _mailArray = readList(saved, loadedMail); },
+        "mailArray", [this](const auto& saved) { _mailArray = loadedMails(saved); },
         [this] { return core::Json::listOf(_mailArray, savedMail); });
     archive.field(
         "request", [this](const auto& saved) { _localRequests = readList(saved, loadedRequest); },
@@ -60,7 +69,7 @@ void MailQueue::serialize(Archive& archive) {
 
 void MailQueue::addMail(const std::string& userid, MessageType type) {
     Mail mail{userid, type};
-    if (std::ranges::find(_mailArray, mail) != _mailArray.end()) return;
+    if (_mailArray.size() == kLongestQueue || std::ranges::find(_mailArray, mail) != _mailArray.end()) return;
     _mailArray.push_back(std::move(mail));
     _context.save.saveData();
 }

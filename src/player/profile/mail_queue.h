@@ -39,13 +39,17 @@ struct MailReplay {
 /// The saved side of the inbox: actions taken on this device that the server has not confirmed, and local messages.
 class MailQueue {
 public:
+    /// A game owes answers only to its friends and to the applications that it was shown, far fewer than this. So many
+    /// ids of one kind also fit in one request to the friends' endpoints.
+    static constexpr std::size_t kLongestQueue = 1000;
+
     explicit MailQueue(const Context& context) : _context(context) {}
 
     /// Empties the queue. The local messages belong to the inbox and stay.
     void reset() { _mailArray.clear(); }
     void serialize(Archive& archive);
 
-    /// Queues an action, once. `acceptFriend` stands for a refused application.
+    /// Queues an action, once, while there is room. `acceptFriend` stands for a refused application.
     void addMail(const std::string& userid, MessageType type);
     void deleteMail(const std::string& userid, MessageType type);
     /// What the friends service must send again. Unlock help is replayed only for loaded friends, whose unlock marks

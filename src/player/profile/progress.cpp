@@ -10,8 +10,10 @@ namespace player {
 
 namespace {
 
-/// No level, main or event, has a higher number. It bounds what a record can make the game allocate.
-constexpr int kHighestLevel = 9999;
+/// A game that has won every main level has the last one current, with the gate after it closed.
+constexpr Archive::Range kReachableLevels{1, board::kLastMainLevel};
+/// That gate leaves a locked record for the level after the last, and no game has a record past it.
+constexpr int kLastRecordedLevel = board::kLastMainLevel + 1;
 constexpr int kMaxStars = 3;
 
 core::Json savedRecord(const LevelRecord& record) {
@@ -33,7 +35,7 @@ void Progress::reset() {
 }
 
 void Progress::serialize(Archive& archive) {
-    archive.field("curLevel", _curLevel, {1, kHighestLevel});
+    archive.field("curLevel", _curLevel, kReachableLevels);
     archive.field("isLocked", _isLocked);
     archive.field(
         "levelInfo", [this](const auto& saved) { loadLevels(saved); }, [this] { return savedLevels(); });
@@ -52,7 +54,7 @@ void Progress::loadLevels(const core::JsonReader& saved) {
     if (saved["num"].integer() == 0 || records.empty()) return;
     _levelInfo.clear();
     for (const auto& [level, record] : records) {
-        if (level >= 1 && level <= kHighestLevel) _levelInfo[level] = loadedRecord(record);
+        if (level >= 1 && level <= kLastRecordedLevel) _levelInfo[level] = loadedRecord(record);
     }
 }
 
@@ -63,6 +65,10 @@ core::Json Progress::savedLevels() const {
         records.push(level <= _curLevel || _levelInfo.contains(level) ? savedRecord(levelInfo(level)) : core::Json());
     }
     return core::Json::object({{"num", 1}, {"data", records}});
+}
+
+std::optional<int> Progress::readCurLevel(const core::JsonReader& user) {
+    return readWithin(user["curLevel"], kReachableLevels);
 }
 
 void Progress::setCurLevel(int level) {

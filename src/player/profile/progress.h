@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "core/json.h"
 #include "player/context.h"
@@ -24,6 +25,9 @@ public:
 
     void reset();
     void serialize(Archive& archive);
+
+    /// The current level of a saved record, read as serialize() reads it: absent when it has none that a game writes.
+    static std::optional<int> readCurLevel(const core::JsonReader& user);
 
     /// The highest unlocked main level.
     int getCurLevel() const { return _curLevel; }

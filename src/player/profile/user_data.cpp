@@ -95,8 +95,8 @@ void UserData::initNewUserData() {
     forEachRecord([](std::string_view, auto& record, IfMissing) { record.initWithInfo({}); });
 }
 
-void UserData::loadData(const core::JsonReader& user) {
-    identity.load(user);
+void UserData::loadData(const core::JsonReader& user, RecordSource source) {
+    identity.load(user, source);
     Archive archive(user);
     forEachPart([&](auto& part) { part.serialize(archive); });
     forEachRecord([&](std::string_view key, auto& record, IfMissing ifMissing) {

@@ -67,7 +67,7 @@ public:
     /// Makes this the profile of a new guest.
     void initNewUserData();
     /// Lays a saved record over the profile, then announces the result to the server and to statistics.
-    void loadData(const core::JsonReader& user);
+    void loadData(const core::JsonReader& user, RecordSource source);
     core::Json getDataToSave();
     /// Posts the public card to the game server.
     void saveProfile();

@@ -12,12 +12,12 @@ void take(Field& field, std::optional<Value> value) {
     if (value) field = std::move(*value);
 }
 
+}  // namespace
+
 std::optional<int> readWithin(const core::JsonReader& saved, Archive::Range range) {
     const auto number = saved.integer();
     return number && *number >= range.low && *number <= range.high ? number : std::nullopt;
 }
-
-}  // namespace
 
 void Archive::field(std::string_view key, bool& value) {
     if (_source) return take(value, (*_source)[key].boolean());

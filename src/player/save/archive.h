@@ -55,6 +55,9 @@ private:
     core::Json _target = core::Json::object();
 };
 
+/// A whole number as a loading archive reads one: absent unless it lies in `range`.
+std::optional<int> readWithin(const core::JsonReader& saved, Archive::Range range);
+
 /// The entries of a map with whole numbers as keys, written as an object or as a list (from 1) with empty slots.
 std::vector<std::pair<int, core::JsonReader>> numberedEntries(const core::JsonReader& saved);
 

@@ -51,7 +51,7 @@ void DataManager::loadData() {
         core::log("FirstEnterGame,NoSavedData");
         createNewData();
     } else if (const auto record = core::JsonReader::parse(_envelope.decrypt(*text).value_or("")); record.exists()) {
-        if (record["user"].isObject()) loadProfile(record["user"]);
+        if (record["user"].isObject()) loadProfile(record["user"], RecordSource::saveFile);
         _dataVersion = readStamp(record["dataVersion"]).value_or(0) + 1;
         _hasDataLoaded = true;
     } else {
@@ -69,14 +69,18 @@ void DataManager::startAfterFailedLoad() {
 
 void DataManager::createNewData() {
     _userData.initNewUserData();
+    startNewData();
+}
+
+void DataManager::startNewData() {
     _userData.timeLineData.setIsNewBie(true);
     _userData.saveProfile();
     _isFirstLogin = _hasDataLoaded = true;
     saveData();
 }
 
-void DataManager::loadProfile(const core::JsonReader& user) {
-    _userData.loadData(user);
+void DataManager::loadProfile(const core::JsonReader& user, RecordSource source) {
+    _userData.loadData(user, source);
     if (std::exchange(_isFirstLogin, false)) {
         _userData.timeLineData.setIsNewBie(true);
         _userData.identity.markFirstLoginTime();
@@ -94,8 +98,12 @@ void DataManager::writePending() {
 }
 
 void DataManager::writeAtExit() {
-    if (_context.social.isFacebookLoginFinish) return writePending();
-    // What was earned while the login waited would otherwise be lost.
+    const SocialState& social = _context.social;
+    if (social.isFacebookLoginFinish) return writePending();
+    // What was earned while the login waited would otherwise be lost. The profile is still the one from before the
+    // login, and goes into the file with the account that it had then, so the next start's login merges as this one
+    // would have.
+    if (social.abandonLogin) social.abandonLogin();
     if (_hasDataLoaded && _context.save.isPending()) write();
 }
 
@@ -128,7 +136,10 @@ std::string DataManager::plainRecord() {
 
 CloudMerge DataManager::updateData(std::string_view text, FormerAccount former) {
     if (text.empty()) {
-        if (former == FormerAccount::other) createNewDataForAccount();
+        if (former == FormerAccount::other) {
+            renewForAccount();
+            startNewData();
+        }
         _userData.timeLineData.setIsNewBie(true);
         return CloudMerge::noCloudCopy;
     }
@@ -138,7 +149,9 @@ CloudMerge DataManager::updateData(std::string_view text, FormerAccount former) 
     _userData.timeLineData.setIsNewBie(false);
     saveData();
     if (takesCloudCopy(user, former)) {
-        loadProfile(user);
+        // What the copy lacks must not be left over from another account's profile.
+        if (former == FormerAccount::other) renewForAccount();
+        loadProfile(user, RecordSource::cloudCopy);
         return CloudMerge::replaced;
     }
     _userData.identity.adoptId(user);
@@ -147,18 +160,21 @@ CloudMerge DataManager::updateData(std::string_view text, FormerAccount former) 
 }
 
 bool DataManager::takesCloudCopy(const core::JsonReader& user, FormerAccount former) const {
-    const int cloudLevel = user["curLevel"].integerOr(0);
+    // As the profile would read it, not as it was sent.
+    const int cloudLevel = Progress::readCurLevel(user).value_or(0);
     const Progress& progress = _userData.progress;
     if (former == FormerAccount::other || cloudLevel > progress.getCurLevel()) return true;
-    // A new install that signs in would otherwise send its empty profile up in place of the account's.
-    const bool hasWon = progress.getCurLevel() > 1 || progress.getTotalStar() > 0;
-    return former == FormerAccount::none && !hasWon && cloudLevel >= progress.getCurLevel();
+    // A new install that signs in would otherwise send its empty profile up in place of the account's. One that has
+    // won a level or bought anything keeps its own.
+    const bool hasPlayed =
+        progress.getCurLevel() > 1 || progress.getTotalStar() > 0 || _userData.purchases.hasPurchased();
+    return former == FormerAccount::none && !hasPlayed && cloudLevel >= progress.getCurLevel();
 }
 
-void DataManager::createNewDataForAccount() {
+void DataManager::renewForAccount() {
     PlayerInfo& card = _userData.identity.getFacebookInfo();
     const PlayerInfo account = card;
-    createNewData();
+    _userData.initNewUserData();
     card.copyFbInfo(account);
     card.setFacebookPicUrl(account.getFacebookPicUrl());
 }

@@ -12,11 +12,13 @@
 #include "player/platform.h"
 #include "player/save/save_envelope.h"
 #include "player/save/save_file.h"
+#include "player/social_state.h"
 
 namespace player {
 
 class ClientManager;
 class UserData;
+enum class RecordSource;
 
 /// How the cloud copy was merged at a Facebook login.
 enum class CloudMerge {
@@ -24,13 +26,6 @@ enum class CloudMerge {
     noCloudCopy,  ///< The account has none yet: the first-login gift is due.
     replaced,
     keptLocal,  ///< Only the cloud copy's game id was taken.
-};
-
-/// Whose the profile was when a Facebook login began.
-enum class FormerAccount {
-    none,   ///< Nobody's: a guest's that no account has had.
-    same,   ///< The account that logs in.
-    other,  ///< Another account's: the profile gives way to the cloud copy, whichever has come further.
 };
 
 /// Keeps the profile in its file: loads it at start-up, writes it on the frame after a change, merges the cloud copy.
@@ -49,8 +44,9 @@ public:
     void didSaveData();
     /// Writes now if a write was asked for.
     void writePending();
-    /// The last write of a run, which a login under way does not hold back. Then only the file takes the profile: the
-    /// cloud copy is left for the next start's login to merge.
+    /// The last write of a run, which a login under way does not hold back. Such a login is abandoned first, and only
+    /// the file takes the profile, with the account that the own card held before the login: the cloud copy is left
+    /// for the next start's login to merge.
     void writeAtExit();
     /// Whether this run saves nothing, so as never to overwrite a save file that it could not read, nor to change a
     /// data folder that it keeps as it found it.
@@ -70,8 +66,11 @@ private:
     bool takesCloudCopy(const core::JsonReader& user, FormerAccount former) const;
     void startAfterFailedLoad();
     void createNewData();
-    void createNewDataForAccount();
-    void loadProfile(const core::JsonReader& user);
+    /// Announces a fresh profile, and has it written.
+    void startNewData();
+    /// Makes the profile a fresh one, on the own card of the account that is signed in to.
+    void renewForAccount();
+    void loadProfile(const core::JsonReader& user, RecordSource source);
 
     const Context& _context;
     frame::CrashHelper& _crashHelper;
