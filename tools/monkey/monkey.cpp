@@ -10,8 +10,10 @@
 #include "engine/scene/sprite.h"
 #include "frame/host.h"
 #include "monkey/health.h"
+#include "player/services.h"
 #include "playtest/sight.h"
 #include "playtest/standing.h"
+#include "res/social.h"
 
 namespace monkey {
 namespace {
@@ -28,6 +30,9 @@ constexpr std::array<core::Seconds, 7> kTimeSpans{
     1, 30, 10 * core::kMinute, core::kHour, 3 * core::kHour, core::kDay, 8 * core::kDay};
 constexpr std::array kWords{"welcome", "toolshed",   "haystack", "friend1", "Ann",
                             "さくら",  "%s{}&=\"\\", " ",        "0",       "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"};
+/// Mostly the same account, whose cloud copy then comes back at every sign-in.
+constexpr std::array kAccounts{"monkey", "monkey", "monkey", "gibbon"};
+constexpr int kLongestAccountName = 20;
 constexpr int kSecondFinger = 1;
 constexpr int kThirdFinger = 2;
 
@@ -41,7 +46,7 @@ Monkey::Monkey(Start& start, std::uint64_t seed, Journal journal)
     : _game(*start.game),
       _random(seed),
       _journal(std::move(journal)),
-      _weather(_game.http(), start.server, _random.next()) {}
+      _weather(_game, start.server, _random.next(), [this](std::string_view line) { note(line); }) {}
 
 void Monkey::run(std::int64_t ticks) {
     while (_ticks < ticks) {
@@ -55,6 +60,7 @@ void Monkey::run(std::int64_t ticks) {
         _player.playUntil([this, moves = _player.movesMade()] { return _player.movesMade() > moves; });
     }
     restart();
+    _weather.checkRefusals();
 }
 
 void Monkey::burst() {
@@ -64,6 +70,7 @@ void Monkey::burst() {
         if (_random.unit() < kDrawnShare) _game.director().draw();
         playtest::checkBalances(_game);
         checkBoard();
+        _weather.checkRefusals();
         if (_game.host().launch.quitRequested) restart();
     }
 }
@@ -73,7 +80,7 @@ void Monkey::act() {
         int weight;
         void (Monkey::*perform)();
     };
-    static constexpr std::array<Habit, 14> kHabits{{
+    static constexpr std::array<Habit, 15> kHabits{{
         {360, &Monkey::tap},
         {50, &Monkey::hammer},
         {50, &Monkey::drag},
@@ -88,6 +95,7 @@ void Monkey::act() {
         {4, &Monkey::jumpClock},
         {1, &Monkey::restart},
         {15, &Monkey::changeWeather},
+        {4, &Monkey::signIn},
     }};
     static constexpr int kTotal = [] {
         int total = 0;
@@ -239,6 +247,20 @@ void Monkey::jumpClock() {
 void Monkey::restart() {
     note("restart");
     playtest::checkSaveSurvives(_game, [this] { _game.restart(); });
+}
+
+/// As a player who presses one of the game's connect buttons and signs in at once.
+void Monkey::signIn() {
+    const char* account = _random.pick(kAccounts);
+    note(fmt::format("sign in as {}", account));
+    if (!_game.findText(res::text::standin_facebook_sign_in)) {
+        _game.game().player().facebookManager.facebookLogin();
+        _game.step(2);
+    }
+    if (!_game.findText(res::text::standin_facebook_sign_in)) return;  // There was no scene to ask on.
+    for (int key = 0; key < kLongestAccountName; ++key) _game.input().type({engine::Typing::Kind::backspace});
+    _game.type(account);
+    _game.tapText(res::text::standin_facebook_sign_in);
 }
 
 void Monkey::changeWeather() {
