@@ -10,10 +10,10 @@
 #include "engine/scene/sprite.h"
 #include "frame/host.h"
 #include "monkey/health.h"
-#include "player/services.h"
 #include "playtest/sight.h"
 #include "playtest/standing.h"
 #include "res/social.h"
+#include "ui/kit/text.h"
 
 namespace monkey {
 namespace {
@@ -30,8 +30,6 @@ constexpr std::array<core::Seconds, 7> kTimeSpans{
     1, 30, 10 * core::kMinute, core::kHour, 3 * core::kHour, core::kDay, 8 * core::kDay};
 constexpr std::array kWords{"welcome", "toolshed",   "haystack", "friend1", "Ann",
                             "さくら",  "%s{}&=\"\\", " ",        "0",       "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"};
-/// Mostly the same account, whose cloud copy then comes back at every sign-in.
-constexpr std::array kAccounts{"monkey", "monkey", "monkey", "gibbon"};
 constexpr int kLongestAccountName = 20;
 constexpr int kSecondFinger = 1;
 constexpr int kThirdFinger = 2;
@@ -95,7 +93,7 @@ void Monkey::act() {
         {4, &Monkey::jumpClock},
         {1, &Monkey::restart},
         {15, &Monkey::changeWeather},
-        {4, &Monkey::signIn},
+        {30, &Monkey::signIn},
     }};
     static constexpr int kTotal = [] {
         int total = 0;
@@ -249,17 +247,19 @@ void Monkey::restart() {
     playtest::checkSaveSurvives(_game, [this] { _game.restart(); });
 }
 
-/// As a player who presses one of the game's connect buttons and signs in at once.
+/// As a player who presses a connect button, where one is in view, and signs in at once.
 void Monkey::signIn() {
-    const char* account = _random.pick(kAccounts);
-    note(fmt::format("sign in as {}", account));
-    if (!_game.findText(res::text::standin_facebook_sign_in)) {
-        _game.game().player().facebookManager.facebookLogin();
-        _game.step(2);
-    }
-    if (!_game.findText(res::text::standin_facebook_sign_in)) return;  // There was no scene to ask on.
+    Node* popup = playtest::frontPopup(_game);
+    Node& within = popup ? *popup : _game.scene();
+    const engine::Label* button = harness::findLabel(within, ui::text(res::text::Connect));
+    if (!button) button = harness::findLabel(within, ui::text(res::text::leader_connect));
+    if (!button) return tap();
+    note("sign in");
+    _game.tap(*button);
+    _game.run(1);  // The box comes in.
+    if (!_game.findText(res::text::standin_facebook_sign_in)) return;
     for (int key = 0; key < kLongestAccountName; ++key) _game.input().type({engine::Typing::Kind::backspace});
-    _game.type(account);
+    _game.type(Start::kAccount);
     _game.tapText(res::text::standin_facebook_sign_in);
 }
 

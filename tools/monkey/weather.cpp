@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/json.h"
+#include "harness/saved_profile.h"
 #include "monkey/forgery.h"
 #include "platform/files/path.h"
 #include "player/services.h"
@@ -56,13 +57,14 @@ Weather::~Weather() {
 
 std::string_view Weather::change() {
     calm();
-    switch (_random.between(0, 8)) {
+    switch (_random.between(0, 9)) {
         case 0: _http.hold(kAll); return "slow";
         case 1: _http.fail(kAll); return "absent";
         case 2: _http.setNetworkAvailable(false); return "out of reach";
         case 3:
         case 4: _http.respond(kAll, [this](const auto& request) { return spoiledReply(request); }); return "rubbish";
         case 5:
+        case 6:
             _http.respond(kCloudCopy, [this](const auto& request) { return forgedCopy(request); });
             return "a forger of cloud copies";
         default: return "healthy";
@@ -114,11 +116,15 @@ HttpReply Weather::spoiledReply(const HttpRequest& request) {
     }
 }
 
-/// Based on the account's own copy, or on the last one that the server gave when the account has none.
+/// Based on the account's own copy or, when it has none, on the profile that the game has saved.
 HttpReply Weather::forgedCopy(const HttpRequest& request) {
     const HttpReply real = passOn(request);
-    if (const auto plain = JsonReader::parse(real.response)["userData"].text()) _lastCopy = *plain;
-    const auto forged = real.errorCode == 0 ? forge(_lastCopy, _random) : std::nullopt;
+    if (real.errorCode != 0) return real;
+    const auto own = JsonReader::parse(real.response)["userData"].text();
+    const auto saved = [this] {
+        return Json::object({{"dataVersion", 1}, {"user", harness::savedProfile(_game.host())}}).dump();
+    };
+    const auto forged = forge(own ? *own : saved(), _random);
     if (!forged) return real;
     _forgery = forged->what;
     _journal(fmt::format("the cloud copy is forged: {}", forged->what));

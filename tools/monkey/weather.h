@@ -43,8 +43,6 @@ private:
     std::unique_ptr<platform::HttpManager> _line;
     core::Random _random;
     Journal _journal;
-    /// The plain record of the last real cloud copy that the forger was given, of whichever account.
-    std::string _lastCopy;
     /// What was wrong with the last forged copy.
     std::optional<std::string> _forgery;
     std::optional<std::string> _refusal;
