@@ -12,6 +12,8 @@
 #include "monkey/health.h"
 #include "playtest/sight.h"
 #include "playtest/standing.h"
+#include "res/social.h"
+#include "ui/kit/text.h"
 
 namespace monkey {
 namespace {
@@ -28,6 +30,7 @@ constexpr std::array<core::Seconds, 7> kTimeSpans{
     1, 30, 10 * core::kMinute, core::kHour, 3 * core::kHour, core::kDay, 8 * core::kDay};
 constexpr std::array kWords{"welcome", "toolshed",   "haystack", "friend1", "Ann",
                             "さくら",  "%s{}&=\"\\", " ",        "0",       "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"};
+constexpr int kLongestAccountName = 20;
 constexpr int kSecondFinger = 1;
 constexpr int kThirdFinger = 2;
 
@@ -41,7 +44,7 @@ Monkey::Monkey(Start& start, std::uint64_t seed, Journal journal)
     : _game(*start.game),
       _random(seed),
       _journal(std::move(journal)),
-      _weather(_game.http(), start.server, _random.next()) {}
+      _weather(_game, start.server, _random.next(), [this](std::string_view line) { note(line); }) {}
 
 void Monkey::run(std::int64_t ticks) {
     while (_ticks < ticks) {
@@ -55,6 +58,7 @@ void Monkey::run(std::int64_t ticks) {
         _player.playUntil([this, moves = _player.movesMade()] { return _player.movesMade() > moves; });
     }
     restart();
+    _weather.checkRefusals();
 }
 
 void Monkey::burst() {
@@ -64,6 +68,7 @@ void Monkey::burst() {
         if (_random.unit() < kDrawnShare) _game.director().draw();
         playtest::checkBalances(_game);
         checkBoard();
+        _weather.checkRefusals();
         if (_game.host().launch.quitRequested) restart();
     }
 }
@@ -73,7 +78,7 @@ void Monkey::act() {
         int weight;
         void (Monkey::*perform)();
     };
-    static constexpr std::array<Habit, 14> kHabits{{
+    static constexpr std::array<Habit, 15> kHabits{{
         {360, &Monkey::tap},
         {50, &Monkey::hammer},
         {50, &Monkey::drag},
@@ -88,6 +93,7 @@ void Monkey::act() {
         {4, &Monkey::jumpClock},
         {1, &Monkey::restart},
         {15, &Monkey::changeWeather},
+        {30, &Monkey::signIn},
     }};
     static constexpr int kTotal = [] {
         int total = 0;
@@ -239,6 +245,22 @@ void Monkey::jumpClock() {
 void Monkey::restart() {
     note("restart");
     playtest::checkSaveSurvives(_game, [this] { _game.restart(); });
+}
+
+/// As a player who presses a connect button, where one is in view, and signs in at once.
+void Monkey::signIn() {
+    Node* popup = playtest::frontPopup(_game);
+    Node& within = popup ? *popup : _game.scene();
+    const engine::Label* button = harness::findLabel(within, ui::text(res::text::Connect));
+    if (!button) button = harness::findLabel(within, ui::text(res::text::leader_connect));
+    if (!button) return tap();
+    note("sign in");
+    _game.tap(*button);
+    _game.run(1);  // The box comes in.
+    if (!_game.findText(res::text::standin_facebook_sign_in)) return;
+    for (int key = 0; key < kLongestAccountName; ++key) _game.input().type({engine::Typing::Kind::backspace});
+    _game.type(Start::kAccount);
+    _game.tapText(res::text::standin_facebook_sign_in);
 }
 
 void Monkey::changeWeather() {

@@ -50,6 +50,7 @@ private:
     void leaveAndReturn();
     void jumpClock();
     void restart();
+    void signIn();
     void changeWeather();
 
     harness::Harness& _game;

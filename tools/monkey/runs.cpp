@@ -31,7 +31,7 @@ bool play(const Plan& plan, std::uint64_t seed, const std::string& journalPath) 
     std::optional<Start> start;
     try {
         start.emplace(seed, !plan.pictureFolder.empty());
-        note(fmt::format("profile: {}", start->profileName));
+        note(fmt::format("profile: {}{}", start->profileName, start->isSignedIn ? ", signed in" : ""));
         Monkey(*start, seed, note).run(plan.ticks);
         return true;
     } catch (const std::exception& failure) {

@@ -9,6 +9,7 @@
 #include "harness/map_play.h"
 #include "player/meta/bag.h"
 #include "player/services.h"
+#include "res/social.h"
 
 namespace monkey {
 namespace {
@@ -75,6 +76,16 @@ void liveUpTo(const Profile& profile, Start& start, core::Random& random) {
     game.restart();
 }
 
+/// On the cover, as a player who has come back to sign in.
+void signIn(harness::Harness& game) {
+    harness::waitForCover(game);
+    game.tapText(res::text::Connect);
+    game.run(1);
+    game.type(Start::kAccount);
+    game.tapText(res::text::standin_facebook_sign_in);
+    game.run(1);
+}
+
 }  // namespace
 
 Start::Start(std::uint64_t seed, bool render) {
@@ -91,6 +102,8 @@ Start::Start(std::uint64_t seed, bool render) {
         .sharedServer = &server,
     });
     if (profile.highestLevel > 1) liveUpTo(profile, *this, random);
+    isSignedIn = random.between(0, 1) == 1;
+    if (isSignedIn) signIn(*game);
 }
 
 }  // namespace monkey

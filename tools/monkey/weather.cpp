@@ -1,8 +1,14 @@
 #include "monkey/weather.h"
 
+#include <fmt/core.h>
+
 #include <array>
 
 #include "core/json.h"
+#include "harness/saved_profile.h"
+#include "monkey/forgery.h"
+#include "platform/files/path.h"
+#include "player/services.h"
 
 namespace monkey {
 namespace {
@@ -10,13 +16,18 @@ namespace {
 using core::Json;
 using core::JsonReader;
 using platform::HttpReply;
+using platform::HttpRequest;
 
 constexpr std::string_view kAll = platform::ScriptedHttp::kAnyEndpoint;
+constexpr std::string_view kCloudCopy = "loaddata.php";
 constexpr std::array kOddValues{"null", "true",     "{}",     "[]",         "[[]]",        "[{}]",
                                 "\"\"", "\"%s{}\"", "0",      "-1",         "0.5",         "9",
                                 "511",  "1e300",    "100000", "2147483647", "-2147483648", "9007199254740991"};
 constexpr std::array kOddBodies{"<html><body>502 Bad Gateway</body></html>", "", "OK", "\xff\xfe"};
 constexpr double kOddValueShare = 0.15;
+/// The server answers a request that it refuses with the HTTP status of a fault on the caller's side.
+constexpr int kFirstRefusal = 400;
+constexpr int kLastRefusal = 499;
 
 /// The same document with some of its values, at any depth, replaced.
 Json spoil(const JsonReader& value, core::Random& random) {
@@ -28,23 +39,34 @@ Json spoil(const JsonReader& value, core::Random& random) {
     return object;
 }
 
+bool isRefusal(const HttpRequest& request, const HttpReply& reply) {
+    return request.method == HttpRequest::Method::post && reply.errorCode >= kFirstRefusal &&
+           reply.errorCode <= kLastRefusal;
+}
+
 }  // namespace
 
-Weather::Weather(platform::ScriptedHttp& http, harness::SharedServer& server, std::uint64_t seed)
-    : _http(http), _line(server.connect()), _random(seed) {}
+Weather::Weather(harness::Harness& game, harness::SharedServer& server, std::uint64_t seed, Journal journal)
+    : _game(game), _http(game.http()), _line(server.connect()), _random(seed), _journal(std::move(journal)) {
+    calm();
+}
 
 Weather::~Weather() {
-    calm();
+    clear();
 }
 
 std::string_view Weather::change() {
     calm();
-    switch (_random.between(0, 7)) {
+    switch (_random.between(0, 9)) {
         case 0: _http.hold(kAll); return "slow";
         case 1: _http.fail(kAll); return "absent";
         case 2: _http.setNetworkAvailable(false); return "out of reach";
         case 3:
         case 4: _http.respond(kAll, [this](const auto& request) { return spoiledReply(request); }); return "rubbish";
+        case 5:
+        case 6:
+            _http.respond(kCloudCopy, [this](const auto& request) { return forgedCopy(request); });
+            return "a forger of cloud copies";
         default: return "healthy";
     }
 }
@@ -53,21 +75,61 @@ void Weather::endDelay() {
     _http.release(kAll);
 }
 
-void Weather::calm() {
+void Weather::checkRefusals() const {
+    if (_refusal) throw harness::Failure(*_refusal);
+}
+
+void Weather::clear() {
     endDelay();
     _http.forget(kAll);
+    _http.forget(kCloudCopy);
     _http.setNetworkAvailable(true);
 }
 
-HttpReply Weather::spoiledReply(const platform::HttpRequest& request) {
-    std::string body;
-    _line->send(request, [&body](const HttpReply& reply) { body = reply.response; });
+void Weather::calm() {
+    clear();
+    _http.respond(kAll, [this](const auto& request) { return passOn(request); });
+}
+
+HttpReply Weather::ask(const HttpRequest& request) {
+    HttpReply answer;
+    _line->send(request, [&answer](const HttpReply& reply) { answer = reply; });
     _line->pump();
+    return answer;
+}
+
+HttpReply Weather::passOn(const HttpRequest& request) {
+    HttpReply reply = ask(request);
+    if (_forgery && !_refusal && isRefusal(request, reply)) {
+        _refusal = fmt::format("the server refused {}: {} (after a cloud copy with {})",
+                               platform::getFileNameFromPath(request.url), reply.errorMessage, *_forgery);
+    }
+    return reply;
+}
+
+HttpReply Weather::spoiledReply(const HttpRequest& request) {
+    const std::string body = ask(request).response;
     switch (_random.between(0, 7)) {
         case 0: return HttpReply::success(_random.pick(kOddBodies));
         case 1: return HttpReply::success(body.substr(0, _random.index(body.size() + 1)));
         default: return HttpReply::success(spoil(JsonReader::parse(body), _random).dump());
     }
+}
+
+/// Based on the account's own copy or, when it has none, on the profile that the game has saved.
+HttpReply Weather::forgedCopy(const HttpRequest& request) {
+    const HttpReply real = passOn(request);
+    if (real.errorCode != 0) return real;
+    const auto own = JsonReader::parse(real.response)["userData"].text();
+    const auto saved = [this] {
+        return Json::object({{"dataVersion", 1}, {"user", harness::savedProfile(_game.host())}}).dump();
+    };
+    const auto forged = forge(own ? *own : saved(), _random);
+    if (!forged) return real;
+    _forgery = forged->what;
+    _journal(fmt::format("the cloud copy is forged: {}", forged->what));
+    const std::string digest = _game.game().player().gameServer.cloudDigest(forged->plainRecord);
+    return HttpReply::success(Json::object({{"userData", forged->plainRecord}, {"md5Digest", digest}}).dump());
 }
 
 }  // namespace monkey

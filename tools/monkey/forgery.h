@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/random.h"
+
+namespace monkey {
+
+/// A save record that no game has written.
+struct ForgedRecord {
+    std::string plainRecord;
+    /// What is wrong with it, for the journal.
+    std::string what;
+};
+
+/// The plain save record with one or two of the faults that a stranger's server can put into a cloud copy, and one
+/// level further on, so that a game at the same level takes it over its own profile. None unless the record is one.
+std::optional<ForgedRecord> forge(std::string_view plainRecord, core::Random& random);
+
+}  // namespace monkey
