@@ -31,5 +31,14 @@ TEST_F(EventParts, TheFishAndCopyRankingCountdownsHaveTheirOwnForms) {
     }
 }
 
+TEST(CopyRankingCountdown, ReadsInJapaneseAsTheOtherEventScreensDo) {
+    using namespace core;
+    const harness::Harness game({.language = platform::Language::japanese});
+    for (const Seconds remaining : {2 * kDay + 5 * kHour + 61, kDay + 5 * kHour + 61}) {
+        EXPECT_EQ(copyRankTimeText(remaining), " " + eventTimeText(remaining) + " ");
+    }
+    EXPECT_EQ(copyRankTimeText(2 * kDay + 5 * kHour + 61), " のこり 2日 05:01:01 ");
+}
+
 }  // namespace
 }  // namespace screens

@@ -203,6 +203,41 @@ TEST_F(SocialScreens, TheMailboxPaysEachLifeOnceAndClosesAfterTheLast) {
     EXPECT_FALSE(hub().getLayerGray());
 }
 
+TEST(MailboxRows, KeepTheCountOfLivesClearOfItsPictureItsWordsAndTheAnswerButton) {
+    for (const platform::Language language : {platform::Language::english, platform::Language::japanese}) {
+        SCOPED_TRACE(fmt::format("in language {}", core::toInt(language)));
+        harness::Harness game({.language = language});
+        game.director().replaceScene();
+        game.step();
+        game.http().reply("loadfriend2.php", R"([{"userid": "p1", "name": "p1", "sendlife": 1, "asklife": 1}])");
+        ui::services().player.randomFriendsManager.loadFriends();
+        game.step(3);
+        ui::services().customManager.addLayerMail();
+        game.run(1.2);
+
+        const auto counts =
+            game.findAll<engine::Label>([](const engine::Label& label) { return label.text() == "x1"; });
+        ASSERT_EQ(counts.size(), 2U);
+        for (const engine::Label* count : counts) {
+            engine::Node& row = *count->parent();
+            const auto isWords = [](const engine::Label& label) {
+                return label.text() == ui::text(res::text::mail_tip2) || label.text() == ui::text(res::text::mail_tip3);
+            };
+            // The count, its picture, its words and the answer button.
+            const engine::Node* parts[] = {count, harness::findPicture(row, res::ENERGY1),
+                                           harness::find<engine::Label>(row, isWords),
+                                           harness::find<ui::NodeButton>(row)};
+            for (std::size_t one = 0; one < std::size(parts); ++one) {
+                ASSERT_TRUE(parts[one]);
+                for (std::size_t other = 0; other < one; ++other) {
+                    EXPECT_FALSE(parts[one]->worldBox().intersects(parts[other]->worldBox()))
+                        << "parts " << other << " and " << one << " of the row";
+                }
+            }
+        }
+    }
+}
+
 TEST_F(SocialScreens, ABlankNameIsNeverKeptAndAnyOtherIsKeptAsTyped) {
     player::Identity& me = player().userData.identity;
     const std::string guest = me.getName();

@@ -30,12 +30,13 @@ std::string copyRankTimeText(core::Seconds remaining) {
     using namespace core;
     if (remaining <= 0) return text(res::text::event_expire);
     const Seconds days = remaining / kDay;
-    const Seconds minutes = remaining % kHour / kMinute;
-    const Seconds seconds = remaining % kMinute;
-    if (days > 1) {
-        return fmt::format(" Ends in {} days {:02}:{:02}:{:02} ", days, remaining % kDay / kHour, minutes, seconds);
-    }
-    return fmt::format(" Ends in {:02}:{:02}:{:02} ", remaining / kHour, minutes, seconds);
+    const auto twoDigits = [](Seconds count) { return fmt::format("{:02}", count); };
+    const std::string minutes = twoDigits(remaining % kHour / kMinute);
+    const std::string seconds = twoDigits(remaining % kMinute);
+    const std::string time =
+        days > 1 ? text(res::text::copy_rank_days, days, twoDigits(remaining % kDay / kHour), minutes, seconds)
+                 : fmt::format("{}:{}:{}", twoDigits(remaining / kHour), minutes, seconds);
+    return " " + text(res::text::ends_in, time) + " ";
 }
 
 LayerCopyRank::LayerCopyRank() {

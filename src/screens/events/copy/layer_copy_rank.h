@@ -11,8 +11,8 @@ namespace screens {
 
 class RankingList;
 
-/// " Ends in 2 days 05:00:00 " from two whole days on, " Ends in 29:00:00 " under them, and from 0 on the word that
-/// the event is over.
+/// " Ends in 2 days 05:00:00 " from two whole days on, " Ends in 29:00:00 " under them, in the player's language, and
+/// from 0 on the word that the event is over.
 std::string copyRankTimeText(core::Seconds remaining);
 
 /// The running ranking of the copy challenge, with the player's own row under it. It asks the server once.

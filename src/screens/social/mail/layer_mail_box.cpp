@@ -18,6 +18,10 @@ using player::MessageType;
 
 constexpr engine::Size kAnswerSize{120, 50};
 constexpr float kAnswerX = 172;
+constexpr float kPictureSide = 50;
+constexpr engine::Vec2 kPictureAt{58, -12};
+/// The count of lives ends a little short of the answer button, with its picture just before it.
+constexpr float kCountRight = kAnswerX - kAnswerSize.width / 2 - 8;
 
 struct MailLook {
     MessageType type;
@@ -40,8 +44,13 @@ void describe(engine::Node& row, const FriendRequest& request) {
     const auto look = std::ranges::find(kLooks, request.type, &MailLook::type);
     if (look == std::end(kLooks)) return;
     addText(row, {-142, -16}, text(look->words), kBody.sized(19).colored(ink::kTeal).within({168, 52}).left());
-    addPicture(row, {58, -12}, look->picture, 50);
-    if (look->isCounted) addText(row, {84, -12}, "x" + std::to_string(request.number), kOutlined.sized(22).left());
+    engine::Vec2 pictureAt = kPictureAt;
+    if (look->isCounted) {
+        const MyLabel& count = addText(row, {kCountRight, kPictureAt.y}, "x" + std::to_string(request.number),
+                                       kOutlined.sized(22).right());
+        pictureAt.x = std::min(pictureAt.x, kCountRight - count.width() - kPictureSide / 2);
+    }
+    addPicture(row, pictureAt, look->picture, kPictureSide);
 }
 
 player::Mailbox& mailbox() {
