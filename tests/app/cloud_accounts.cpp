@@ -8,12 +8,7 @@
 namespace app {
 
 void Phone::signIn(std::string_view account) {
-    harness::waitForCover(game);
-    game.tapText(res::text::Connect);
-    game.run(1);
-    game.type(account);
-    game.tapText(res::text::standin_facebook_sign_in);
-    game.run(1);
+    harness::signInFromCover(game, account);
 }
 
 void Phone::signOut() {

@@ -42,7 +42,9 @@ public:
     int lives() const { return profile().energyBags.getEnergyBagNum(core::ToolType::energy1); }
     int mails() const { return player().requestManager.getRequestCount(); }
 
-    void settle() { game.run(1.5); }
+    static constexpr double kSettle = 1.5;
+
+    void settle() { game.run(kSettle); }
     void tapText(std::string_view key) {
         game.tapText(key);
         settle();
@@ -79,12 +81,7 @@ public:
         tapPicture(res::ENERGY1);
         tapText(res::text::send_request);
     }
-    void logInFromCover(std::string_view account) {
-        harness::waitForCover(game);
-        tapText(res::text::Connect);
-        game.type(account);
-        tapText(res::text::standin_facebook_sign_in);
-    }
+    void logInFromCover(std::string_view account) { harness::signInFromCover(game, account, kSettle); }
 
     /// Leaves the result popup open, and gives the score as the strip writes it.
     std::string winFirstLevel() {

@@ -4,6 +4,7 @@
 #include "board/level/level_manager.h"
 #include "player/events/vs_info.h"
 #include "player/services.h"
+#include "res/social.h"
 #include "res/ui.h"
 #include "ui/hub/screen_makers.h"
 #include "ui/services.h"
@@ -22,6 +23,15 @@ void waitForCover(Harness& game) {
         throw Failure("the cover never offered Play");
     }
     game.run(1.5);
+}
+
+void signInFromCover(Harness& game, std::string_view account, double settle) {
+    waitForCover(game);
+    game.tapText(res::text::Connect);
+    game.run(settle);
+    game.type(account);
+    game.tapText(res::text::standin_facebook_sign_in);
+    game.run(settle);
 }
 
 void reachGate(Harness& game, int page, int stars) {

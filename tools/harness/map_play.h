@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/clock.h"
 #include "harness/harness.h"
@@ -22,6 +23,9 @@ void announceEverything(Harness& game, core::Seconds duration);
 
 /// Runs until the cover offers Play, and then until its buttons have come in; throws if it never does.
 void waitForCover(Harness& game);
+/// Waits for the cover, then signs in to the stand-in's account of that name through its box, running `settle` seconds
+/// after asking for the box and again after signing in.
+void signInFromCover(Harness& game, std::string_view account, double settle = 1);
 /// From now on the hub opens only the map's own screens, so that no promotion gets in the way.
 void keepMapScreensOnly(Harness& game);
 /// Shows the map at the current level at once, as on the way back from it.

@@ -58,7 +58,7 @@ void Monkey::run(std::int64_t ticks) {
         _player.playUntil([this, moves = _player.movesMade()] { return _player.movesMade() > moves; });
     }
     restart();
-    _weather.checkRefusals();
+    _weather.checkAfterForgeries();
 }
 
 void Monkey::burst() {
@@ -68,7 +68,7 @@ void Monkey::burst() {
         if (_random.unit() < kDrawnShare) _game.director().draw();
         playtest::checkBalances(_game);
         checkBoard();
-        _weather.checkRefusals();
+        _weather.checkAfterForgeries();
         if (_game.host().launch.quitRequested) restart();
     }
 }

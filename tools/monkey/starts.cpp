@@ -9,7 +9,6 @@
 #include "harness/map_play.h"
 #include "player/meta/bag.h"
 #include "player/services.h"
-#include "res/social.h"
 
 namespace monkey {
 namespace {
@@ -76,16 +75,6 @@ void liveUpTo(const Profile& profile, Start& start, core::Random& random) {
     game.restart();
 }
 
-/// On the cover, as a player who has come back to sign in.
-void signIn(harness::Harness& game) {
-    harness::waitForCover(game);
-    game.tapText(res::text::Connect);
-    game.run(1);
-    game.type(Start::kAccount);
-    game.tapText(res::text::standin_facebook_sign_in);
-    game.run(1);
-}
-
 }  // namespace
 
 Start::Start(std::uint64_t seed, bool render) {
@@ -103,7 +92,8 @@ Start::Start(std::uint64_t seed, bool render) {
     });
     if (profile.highestLevel > 1) liveUpTo(profile, *this, random);
     isSignedIn = random.between(0, 1) == 1;
-    if (isSignedIn) signIn(*game);
+    // As a player who has come back to sign in.
+    if (isSignedIn) harness::signInFromCover(*game, kAccount);
 }
 
 }  // namespace monkey

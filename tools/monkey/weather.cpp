@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 
 #include "core/json.h"
@@ -20,6 +21,9 @@ using platform::HttpRequest;
 
 constexpr std::string_view kAll = platform::ScriptedHttp::kAnyEndpoint;
 constexpr std::string_view kCloudCopy = "loaddata.php";
+/// The posts that go into the slot of the account that they name.
+constexpr std::array<std::string_view, 2> kAccountPosts{"savedata.php", "bindfacebook.php"};
+constexpr std::string_view kAccountField = "facebookid";
 constexpr std::array kOddValues{"null", "true",     "{}",     "[]",         "[[]]",        "[{}]",
                                 "\"\"", "\"%s{}\"", "0",      "-1",         "0.5",         "9",
                                 "511",  "1e300",    "100000", "2147483647", "-2147483648", "9007199254740991"};
@@ -75,8 +79,8 @@ void Weather::endDelay() {
     _http.release(kAll);
 }
 
-void Weather::checkRefusals() const {
-    if (_refusal) throw harness::Failure(*_refusal);
+void Weather::checkAfterForgeries() const {
+    if (_failure) throw harness::Failure(*_failure);
 }
 
 void Weather::clear() {
@@ -92,16 +96,29 @@ void Weather::calm() {
 }
 
 HttpReply Weather::ask(const HttpRequest& request) {
+    checkAccount(request);
     HttpReply answer;
     _line->send(request, [&answer](const HttpReply& reply) { answer = reply; });
     _line->pump();
     return answer;
 }
 
+/// Sees every request that reaches the server, whatever the weather, so that it knows the account after each sign-in.
+void Weather::checkAccount(const HttpRequest& request) {
+    const std::string_view endpoint = platform::getFileNameFromPath(request.url);
+    const std::optional<std::string> account = platform::formField(request, kAccountField);
+    if (endpoint == kCloudCopy) _account = account;
+    if (!_forgery || _failure || std::ranges::find(kAccountPosts, endpoint) == kAccountPosts.end()) return;
+    if (account != _account) {
+        _failure = fmt::format("the game posted {} for the account {} instead of {} (after a cloud copy with {})",
+                               endpoint, account.value_or("(none)"), _account.value_or("(none)"), *_forgery);
+    }
+}
+
 HttpReply Weather::passOn(const HttpRequest& request) {
     HttpReply reply = ask(request);
-    if (_forgery && !_refusal && isRefusal(request, reply)) {
-        _refusal = fmt::format("the server refused {}: {} (after a cloud copy with {})",
+    if (_forgery && !_failure && isRefusal(request, reply)) {
+        _failure = fmt::format("the server refused {}: {} (after a cloud copy with {})",
                                platform::getFileNameFromPath(request.url), reply.errorMessage, *_forgery);
     }
     return reply;

@@ -26,14 +26,17 @@ public:
     std::string_view change();
     /// Lets the requests through that a slow server has kept waiting.
     void endDelay();
-    /// Throws once the real server, its answers passed on unchanged, has refused a request that the game sent after it
-    /// was given a forged cloud copy: whatever the game takes in must pass the server's checks when it is sent back.
-    void checkRefusals() const;
+    /// Throws once the game, after it was given a forged cloud copy, has sent a request that the real server refuses
+    /// (its answers passed on unchanged), or has posted a cloud copy or a binding for an account other than the one
+    /// that it signed in to: whatever the game takes in must pass the server's checks when it is sent back, and the
+    /// server takes an upload into any account's slot.
+    void checkAfterForgeries() const;
 
 private:
     void clear();
     void calm();
     platform::HttpReply ask(const platform::HttpRequest& request);
+    void checkAccount(const platform::HttpRequest& request);
     platform::HttpReply passOn(const platform::HttpRequest& request);
     platform::HttpReply spoiledReply(const platform::HttpRequest& request);
     platform::HttpReply forgedCopy(const platform::HttpRequest& request);
@@ -45,7 +48,10 @@ private:
     Journal _journal;
     /// What was wrong with the last forged copy.
     std::optional<std::string> _forgery;
-    std::optional<std::string> _refusal;
+    /// The `facebookid` of the last cloud copy that the game asked for, which is that of the account it signed in to.
+    std::optional<std::string> _account;
+    /// The first thing that the game did wrong after a forged copy.
+    std::optional<std::string> _failure;
 };
 
 }  // namespace monkey
