@@ -103,7 +103,9 @@ void Player::playBoard() {
 void Player::answer(Node& popup) {
     if (const auto* closing = dynamic_cast<ui::PopLayer*>(&popup); closing && !closing->isCloseEnable()) return;
     notice(popup);
-    if (is<LayerStart>(popup)) {
+    if (const auto* levelStart = dynamic_cast<const LayerStart*>(&popup)) {
+        // A login may have put the level out of reach while its popup was open, and then Start does nothing.
+        if (levelStart->getLevel() > profile().progress.getCurLevel()) return dismiss(popup);
         const player::Energy& energy = profile().energy;
         const bool isShort = energy.getHeart() < player::Energy::kLevelCost && !energy.isUnlimit();
         const engine::Handle<Node> start = popup;

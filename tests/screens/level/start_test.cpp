@@ -3,6 +3,7 @@
 #include "board/level/level_manager.h"
 #include "frame/ui/base_layer.h"
 #include "player/events/adventure_info.h"
+#include "playtest/player.h"
 #include "screens/level/guide/demo_board.h"
 #include "screens/level/guide/layer_guide.h"
 #include "screens/level/level_fixture.h"
@@ -99,6 +100,14 @@ TEST_F(Starting, ALevelThatIsNotReachedOnlyGivesTheBoostersBack) {
     EXPECT_EQ(spent(), 0);
     EXPECT_EQ(profile().energy.getHeart(), kFullEnergy);
     EXPECT_TRUE(game.waitFor<LayerStart>().isCloseEnable());
+}
+
+TEST_F(Starting, ThePlayerWhoTapsClosesALevelThatALoginPutOutOfReach) {
+    open(20);
+    profile().progress.setCurLevel(19);
+    playtest::Player player(game);
+    player.playUntil([this] { return !game.find<LayerStart>(); });
+    EXPECT_EQ(profile().energy.getHeart(), kFullEnergy);
 }
 
 TEST_F(Starting, EnergyNeverGoesWithoutALevel) {
