@@ -26,7 +26,7 @@ public:
     /// The face of that file, or else the first fallback that opens; null when there is none.
     FontFace* face(std::string_view file);
     /// `preferred` if it has the character, or else a fallback that does. Null, and reported if asked, when none has.
-    FontFace* faceFor(char32_t character, FontFace& preferred, bool reportMissing = true);
+    FontFace* faceFor(char32_t character, FontFace& preferred, bool reportMissing);
 
     GlyphAtlas& atlas() const { return *_atlas; }
 

@@ -26,7 +26,7 @@ struct TextLine {
 };
 
 /// Finds each character a face. One that no font has becomes a question mark, reported unless the text `isOutside`.
-std::vector<Letter> shapeText(Fonts& fonts, std::string_view font, std::string_view text, bool isOutside = false);
+std::vector<Letter> shapeText(Fonts& fonts, std::string_view font, std::string_view text, bool isOutside);
 
 /// Breaks at "\n", and wherever a line would be longer than `maxWidth`. Gives at least one line.
 std::vector<TextLine> breakLines(std::span<const Letter> letters, float maxWidth);

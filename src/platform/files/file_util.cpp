@@ -222,10 +222,11 @@ core::Result<> FileUtil::copyDirectory(const std::string& from, const std::strin
 
 core::Result<> FileUtil::removeDirectory(const std::string& path) {
     const std::string name = entryName(path);
-    if (liesBehindLink(name) || isMissing(name)) return {};
-    if (auto allowed = refuseWhileKept("remove", name); !allowed) return allowed;
+    if (liesBehindLink(name)) return {};
     std::error_code ignored;
     const fs::file_status status = fs::symlink_status(name, ignored);
+    if (status.type() == fs::file_type::not_found) return {};
+    if (auto allowed = refuseWhileKept("remove", name); !allowed) return allowed;
     if (fs::is_directory(status)) {
         const auto entries = list(name);
         if (!entries) return entries.error();

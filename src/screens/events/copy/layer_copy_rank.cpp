@@ -29,13 +29,13 @@ RankingRow rowOf(const player::PlayerInfo& card) {
 std::string copyRankTimeText(core::Seconds remaining) {
     using namespace core;
     if (remaining <= 0) return text(res::text::event_expire);
-    const Seconds days = remaining / kDay;
+    constexpr Seconds kDaysFrom = 2 * kDay;
     const auto twoDigits = [](Seconds count) { return fmt::format("{:02}", count); };
-    const std::string minutes = twoDigits(remaining % kHour / kMinute);
-    const std::string seconds = twoDigits(remaining % kMinute);
+    // Under two days the clock is every event's; from then on the ranking names its days in words.
     const std::string time =
-        days > 1 ? text(res::text::copy_rank_days, days, twoDigits(remaining % kDay / kHour), minutes, seconds)
-                 : fmt::format("{}:{}:{}", twoDigits(remaining / kHour), minutes, seconds);
+        remaining < kDaysFrom ? countdownText(remaining, kDaysFrom)
+                              : text(res::text::copy_rank_days, remaining / kDay, twoDigits(remaining % kDay / kHour),
+                                     twoDigits(remaining % kHour / kMinute), twoDigits(remaining % kMinute));
     return " " + text(res::text::ends_in, time) + " ";
 }
 
