@@ -6,6 +6,7 @@
 #include "engine/text/utf8.h"
 #include "player/amounts.h"
 #include "player/live/server_clock.h"
+#include "player/save/archive.h"
 #include "player/save/save_request.h"
 
 namespace player {
@@ -14,12 +15,6 @@ namespace {
 
 /// An old profile's avatar may be the path of a picture, which is never longer.
 constexpr std::size_t kLongestIcon = 255;
-
-/// An id that the server takes, or nothing.
-std::optional<std::string> readId(const core::JsonReader& saved) {
-    auto id = saved.text();
-    return id && core::isSendableId(*id) ? id : std::nullopt;
-}
 
 std::string guestName(core::Random& random) {
     constexpr int kDigits = 8;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/text.h"
 #include "player/amounts.h"
 #include "player/profile/player_info.h"
 #include "player/save/archive.h"
@@ -31,9 +30,9 @@ core::Json savedRequest(const LocalRequest& request) {
 
 std::optional<Mail> loadedMail(const core::JsonReader& saved) {
     const auto type = readType(saved);
-    const auto userid = saved["userid"].text();
     // The id goes back to the server, which would refuse the whole list for it.
-    if (!type || !userid || !core::isSendableId(*userid)) return std::nullopt;
+    const auto userid = readId(saved["userid"]);
+    if (!type || !userid) return std::nullopt;
     return Mail{*userid, *type};
 }
 

@@ -19,6 +19,11 @@ std::optional<int> readWithin(const core::JsonReader& saved, Archive::Range rang
     return number && *number >= range.low && *number <= range.high ? number : std::nullopt;
 }
 
+std::optional<std::string> readId(const core::JsonReader& saved) {
+    auto id = saved.text();
+    return id && core::isSendableId(*id) ? id : std::nullopt;
+}
+
 void Archive::field(std::string_view key, bool& value) {
     if (_source) return take(value, (*_source)[key].boolean());
     _target.add(key, value);

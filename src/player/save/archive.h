@@ -57,6 +57,8 @@ private:
 
 /// A whole number as a loading archive reads one: absent unless it lies in `range`.
 std::optional<int> readWithin(const core::JsonReader& saved, Archive::Range range);
+/// An id that the game server takes, or nothing: what the game keeps it sends back.
+std::optional<std::string> readId(const core::JsonReader& saved);
 
 /// The entries of a map with whole numbers as keys, written as an object or as a list (from 1) with empty slots.
 std::vector<std::pair<int, core::JsonReader>> numberedEntries(const core::JsonReader& saved);
