@@ -37,9 +37,7 @@ protected:
 private:
     /// The real server's answer, with its time replaced while the clock is ahead.
     platform::HttpReply timeReply(const platform::HttpRequest& request) {
-        std::string body;
-        _line->send(request, [&body](const platform::HttpReply& reply) { body = reply.response; });
-        _line->pump();
+        const std::string body = server.answer(request).response;
         if (!isFarAhead) return platform::HttpReply::success(body);
         auto reply = core::Json::object({{"currenttime", kYear3270}});
         for (const auto& [key, value] : core::JsonReader::parse(body).members()) {
@@ -47,8 +45,6 @@ private:
         }
         return platform::HttpReply::success(std::move(reply).dump());
     }
-
-    std::unique_ptr<platform::HttpManager> _line = server.connect();
 };
 
 TEST_F(ClockAhead, ADailyBonusClaimedInTheYear3270IsOfferedAgainADayAfterTheClockHasComeBack) {

@@ -61,11 +61,11 @@ public:
 
     /// A game's line to this server.
     std::unique_ptr<platform::HttpManager> connect();
+    /// The answer to a game's request at once, as a stand-in in front of the server hears it.
+    platform::HttpReply answer(const platform::HttpRequest& request);
 
 private:
     class Line;
-
-    platform::HttpReply answer(const platform::HttpRequest& request);
 
     platform::TemporaryFolder _folder;
     core::ManualClock _clock;

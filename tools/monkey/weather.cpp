@@ -51,7 +51,7 @@ bool isRefusal(const HttpRequest& request, const HttpReply& reply) {
 }  // namespace
 
 Weather::Weather(harness::Harness& game, harness::SharedServer& server, std::uint64_t seed, Journal journal)
-    : _game(game), _http(game.http()), _line(server.connect()), _random(seed), _journal(std::move(journal)) {
+    : _game(game), _http(game.http()), _server(server), _random(seed), _journal(std::move(journal)) {
     calm();
 }
 
@@ -97,10 +97,7 @@ void Weather::calm() {
 
 HttpReply Weather::ask(const HttpRequest& request) {
     checkAccount(request);
-    HttpReply answer;
-    _line->send(request, [&answer](const HttpReply& reply) { answer = reply; });
-    _line->pump();
-    return answer;
+    return _server.answer(request);
 }
 
 /// Sees every request that reaches the server, whatever the weather, so that it knows the account after each sign-in.

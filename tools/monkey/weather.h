@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,7 +42,7 @@ private:
 
     harness::Harness& _game;
     platform::ScriptedHttp& _http;
-    std::unique_ptr<platform::HttpManager> _line;
+    harness::SharedServer& _server;
     core::Random _random;
     Journal _journal;
     /// What was wrong with the last forged copy.
