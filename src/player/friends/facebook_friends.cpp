@@ -53,8 +53,8 @@ void FacebookFriends::importFacebookFriend() {
     const Form form{{"userid", _identity.getId()}, {"facebookids", idListText(facebookIds)}};
     _context.server.ask("importfriendfb.php", form, [this](const core::JsonReader& gameIds) {
         for (const Card& card : _friendDatas) {
-            const auto gameId = gameIds[card->getFacebookId()].text();
-            if (gameId && core::isSendableId(*gameId)) card->setGameId(*gameId);
+            const std::string gameId = gameIds[card->getFacebookId()].textOr();
+            if (core::isSendableId(gameId)) card->setGameId(gameId);
         }
     });
 }

@@ -132,8 +132,8 @@ void RandomFriendsManager::takeAgreed(const Cards& applicants, const core::JsonR
     for (const Card& card : applicants) {
         const std::string& id = card->getGameId();
         if (std::ranges::count(agreed, id) > 0 && !findCard(_friends, id)) _friends.push_back(card);
-        _with.inbox.deleteRequest(id, MessageType::acceptFriend);
     }
+    _with.inbox.deleteRequests(gameIdsOf(applicants), MessageType::acceptFriend);
     _with.scores.loadFriendsInfo(agreed);
 }
 

@@ -17,13 +17,6 @@ void RequestManager::ignoreRequest(const std::string& gameId, MessageType type) 
     if (const auto entry = find(gameId, type); entry != _totalRequest.end()) entry->ignore = true;
 }
 
-void RequestManager::deleteRequest(const std::string& gameId, MessageType type) {
-    const auto entry = find(gameId, type);
-    if (entry == _totalRequest.end()) return;
-    _totalRequest.erase(entry);
-    _keys.erase({gameId, type});
-}
-
 void RequestManager::deleteRequests(const std::vector<std::string>& gameIds, MessageType type) {
     const std::set<std::string_view> ids(gameIds.begin(), gameIds.end());
     std::erase_if(_totalRequest, [&ids, type](const FriendRequest& entry) {

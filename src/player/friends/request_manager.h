@@ -35,9 +35,9 @@ public:
     /// Does nothing while the inbox holds an entry of that player and type, even a hidden one.
     void addRequest(const Card& card, MessageType type);
     void ignoreRequest(const std::string& gameId, MessageType type);
-    void deleteRequest(const std::string& gameId, MessageType type);
-    /// As deleteRequest for each id, in one pass over the inbox.
+    /// Removes the entries of that type of these players, in one pass over the inbox.
     void deleteRequests(const std::vector<std::string>& gameIds, MessageType type);
+    void deleteRequest(const std::string& gameId, MessageType type) { deleteRequests({gameId}, type); }
     void clearTotalRequest();
 
     /// The entries that wait for an answer, oldest first.
