@@ -127,11 +127,15 @@ void RandomFriendsManager::takeAgreed(const Cards& applicants, const core::JsonR
         core::log("agreefriend3.php: left out {} of {} ids", succeeded.size() - applicants.size(), succeeded.size());
         succeeded.resize(applicants.size());
     }
+    GameIds named;
+    for (const auto& id : succeeded) named.push_back(id.textOr());
+    // Only the applicants that it names are agreed: any other id would be sent on with the scores, unchecked.
     GameIds agreed;
-    for (const auto& id : succeeded) agreed.push_back(id.textOr());
     for (const Card& card : applicants) {
         const std::string& id = card->getGameId();
-        if (std::ranges::count(agreed, id) > 0 && !findCard(_friends, id)) _friends.push_back(card);
+        if (std::ranges::count(named, id) == 0) continue;
+        agreed.push_back(id);
+        if (!findCard(_friends, id)) _friends.push_back(card);
     }
     _with.inbox.deleteRequests(gameIdsOf(applicants), MessageType::acceptFriend);
     _with.scores.loadFriendsInfo(agreed);

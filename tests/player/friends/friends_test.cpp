@@ -187,6 +187,15 @@ TEST_F(FriendsTest, AnAgreedFriendJoinsOnceHoweverTheAnswersCross) {
     EXPECT_THAT(gameIdsOf(friends().getFriendDatas()), ElementsAre("ann", "bob"));
 }
 
+TEST_F(FriendsTest, AnAgreementNamesOnlyTheApplicantsThatWereAnswered) {
+    loadApplications(R"([{"userid": "ann"}, {"userid": "bob"}])");
+    http.reply("agreefriend3.php", R"({"success": ["bob", "a#b", "zed"], "fail": ["ann"]})");
+    services().mailbox.acceptAll(inbox());
+    settle();
+    EXPECT_THAT(gameIdsOf(friends().getFriendDatas()), ElementsAre("bob"));
+    EXPECT_EQ(sent("loadscore.php", "facebookids"), convertCommonStringToUrlString(R"(["bob"])"));
+}
+
 TEST_F(FriendsTest, AnApplicationComesBackAfterAnAnswerThatMadeNoSense) {
     http.reply("agreefriend3.php", "Fatal error");
     for (int round = 0; round < 2; ++round) {
