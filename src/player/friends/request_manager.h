@@ -57,7 +57,8 @@ private:
     const UserData& _userData;
     FriendRequests _totalRequest;
     /// The game id and type of each entry, so that a load of many friends need not search the inbox for every flag.
-    /// Only a login gives a card another game id, and it empties the inbox first.
+    /// A login empties the inbox before it gives cards other game ids. The Facebook friends' import, which answers
+    /// after that, could still give a card in the inbox another id; its key would then stand until the next login.
     std::set<Key> _keys;
 };
 
