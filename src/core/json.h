@@ -34,8 +34,14 @@ public:
     JsonReader at(std::size_t index) const;
     /// The items of a list; none for anything else.
     std::vector<JsonReader> items() const;
+    /// The first `most` items of a list; none for anything else. What comes from a file or a server is read so.
+    std::vector<JsonReader> items(std::size_t most) const;
     /// The members of an object, ordered by key; none for anything else.
     std::vector<std::pair<std::string, JsonReader>> members() const;
+    /// The first `most` members of an object, ordered by key; none for anything else.
+    std::vector<std::pair<std::string, JsonReader>> members(std::size_t most) const;
+    /// How many items a list or members an object holds; 0 for anything else.
+    std::size_t size() const;
 
     /// A number, or a text that spells one.
     std::optional<double> number() const;

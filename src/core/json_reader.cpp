@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <utility>
@@ -65,6 +66,31 @@ std::vector<JsonReader> JsonReader::items() const {
     if (!isList()) return found;
     for (const auto& item : *_value) found.push_back(child(item));
     return found;
+}
+
+std::vector<JsonReader> JsonReader::items(std::size_t most) const {
+    std::vector<JsonReader> found;
+    if (!isList()) return found;
+    found.reserve(std::min(most, _value->size()));
+    for (const auto& item : *_value) {
+        if (found.size() == most) break;
+        found.push_back(child(item));
+    }
+    return found;
+}
+
+std::vector<std::pair<std::string, JsonReader>> JsonReader::members(std::size_t most) const {
+    std::vector<std::pair<std::string, JsonReader>> found;
+    if (!isObject()) return found;
+    for (const auto& [key, value] : _value->items()) {
+        if (found.size() == most) break;
+        found.emplace_back(key, child(value));
+    }
+    return found;
+}
+
+std::size_t JsonReader::size() const {
+    return isList() || isObject() ? _value->size() : 0;
 }
 
 std::vector<std::pair<std::string, JsonReader>> JsonReader::members() const {

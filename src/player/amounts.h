@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -41,6 +42,18 @@ inline std::optional<int> readCount(const core::JsonReader& value, int most) {
     const auto number = value.number();
     if (!number) return std::nullopt;
     return static_cast<int>(std::clamp(std::floor(*number), 0.0, static_cast<double>(most)));
+}
+
+/// The first `most` items of a list that `read` accepts: entries that it refuses do not use up the bound.
+template <class Item>
+std::vector<Item> readList(const core::JsonReader& list, std::optional<Item> (*read)(const core::JsonReader&),
+                           std::size_t most) {
+    std::vector<Item> items;
+    if (!list.isList()) return items;
+    for (std::size_t index = 0; index < list.size() && items.size() < most; ++index) {
+        if (auto item = read(list.at(index))) items.push_back(std::move(*item));
+    }
+    return items;
 }
 
 /// The items of a list that `read` accepts.
