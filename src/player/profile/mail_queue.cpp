@@ -1,6 +1,7 @@
 #include "player/profile/mail_queue.h"
 
 #include <algorithm>
+#include <set>
 
 #include "player/amounts.h"
 #include "player/profile/player_info.h"
@@ -36,10 +37,15 @@ std::optional<Mail> loadedMail(const core::JsonReader& saved) {
     return Mail{*userid, *type};
 }
 
-/// No more actions than a game can owe.
+/// No more actions than a game can owe, each once, as addMail queues them.
 std::vector<Mail> loadedMails(const core::JsonReader& saved) {
-    std::vector<Mail> mails = readList(saved, loadedMail);
-    mails.resize(std::min(mails.size(), MailQueue::kLongestQueue));
+    std::vector<Mail> mails;
+    if (!saved.isList()) return mails;
+    std::set<std::pair<std::string, MessageType>> queued;
+    for (std::size_t index = 0; index < saved.size() && mails.size() < MailQueue::kLongestQueue; ++index) {
+        auto mail = loadedMail(saved.at(index));
+        if (mail && queued.emplace(mail->userid, mail->type).second) mails.push_back(std::move(*mail));
+    }
     return mails;
 }
 
@@ -66,11 +72,13 @@ void MailQueue::serialize(Archive& archive) {
         [this] { return core::Json::listOf(_localRequests, savedRequest); });
 }
 
-void MailQueue::addMail(const std::string& userid, MessageType type) {
+MailQueue::Added MailQueue::addMail(const std::string& userid, MessageType type) {
     Mail mail{userid, type};
-    if (_mailArray.size() == kLongestQueue || std::ranges::find(_mailArray, mail) != _mailArray.end()) return;
+    if (std::ranges::find(_mailArray, mail) != _mailArray.end()) return Added::alreadyQueued;
+    if (_mailArray.size() >= kLongestQueue) return Added::noRoom;
     _mailArray.push_back(std::move(mail));
     _context.save.saveData();
+    return Added::added;
 }
 
 void MailQueue::deleteMail(const std::string& userid, MessageType type) {

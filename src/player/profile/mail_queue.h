@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/clock.h"
+#include "core/server_limits.h"
 #include "frame/constants/constants.h"
 #include "player/context.h"
 
@@ -39,9 +40,11 @@ struct MailReplay {
 /// The saved side of the inbox: actions taken on this device that the server has not confirmed, and local messages.
 class MailQueue {
 public:
-    /// A game owes answers only to its friends and to the applications that it was shown, far fewer than this. So many
-    /// ids of one kind also fit in one request to the friends' endpoints.
-    static constexpr std::size_t kLongestQueue = 1000;
+    /// A game owes answers only to its friends and to the applications that it was shown. So many ids also fit in one
+    /// request to the friends' endpoints.
+    static constexpr std::size_t kLongestQueue = core::kMostOwedAnswers;
+
+    enum class Added { added, alreadyQueued, noRoom };
 
     explicit MailQueue(const Context& context) : _context(context) {}
 
@@ -49,8 +52,9 @@ public:
     void reset() { _mailArray.clear(); }
     void serialize(Archive& archive);
 
-    /// Queues an action, once, while there is room. `acceptFriend` stands for a refused application.
-    void addMail(const std::string& userid, MessageType type);
+    /// Queues an action, once, while there is room. `acceptFriend` stands for a refused application. An action that
+    /// finds no room must not be taken, since the server would never hear of it.
+    Added addMail(const std::string& userid, MessageType type);
     void deleteMail(const std::string& userid, MessageType type);
     /// What the friends service must send again. Unlock help is replayed only for loaded friends, whose unlock marks
     /// are cleared here. Everything stays queued until deleteMail.

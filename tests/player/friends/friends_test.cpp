@@ -196,6 +196,37 @@ TEST_F(FriendsTest, AnAgreementNamesOnlyTheApplicantsThatWereAnswered) {
     EXPECT_EQ(sent("loadscore.php", "facebookids"), convertCommonStringToUrlString(R"(["bob"])"));
 }
 
+TEST_F(FriendsTest, AnAnswerThatTheFullQueueCannotTakeIsNotGivenAndWaitsInTheInbox) {
+    auto queued = core::Json::list();
+    for (const std::string_view id : {"a#b", "", "kept0"})
+        queued.push(core::Json::object({{"userid", id}, {"type", 2}}));
+    queued.push(core::Json::object({{"userid", "kept0"}, {"type", 2}}));
+    for (std::size_t row = 1; row <= MailQueue::kLongestQueue; ++row) {
+        queued.push(core::Json::object({{"userid", fmt::format("kept{}", row)}, {"type", 2}}));
+    }
+    load(fmt::format(R"({{"mailArray": {}}})", queued.dump()));
+    const auto keptInTheSave = [this] {
+        GameIds ids;
+        for (const auto& mail : saved()["mailArray"].items()) ids.push_back(mail["userid"].textOr());
+        return ids;
+    };
+    step();
+    const GameIds kept = keptInTheSave();
+    ASSERT_EQ(kept.size(), MailQueue::kLongestQueue);
+    EXPECT_EQ(kept.front(), "kept0");
+    EXPECT_EQ(kept.back(), fmt::format("kept{}", MailQueue::kLongestQueue - 1));
+
+    loadFriends(R"([{"userid": "ann", "sendlife": 1, "asklife": 1}])");
+    services().mailbox.acceptAll(inbox());
+    services().mailbox.accept(inbox().front());
+    settle();
+    EXPECT_EQ(me().energyBags.getEnergyBagNum(ToolType::energy1), 0);
+    EXPECT_EQ(inbox().size(), 2U);
+    for (const std::string_view endpoint : {"receivelife.php", "sendlife.php"}) {
+        for (const std::string& ids : idsSent(endpoint)) EXPECT_THAT(ids, Not(HasSubstr("ann"))) << endpoint;
+    }
+}
+
 TEST_F(FriendsTest, AnApplicationComesBackAfterAnAnswerThatMadeNoSense) {
     http.reply("agreefriend3.php", "Fatal error");
     for (int round = 0; round < 2; ++round) {
