@@ -189,11 +189,29 @@ TEST_F(FriendsTest, AnAgreedFriendJoinsOnceHoweverTheAnswersCross) {
 
 TEST_F(FriendsTest, AnAgreementNamesOnlyTheApplicantsThatWereAnswered) {
     loadApplications(R"([{"userid": "ann"}, {"userid": "bob"}])");
-    http.reply("agreefriend3.php", R"({"success": ["bob", "a#b", "zed"], "fail": ["ann"]})");
+    http.reply("agreefriend3.php", R"({"success": ["zed", "a#b", "bob"], "fail": ["ann"]})");
     services().mailbox.acceptAll(inbox());
     settle();
     EXPECT_THAT(gameIdsOf(friends().getFriendDatas()), ElementsAre("bob"));
     EXPECT_EQ(sent("loadscore.php", "facebookids"), convertCommonStringToUrlString(R"(["bob"])"));
+}
+
+TEST_F(FriendsTest, AnEntryGoesByTheGameIdThatItsCardHasNow) {
+    FacebookFriends& facebook = services().facebookFriends;
+    facebook.setFriendDatas(core::JsonReader::parse(R"([{"friendId": "fb1", "friendName": "Ann"}])"));
+    const auto importAs = [&](std::string_view gameId) {
+        http.reply("importfriendfb.php", fmt::format(R"({{"fb1": "{}"}})", gameId));
+        facebook.importFacebookFriend();
+        settle();
+    };
+    importAs("old");
+    loadFriends(R"([{"userid": "old", "sendlife": 1}])");
+    // The import answers again after a change of account on the server, and the inbox's card takes the new id.
+    importAs("new");
+    loadFriends(R"([{"userid": "new", "sendlife": 1}])");
+    loadFriends(R"([{"userid": "old", "sendlife": 1}])");
+
+    EXPECT_THAT(inboxKeys(), ElementsAre(Pair("new", MessageType::giveLife), Pair("old", MessageType::giveLife)));
 }
 
 TEST_F(FriendsTest, AnAnswerThatTheFullQueueCannotTakeIsNotGivenAndWaitsInTheInbox) {
