@@ -79,7 +79,7 @@ TEST_F(FriendsTest, AFlagThatComesAgainAfterItsEntryLeftIsInTheInboxAgain) {
     }
 }
 
-TEST_F(FriendsTest, AListKeepsNoMoreRowsThanTheServerSendsAndNoIdThatItRefuses) {
+TEST_F(FriendsTest, AListKeepsTheFirstRowOfEachIdThatTheServerTakesAndNoMoreRowsThanItSends) {
     me().progress.setCurLevel(40);
     announceActivities(
         record(fmt::format(R"("level": 20{}00001, "openLevel": [1])", core::toInt(ActivityType::levelcopy))));
@@ -111,25 +111,41 @@ TEST_F(FriendsTest, AListKeepsNoMoreRowsThanTheServerSendsAndNoIdThatItRefuses) 
         settle();
         return ids;
     };
-    const std::pair<int, std::function<GameIds(const std::string&)>> lists[] = {
-        {core::kMostFriends, friendsOf},
-        {core::kMostApplicants, applicantsOf},
-        {core::kMostStrangers, strangersOf},
-        {core::kMostLeaders, leadersOf},
+    // A ranking lists the player too.
+    const std::tuple<int, std::function<GameIds(const std::string&)>, bool> lists[] = {
+        {core::kMostFriends, friendsOf, true},
+        {core::kMostApplicants, applicantsOf, true},
+        {core::kMostStrangers, strangersOf, true},
+        {core::kMostLeaders, leadersOf, false},
     };
-    const std::string refused = fmt::format(R"([{{"userid": "a#b"}}, {{"userid": ""}}, {{"userid": "{}"}},
-        {{"userid": "ann"}}, {{"userid": "tab\tid"}}, {{"userid": "caf\u00e9"}}, {{"userid": 7}}])",
-                                            std::string(core::kLongestId + 1, 'x'));
-    for (const auto& [most, read] : lists) {
-        SCOPED_TRACE(most);
-        GameIds sent;
-        for (int row = 0; row < 3 * most; ++row) sent.push_back(fmt::format("p{}", row));
-        const std::string flood = core::Json::listOf(sent, [](const auto& id) {
+    const auto rowsOf = [](const std::vector<core::Json>& userids) {
+        return core::Json::listOf(userids,
+                                  [](const core::Json& id) {
                                       return core::Json::object({{"userid", id}});
-                                  }).dump();
+                                  })
+            .dump();
+    };
+    // Refused everywhere, and taking up none of a list's rows.
+    const std::vector<core::Json> refused = {"a#b", "", std::string(core::kLongestId + 1, 'x'), "tab\tid", "caf\u00e9"};
+    const std::string ownId = me().identity.getId();
+    for (const auto& [most, read, isOfOthers] : lists) {
+        SCOPED_TRACE(most);
+        std::vector<core::Json> crowded = refused;
+        GameIds sent;
+        for (int row = 0; row < 3 * most; ++row) {
+            sent.push_back(fmt::format("p{}", row));
+            crowded.emplace_back(sent.back());
+        }
         sent.resize(most);
-        EXPECT_EQ(read(flood), sent);
-        EXPECT_THAT(read(refused), ElementsAre("ann", "7"));
+        EXPECT_EQ(read(rowsOf(crowded)), sent);
+
+        std::vector<core::Json> repeated = refused;
+        for (const core::Json& id : {core::Json("ann"), core::Json(ownId), core::Json(7), core::Json("ann"),
+                                     core::Json("7"), core::Json(ownId)}) {
+            repeated.push_back(id);
+        }
+        const GameIds firsts = isOfOthers ? GameIds{"ann", "7"} : GameIds{"ann", ownId, "7"};
+        EXPECT_EQ(read(rowsOf(repeated)), firsts);
     }
 }
 
