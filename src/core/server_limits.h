@@ -15,4 +15,8 @@ inline constexpr int kMostStrangers = 8;
 /// The best players of a copy challenge.
 inline constexpr int kMostLeaders = 50;
 
+/// The answers that a game can owe the server at once: a life taken, a life given and help with a gate for each friend,
+/// and a refusal for each application.
+inline constexpr int kMostOwedAnswers = 3 * kMostFriends + kMostApplicants;
+
 }  // namespace core

@@ -1,6 +1,7 @@
 #include "player/friends/card.h"
 
 #include <algorithm>
+#include <set>
 
 #include "board/level/level_manager.h"
 #include "core/log.h"
@@ -36,16 +37,21 @@ void readPlayer(const core::JsonReader& record, PlayerInfo& card) {
     card.setGameStar(record["star"].integerOr(PlayerInfo::kUncounted));
 }
 
-std::vector<core::JsonReader> readPlayerRows(const core::JsonReader& list, int most, std::string_view source) {
-    std::vector<core::JsonReader> rows = list.items();
-    const std::size_t sent = rows.size();
-    if (std::ssize(rows) > most) rows.resize(most);
-    const std::size_t beyond = sent - rows.size();
-    const std::size_t refused =
-        std::erase_if(rows, [](const core::JsonReader& row) { return !core::isSendableId(row["userid"].textOr()); });
-    if (beyond + refused > 0) {
-        core::log("{}: left out {} of {} players, {} past the first {} and {} with ids that the server refuses", source,
-                  beyond + refused, sent, beyond, most, refused);
+std::vector<core::JsonReader> readPlayerRows(const core::JsonReader& list, int most, std::string_view source,
+                                             std::string_view without) {
+    std::vector<core::JsonReader> rows;
+    std::set<std::string, std::less<>> ids;
+    const std::size_t sent = list.isList() ? list.size() : 0;
+    for (std::size_t index = 0; index < sent && std::ssize(rows) < most; ++index) {
+        const core::JsonReader row = list.at(index);
+        std::string id = row["userid"].textOr();
+        if (core::isSendableId(id) && id != without && ids.insert(std::move(id)).second) rows.push_back(row);
+    }
+    if (rows.size() < sent) {
+        core::log(
+            "{}: left out {} of {} players, past the first {} or with ids that are refused, repeated or the "
+            "player's own",
+            source, sent - rows.size(), sent, most);
     }
     return rows;
 }

@@ -26,10 +26,12 @@ GameIds gameIdsOf(const Cards& cards);
 int readLevel(const core::JsonReader& level);
 /// Fills in what the game server tells of a player: game id, name, avatar, level and stars.
 void readPlayer(const core::JsonReader& record, PlayerInfo& card);
-/// The records of players in a list that `source` answered: no more than the `most` that the server sends, and none
-/// with a game id that the server would refuse, since the game sends back the ids that it keeps. Logs once what it
-/// leaves out.
-std::vector<core::JsonReader> readPlayerRows(const core::JsonReader& list, int most, std::string_view source);
+/// The records of players in a list that `source` answered, as a server could send them: one for each game id, the
+/// first, none for the id `without` (the player's own, where the list is of others) and none with a game id that the
+/// server would refuse, since the game sends back the ids that it keeps. Of those, no more than the `most` that the
+/// server sends. Logs once what it leaves out.
+std::vector<core::JsonReader> readPlayerRows(const core::JsonReader& list, int most, std::string_view source,
+                                             std::string_view without = {});
 /// A list of ids as requests carry it: a JSON array, or "{}" when it is empty.
 std::string idListText(const std::vector<std::string>& ids);
 

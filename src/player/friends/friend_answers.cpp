@@ -37,9 +37,7 @@ void FriendAnswers::redomail() {
 void FriendAnswers::answer(std::string_view endpoint, MessageType type, const GameIds& ids) {
     if (ids.empty()) return;
     _inbox.deleteRequests(ids, type);
-    _server.tell(endpoint, ids, [this, type, ids] {
-        for (const auto& id : ids) _queue.deleteMail(id, type);
-    });
+    _server.tell(endpoint, ids, [this, type, ids] { _queue.deleteMails(ids, type); });
 }
 
 }  // namespace player

@@ -6,9 +6,11 @@ namespace player {
 
 void FriendsServer::loadPlayers(std::string_view endpoint, int most, const OnRecords& onRecords,
                                 const Outcome& onFail) {
-    const auto onReply = [endpoint = std::string(endpoint), most, onRecords, onFail](const core::JsonReader& reply) {
+    const auto onReply = [this, endpoint = std::string(endpoint), most, onRecords,
+                          onFail](const core::JsonReader& reply) {
         if (!isListReply(reply)) return onFail ? onFail() : void();
-        onRecords(readPlayerRows(reply, most, endpoint));
+        // None of these lists can hold the player.
+        onRecords(readPlayerRows(reply, most, endpoint, _identity.getId()));
     };
     _server.ask(endpoint, {{"userid", _identity.getId()}}, onReply);
 }

@@ -18,8 +18,8 @@ public:
 
     FriendsServer(GameServer& server, const Identity& identity) : _server(server), _identity(identity) {}
 
-    /// Asks for a list of players, of whom the server sends no more than `most`. An answer that is no list is a
-    /// failure; the records are those that readPlayerRows keeps.
+    /// Asks for a list of other players, of whom the server sends no more than `most`. An answer that is no list is a
+    /// failure; the records are those that readPlayerRows keeps, without the player's own.
     void loadPlayers(std::string_view endpoint, int most, const OnRecords& onRecords, const Outcome& onFail = {});
     /// Does something to these players. `onOk` runs on the answer "OK"; any other answer is heard by nobody.
     void tell(std::string_view endpoint, const GameIds& ids, const Outcome& onOk = {}, const Outcome& onFail = {});

@@ -1,5 +1,6 @@
 #include "player/friends/mailbox.h"
 
+#include "core/log.h"
 #include "core/numbers.h"
 #include "player/friends/friend_answers.h"
 #include "player/friends/random_friends_manager.h"
@@ -21,7 +22,7 @@ bool Mailbox::canAccept(const FriendRequest& request) const {
 
 void Mailbox::accept(const FriendRequest& request) {
     if (request.type == MessageType::acceptFriend) return _friends.acceptFriend3({request.info});
-    queueAnswer(request);
+    if (!queueAnswer(request)) return;
     const std::string& id = request.info->getGameId();
     if (request.type == MessageType::sendLife) _answers.dealSendLife({id});
     if (request.type == MessageType::sendUnlock) _answers.acceptUnlock(id);
@@ -32,30 +33,34 @@ void Mailbox::accept(const FriendRequest& request) {
 }
 
 void Mailbox::ignore(const FriendRequest& application) {
-    queueAnswer(application);
-    _answers.refuseFriend({application.info->getGameId()});
+    if (queueAnswer(application)) _answers.refuseFriend({application.info->getGameId()});
 }
 
 void Mailbox::acceptAll(const FriendRequests& requests) {
     Cards applicants;
+    std::size_t unqueued = 0;
     for (const FriendRequest& request : requests) {
         if (request.type == MessageType::acceptFriend) {
             applicants.push_back(request.info);
-        } else {
-            queueAnswer(request);
+        } else if (!queueAnswer(request)) {
+            ++unqueued;
         }
     }
+    if (unqueued > 0) core::log("no room to queue {} answers, which wait in the inbox", unqueued);
     _friends.acceptFriend3(applicants);
     _answers.redomail();
 }
 
-void Mailbox::queueAnswer(const FriendRequest& request) {
-    if (request.type == MessageType::giveLife) {
+bool Mailbox::queueAnswer(const FriendRequest& request) {
+    const MailQueue::Added added = _userData.mail.addMail(request.info->getGameId(), request.type);
+    if (added == MailQueue::Added::noRoom) return false;
+    // A life whose taking is queued already has been granted, and the server still owes the word that it was taken.
+    if (request.type == MessageType::giveLife && added == MailQueue::Added::added) {
         _userData.energyBags.addEnergyBag(kLife, 1);
         _context.tracker.logReceiveLife();
     }
     if (request.type == MessageType::sendUnlock) request.info->setEnableUnlock(false);
-    _userData.mail.addMail(request.info->getGameId(), request.type);
+    return true;
 }
 
 }  // namespace player

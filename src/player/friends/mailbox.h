@@ -20,12 +20,14 @@ public:
     void accept(const FriendRequest& request);
     /// Refuses an application.
     void ignore(const FriendRequest& application);
-    /// With one request for each kind of entry, and without regard to the daily limit.
+    /// With one request for each kind of entry, and without regard to the daily limit. What the queue has no room for
+    /// stays in the inbox.
     void acceptAll(const FriendRequests& requests);
 
 private:
-    /// Does this device's share of an answer, and queues the server's.
-    void queueAnswer(const FriendRequest& request);
+    /// Queues the server's share of an answer, and does this device's once it is queued. False when the queue has no
+    /// room: then nothing is done, and the entry waits in the inbox.
+    bool queueAnswer(const FriendRequest& request);
 
     const Context& _context;
     UserData& _userData;

@@ -1,6 +1,7 @@
 #include "player/friends/random_friends_manager.h"
 
 #include <algorithm>
+#include <set>
 
 #include "core/log.h"
 #include "core/server_limits.h"
@@ -45,7 +46,9 @@ void RandomFriendsManager::initData() {
 
 void RandomFriendsManager::loadFriendApply() {
     _with.server.loadPlayers("loadapply.php", core::kMostApplicants, _session.guard([this](const Records& records) {
-        for (const auto& record : records) _with.inbox.addRequest(newCard(record), MessageType::acceptFriend);
+        std::vector<std::pair<Card, MessageType>> applications;
+        for (const auto& record : records) applications.emplace_back(newCard(record), MessageType::acceptFriend);
+        _with.inbox.addRequests(applications);
         recheckFriendsInfo();
         _context.presenter.updateMainFrameIcon();
     }));
@@ -55,7 +58,9 @@ void RandomFriendsManager::loadFriends() {
     core::log("#+++++++++++++++++");
     const auto takeFriends = [this](const Records& records) {
         _friends.clear();
-        for (const auto& record : records) takeFriend(record);
+        std::vector<std::pair<Card, MessageType>> entries;
+        for (const auto& record : records) takeFriend(record, entries);
+        _with.inbox.addRequests(entries);
         _with.answers.redomail();
         _with.scores.loadFriendsInfo(gameIdsOf(_friends));
         _with.scores.loadScores();
@@ -66,13 +71,14 @@ void RandomFriendsManager::loadFriends() {
                              [] { core::log("load fail"); });
 }
 
-void RandomFriendsManager::takeFriend(const core::JsonReader& record) {
+void RandomFriendsManager::takeFriend(const core::JsonReader& record,
+                                      std::vector<std::pair<Card, MessageType>>& entries) {
     const Card card = _with.facebookFriends.getPlayerInfoByUserId(record["userid"].textOr());
     readPlayer(record, *card);
     card->setEnableUnlock(isSet(record["sendunlock"]));
     _friends.push_back(card);
     for (const auto& [flag, type] : kInboxFlags) {
-        if (isSet(record[flag])) _with.inbox.addRequest(card, type);
+        if (isSet(record[flag])) entries.emplace_back(card, type);
     }
 }
 
@@ -121,19 +127,20 @@ void RandomFriendsManager::acceptFriend3(const Cards& applicants) {
 }
 
 void RandomFriendsManager::takeAgreed(const Cards& applicants, const core::JsonReader& reply) {
-    // The server answers for the ids that it was sent, and for no others.
-    auto succeeded = reply["success"].items();
-    if (succeeded.size() > applicants.size()) {
-        core::log("agreefriend3.php: left out {} of {} ids", succeeded.size() - applicants.size(), succeeded.size());
-        succeeded.resize(applicants.size());
+    // Only the applicants that the answer names are agreed: any other id would be sent on with the scores, unchecked.
+    // The server answers for the ids that it was sent, so the answer is read no further than to the last of them.
+    const core::JsonReader succeeded = reply["success"];
+    const std::size_t named = succeeded.isList() ? succeeded.size() : 0;
+    std::set<std::string> unnamed;
+    for (const Card& card : applicants) unnamed.insert(card->getGameId());
+    std::set<std::string> agreedIds;
+    for (std::size_t index = 0; index < named && !unnamed.empty(); ++index) {
+        if (auto id = unnamed.extract(succeeded.at(index).textOr())) agreedIds.insert(std::move(id));
     }
-    GameIds named;
-    for (const auto& id : succeeded) named.push_back(id.textOr());
-    // Only the applicants that it names are agreed: any other id would be sent on with the scores, unchecked.
     GameIds agreed;
     for (const Card& card : applicants) {
         const std::string& id = card->getGameId();
-        if (std::ranges::count(named, id) == 0) continue;
+        if (agreedIds.erase(id) == 0) continue;
         agreed.push_back(id);
         if (!findCard(_friends, id)) _friends.push_back(card);
     }

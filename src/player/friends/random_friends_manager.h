@@ -62,7 +62,8 @@ public:
 
 private:
     void loadFriendApply();
-    void takeFriend(const core::JsonReader& record);
+    /// Adds the friend to the list, and what the friend has done to `entries`, for the inbox.
+    void takeFriend(const core::JsonReader& record, std::vector<std::pair<Card, MessageType>>& entries);
     void takeAgreed(const Cards& applicants, const core::JsonReader& reply);
     Card newCard(const core::JsonReader& record) const;
 

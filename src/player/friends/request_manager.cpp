@@ -1,6 +1,7 @@
 #include "player/friends/request_manager.h"
 
 #include <algorithm>
+#include <set>
 
 #include "core/log.h"
 #include "player/live/server_clock.h"
@@ -8,9 +9,18 @@
 
 namespace player {
 
-void RequestManager::addRequest(const Card& card, MessageType type) {
-    if (!_keys.emplace(card->getGameId(), type).second) return core::log("already exist");
-    _totalRequest.push_back({.info = card, .type = type, .date = _context.serverClock.getTime()});
+void RequestManager::addRequests(const std::vector<std::pair<Card, MessageType>>& entries) {
+    // Taken from the cards at each call, since a card's game id can change while it is in the inbox.
+    std::set<std::pair<std::string_view, MessageType>> keys;
+    for (const FriendRequest& entry : _totalRequest) keys.emplace(entry.info->getGameId(), entry.type);
+    const core::Seconds date = _context.serverClock.getTime();
+    for (const auto& [card, type] : entries) {
+        if (!keys.emplace(card->getGameId(), type).second) {
+            core::log("already exist");
+            continue;
+        }
+        _totalRequest.push_back({.info = card, .type = type, .date = date});
+    }
 }
 
 void RequestManager::ignoreRequest(const std::string& gameId, MessageType type) {
@@ -22,12 +32,10 @@ void RequestManager::deleteRequests(const std::vector<std::string>& gameIds, Mes
     std::erase_if(_totalRequest, [&ids, type](const FriendRequest& entry) {
         return entry.type == type && ids.contains(entry.info->getGameId());
     });
-    for (const std::string& id : gameIds) _keys.erase({id, type});
 }
 
 void RequestManager::clearTotalRequest() {
     _totalRequest.clear();
-    _keys.clear();
 }
 
 FriendRequests RequestManager::getRequests() const {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,8 +31,11 @@ class RequestManager {
 public:
     RequestManager(const Context& context, const UserData& userData) : _context(context), _userData(userData) {}
 
-    /// Does nothing while the inbox holds an entry of that player and type, even a hidden one.
-    void addRequest(const Card& card, MessageType type);
+    /// Does nothing while the inbox holds an entry of that player and type, even a hidden one. The player is known by
+    /// the game id that the entry's card has now, which the Facebook friends' import can change.
+    void addRequest(const Card& card, MessageType type) { addRequests({{card, type}}); }
+    /// As addRequest for each in turn, in one pass over the inbox.
+    void addRequests(const std::vector<std::pair<Card, MessageType>>& entries);
     void ignoreRequest(const std::string& gameId, MessageType type);
     /// Removes the entries of that type of these players, in one pass over the inbox.
     void deleteRequests(const std::vector<std::string>& gameIds, MessageType type);
@@ -48,18 +50,12 @@ public:
     FriendRequests getSystemMessages() const;
 
 private:
-    using Key = std::pair<std::string, MessageType>;
-
     FriendRequests::iterator find(const std::string& gameId, MessageType type);
     Card getSystemPlayer() const;
 
     const Context& _context;
     const UserData& _userData;
     FriendRequests _totalRequest;
-    /// The game id and type of each entry, so that a load of many friends need not search the inbox for every flag.
-    /// A login empties the inbox before it gives cards other game ids. The Facebook friends' import, which answers
-    /// after that, could still give a card in the inbox another id; its key would then stand until the next login.
-    std::set<Key> _keys;
 };
 
 }  // namespace player

@@ -36,13 +36,6 @@ std::optional<Mail> loadedMail(const core::JsonReader& saved) {
     return Mail{*userid, *type};
 }
 
-/// No more actions than a game can owe.
-std::vector<Mail> loadedMails(const core::JsonReader& saved) {
-    std::vector<Mail> mails = readList(saved, loadedMail);
-    mails.resize(std::min(mails.size(), MailQueue::kLongestQueue));
-    return mails;
-}
-
 core::Json savedMail(const Mail& mail) {
     return core::Json::object({{"userid", mail.userid}, {"type", core::toInt(mail.type)}});
 }
@@ -59,22 +52,37 @@ bool clearUnlockMark(const SocialState& social, const std::string& userid) {
 
 void MailQueue::serialize(Archive& archive) {
     archive.field(
-        "mailArray", [this](const auto& saved) { _mailArray = loadedMails(saved); },
+        "mailArray", [this](const auto& saved) { load(saved); },
         [this] { return core::Json::listOf(_mailArray, savedMail); });
     archive.field(
         "request", [this](const auto& saved) { _localRequests = readList(saved, loadedRequest); },
         [this] { return core::Json::listOf(_localRequests, savedRequest); });
 }
 
-void MailQueue::addMail(const std::string& userid, MessageType type) {
-    Mail mail{userid, type};
-    if (_mailArray.size() == kLongestQueue || std::ranges::find(_mailArray, mail) != _mailArray.end()) return;
-    _mailArray.push_back(std::move(mail));
-    _context.save.saveData();
+void MailQueue::load(const core::JsonReader& saved) {
+    reset();
+    // No more actions than a game can owe, each once, as addMail queues them.
+    for (std::size_t index = 0; saved.isList() && index < saved.size() && _mailArray.size() < kLongestQueue; ++index) {
+        auto mail = loadedMail(saved.at(index));
+        if (mail && _queued.emplace(mail->userid, mail->type).second) _mailArray.push_back(std::move(*mail));
+    }
 }
 
-void MailQueue::deleteMail(const std::string& userid, MessageType type) {
-    if (std::erase(_mailArray, Mail{userid, type}) > 0) _context.save.saveData();
+MailQueue::Added MailQueue::addMail(const std::string& userid, MessageType type) {
+    if (_queued.contains({userid, type})) return Added::alreadyQueued;
+    if (_mailArray.size() >= kLongestQueue) return Added::noRoom;
+    _queued.emplace(userid, type);
+    _mailArray.push_back({userid, type});
+    _context.save.saveData();
+    return Added::added;
+}
+
+void MailQueue::deleteMails(const std::vector<std::string>& userids, MessageType type) {
+    std::size_t deleted = 0;
+    for (const std::string& userid : userids) deleted += _queued.erase({userid, type});
+    if (deleted == 0) return;
+    std::erase_if(_mailArray, [this](const Mail& mail) { return !_queued.contains({mail.userid, mail.type}); });
+    _context.save.saveData();
 }
 
 MailReplay MailQueue::redomail() {

@@ -79,7 +79,7 @@ TEST_F(FriendsTest, AFlagThatComesAgainAfterItsEntryLeftIsInTheInboxAgain) {
     }
 }
 
-TEST_F(FriendsTest, AListKeepsNoMoreRowsThanTheServerSendsAndNoIdThatItRefuses) {
+TEST_F(FriendsTest, AListKeepsTheFirstRowOfEachIdThatTheServerTakesAndNoMoreRowsThanItSends) {
     me().progress.setCurLevel(40);
     announceActivities(
         record(fmt::format(R"("level": 20{}00001, "openLevel": [1])", core::toInt(ActivityType::levelcopy))));
@@ -111,25 +111,41 @@ TEST_F(FriendsTest, AListKeepsNoMoreRowsThanTheServerSendsAndNoIdThatItRefuses) 
         settle();
         return ids;
     };
-    const std::pair<int, std::function<GameIds(const std::string&)>> lists[] = {
-        {core::kMostFriends, friendsOf},
-        {core::kMostApplicants, applicantsOf},
-        {core::kMostStrangers, strangersOf},
-        {core::kMostLeaders, leadersOf},
+    // A ranking lists the player too.
+    const std::tuple<int, std::function<GameIds(const std::string&)>, bool> lists[] = {
+        {core::kMostFriends, friendsOf, true},
+        {core::kMostApplicants, applicantsOf, true},
+        {core::kMostStrangers, strangersOf, true},
+        {core::kMostLeaders, leadersOf, false},
     };
-    const std::string refused = fmt::format(R"([{{"userid": "a#b"}}, {{"userid": ""}}, {{"userid": "{}"}},
-        {{"userid": "ann"}}, {{"userid": "tab\tid"}}, {{"userid": "caf\u00e9"}}, {{"userid": 7}}])",
-                                            std::string(core::kLongestId + 1, 'x'));
-    for (const auto& [most, read] : lists) {
-        SCOPED_TRACE(most);
-        GameIds sent;
-        for (int row = 0; row < 3 * most; ++row) sent.push_back(fmt::format("p{}", row));
-        const std::string flood = core::Json::listOf(sent, [](const auto& id) {
+    const auto rowsOf = [](const std::vector<core::Json>& userids) {
+        return core::Json::listOf(userids,
+                                  [](const core::Json& id) {
                                       return core::Json::object({{"userid", id}});
-                                  }).dump();
+                                  })
+            .dump();
+    };
+    // Refused everywhere, and taking up none of a list's rows.
+    const std::vector<core::Json> refused = {"a#b", "", std::string(core::kLongestId + 1, 'x'), "tab\tid", "caf\u00e9"};
+    const std::string ownId = me().identity.getId();
+    for (const auto& [most, read, isOfOthers] : lists) {
+        SCOPED_TRACE(most);
+        std::vector<core::Json> crowded = refused;
+        GameIds sent;
+        for (int row = 0; row < 3 * most; ++row) {
+            sent.push_back(fmt::format("p{}", row));
+            crowded.emplace_back(sent.back());
+        }
         sent.resize(most);
-        EXPECT_EQ(read(flood), sent);
-        EXPECT_THAT(read(refused), ElementsAre("ann", "7"));
+        EXPECT_EQ(read(rowsOf(crowded)), sent);
+
+        std::vector<core::Json> repeated = refused;
+        for (const core::Json& id : {core::Json("ann"), core::Json(ownId), core::Json(7), core::Json("ann"),
+                                     core::Json("7"), core::Json(ownId)}) {
+            repeated.push_back(id);
+        }
+        const GameIds firsts = isOfOthers ? GameIds{"ann", "7"} : GameIds{"ann", ownId, "7"};
+        EXPECT_EQ(read(rowsOf(repeated)), firsts);
     }
 }
 
@@ -189,11 +205,60 @@ TEST_F(FriendsTest, AnAgreedFriendJoinsOnceHoweverTheAnswersCross) {
 
 TEST_F(FriendsTest, AnAgreementNamesOnlyTheApplicantsThatWereAnswered) {
     loadApplications(R"([{"userid": "ann"}, {"userid": "bob"}])");
-    http.reply("agreefriend3.php", R"({"success": ["bob", "a#b", "zed"], "fail": ["ann"]})");
+    http.reply("agreefriend3.php", R"({"success": ["zed", "a#b", "bob"], "fail": ["ann"]})");
     services().mailbox.acceptAll(inbox());
     settle();
     EXPECT_THAT(gameIdsOf(friends().getFriendDatas()), ElementsAre("bob"));
     EXPECT_EQ(sent("loadscore.php", "facebookids"), convertCommonStringToUrlString(R"(["bob"])"));
+}
+
+TEST_F(FriendsTest, AnEntryGoesByTheGameIdThatItsCardHasNow) {
+    FacebookFriends& facebook = services().facebookFriends;
+    facebook.setFriendDatas(core::JsonReader::parse(R"([{"friendId": "fb1", "friendName": "Ann"}])"));
+    const auto importAs = [&](std::string_view gameId) {
+        http.reply("importfriendfb.php", fmt::format(R"({{"fb1": "{}"}})", gameId));
+        facebook.importFacebookFriend();
+        settle();
+    };
+    importAs("old");
+    loadFriends(R"([{"userid": "old", "sendlife": 1}])");
+    // The import answers again after a change of account on the server, and the inbox's card takes the new id.
+    importAs("new");
+    loadFriends(R"([{"userid": "new", "sendlife": 1}])");
+    loadFriends(R"([{"userid": "old", "sendlife": 1}])");
+
+    EXPECT_THAT(inboxKeys(), ElementsAre(Pair("new", MessageType::giveLife), Pair("old", MessageType::giveLife)));
+}
+
+TEST_F(FriendsTest, AnAnswerThatTheFullQueueCannotTakeIsNotGivenAndWaitsInTheInbox) {
+    auto queued = core::Json::list();
+    for (const std::string_view id : {"a#b", "", "kept0"})
+        queued.push(core::Json::object({{"userid", id}, {"type", 2}}));
+    queued.push(core::Json::object({{"userid", "kept0"}, {"type", 2}}));
+    for (std::size_t row = 1; row <= MailQueue::kLongestQueue; ++row) {
+        queued.push(core::Json::object({{"userid", fmt::format("kept{}", row)}, {"type", 2}}));
+    }
+    load(fmt::format(R"({{"mailArray": {}}})", queued.dump()));
+    const auto keptInTheSave = [this] {
+        GameIds ids;
+        for (const auto& mail : saved()["mailArray"].items()) ids.push_back(mail["userid"].textOr());
+        return ids;
+    };
+    step();
+    const GameIds kept = keptInTheSave();
+    ASSERT_EQ(kept.size(), MailQueue::kLongestQueue);
+    EXPECT_EQ(kept.front(), "kept0");
+    EXPECT_EQ(kept.back(), fmt::format("kept{}", MailQueue::kLongestQueue - 1));
+
+    loadFriends(R"([{"userid": "ann", "sendlife": 1, "asklife": 1}])");
+    services().mailbox.acceptAll(inbox());
+    services().mailbox.accept(inbox().front());
+    settle();
+    EXPECT_EQ(me().energyBags.getEnergyBagNum(ToolType::energy1), 0);
+    EXPECT_EQ(inbox().size(), 2U);
+    for (const std::string_view endpoint : {"receivelife.php", "sendlife.php"}) {
+        for (const std::string& ids : idsSent(endpoint)) EXPECT_THAT(ids, Not(HasSubstr("ann"))) << endpoint;
+    }
 }
 
 TEST_F(FriendsTest, AnApplicationComesBackAfterAnAnswerThatMadeNoSense) {
