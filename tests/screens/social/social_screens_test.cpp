@@ -6,6 +6,9 @@
 #include "engine/events/events.h"
 #include "engine/runtime/director.h"
 #include "engine/scene/sprite.h"
+#include "engine/text/label.h"
+#include "engine/text/text_layout.h"
+#include "engine/text/utf8.h"
 #include "engine/widgets/table_view.h"
 #include "engine/widgets/text_box.h"
 #include "frame/services.h"
@@ -134,6 +137,35 @@ TEST_F(SocialScreens, ANameDrawsItsEmojiAndNothingThatWouldReorderIt) {
     hub().addLayerAdd();
     settle();
     EXPECT_TRUE(game.findLabel(kShown));
+}
+
+TEST_F(SocialScreens, FullWidthLettersAndHalfWidthKanaInANameDrawAsTyped) {
+    // A Japanese keyboard types these in its full-width and half-width modes.
+    constexpr std::string_view kFriend = "ＡＢＣ full";
+    constexpr std::string_view kTyped = "ﾊﾅｺ Ｈ１";
+    const auto drawn = [this](std::string_view text) {
+        const engine::Label* label = game.findLabel(text);
+        if (!label) return std::string("(not shown)");
+        std::u32string letters;
+        for (const auto& letter :
+             engine::shapeText(game.director().fonts(), label->style().font, label->text(), label->style().isOutside)) {
+            letters += letter.character;
+        }
+        return engine::encodeUtf8(letters);
+    };
+    loadFriends(fmt::format(R"([{{"userid": "p1", "name": "{}", "star": 9}}])", kFriend));
+    hub().addLayerAddfriend();
+    settle();
+    EXPECT_EQ(drawn(kFriend), kFriend);
+    game.back();
+    settle();
+
+    hub().addLayerEditProfile();
+    settle();
+    game.find<engine::TextBox>()->setText("");
+    game.tap(*game.find<engine::TextBox>());
+    game.type(kTyped);
+    EXPECT_EQ(drawn(kTyped), kTyped);
 }
 
 TEST_F(SocialScreens, SevenStrangersAreOfferedAndOthersFollowAnApplication) {
