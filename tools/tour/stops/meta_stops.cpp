@@ -5,6 +5,7 @@
 #include "player/meta/bonus_wheel.h"
 #include "player/services.h"
 #include "res/meta.h"
+#include "res/social.h"
 #include "res/ui.h"
 #include "tour/stop.h"
 #include "ui/services.h"
@@ -53,6 +54,24 @@ Stop online(Stop stop) {
         options.sharedServer = server.get();
     };
     return stop;
+}
+
+/// A screen that opens from the settings, over them, with no offer under them.
+Stop overSettings(std::string name, const Visit& open) {
+    return online({std::move(name), [open](Harness& game) {
+                       player::Services& player = services().player;
+                       player.timeLineModel.markSignIn();
+                       // As if an offer and the wheel had just been shown, which keeps the others back.
+                       for (const auto stamp : {player::PopStamp::common, player::PopStamp::video}) {
+                           player.userData.timeLineData[stamp] = player.serverClock.now() + core::kDay;
+                       }
+                       harness::reachLevel(game, kLevel);
+                       harness::showMap(game);
+                       hub().addLayerSetting();
+                       game.run(kSettleSeconds);
+                       open(game);
+                       game.run(kSettleSeconds);
+                   }});
 }
 
 Visit tapText(std::string_view key) {
@@ -135,7 +154,8 @@ Stops metaStops() {
         onMap("bag-energy", openFullBag, tapPicture(res::ENERGY30)),
         onMap("bag-limited", openFullBag, tapPicture(res::SPECIALCHANGE)),
         online(onMap("settings", [] { hub().addLayerSetting(); })),
-        onMap("gift-code", [] { hub().addLayerCode(); }),
+        overSettings("gift-code", tapText(res::text::redeem_title)),
+        overSettings("settings-profile", tapPicture(res::EDIT_PEN)),
         onMap("rate", [] { hub().addLayerRate(0, false); }),
         onMap("rate-reward", [] { hub().addLayerRate(10, true); }),
         onMap("notice", [] { hub().addLayerNotice(); }),
