@@ -113,6 +113,17 @@ TEST_F(SocialScreens, OnlyTheFriendsTickedAtTheEndAreRemoved) {
     EXPECT_EQ(player().randomFriendsManager.getFriendDatas().size(), 10U);
 }
 
+TEST_F(SocialScreens, WithoutFriendsTheRemoveModeOpensWithNothingToTickAndRemoveDoesNothing) {
+    loadFriends("[]");
+    hub().addLayerAddfriend();
+    settle();
+    EXPECT_TRUE(game.findText(res::text::me) && game.findPicture(res::MEDAL1));
+    tapText(res::text::manage_friends);
+    tapText(res::text::remove_friends);
+    EXPECT_TRUE(game.findText(res::text::remove_friends)) << "still removing";
+    EXPECT_THAT(game.http().requestsTo("delfriend2.php"), IsEmpty());
+}
+
 TEST_F(SocialScreens, ANameDrawsItsEmojiAndNothingThatWouldReorderIt) {
     // The harness fails on a glyph that no font has, but one missing from a player's name is no fault of the game: the
     // party face, newer than the emoji font, draws as "?". The skin tone is left out.
