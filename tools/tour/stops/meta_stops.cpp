@@ -56,8 +56,8 @@ Stop online(Stop stop) {
     return stop;
 }
 
-/// A screen that opens from the settings, over them, with no offer under them.
-Stop overSettings(std::string name, const Visit& open) {
+/// The settings with no offer under them, and what `open` opens from them over them.
+Stop overSettings(std::string name, const Visit& open = {}) {
     return online({std::move(name), [open](Harness& game) {
                        player::Services& player = services().player;
                        player.timeLineModel.markSignIn();
@@ -69,6 +69,7 @@ Stop overSettings(std::string name, const Visit& open) {
                        harness::showMap(game);
                        hub().addLayerSetting();
                        game.run(kSettleSeconds);
+                       if (!open) return;
                        open(game);
                        game.run(kSettleSeconds);
                    }});
@@ -153,7 +154,7 @@ Stops metaStops() {
         onMap("video", [] { hub().addLayerVideo(); }),
         onMap("bag-energy", openFullBag, tapPicture(res::ENERGY30)),
         onMap("bag-limited", openFullBag, tapPicture(res::SPECIALCHANGE)),
-        online(onMap("settings", [] { hub().addLayerSetting(); })),
+        overSettings("settings"),
         overSettings("gift-code", tapText(res::text::redeem_title)),
         overSettings("settings-profile", tapPicture(res::EDIT_PEN)),
         onMap("rate", [] { hub().addLayerRate(0, false); }),
