@@ -18,7 +18,7 @@ Game::Game(frame::Host& host) {
     frame::UpdateDirectory(host).resetSearchPath();
     _frame = std::make_unique<frame::Services>(host);
     _appLauncher = std::make_unique<frame::UpdaterManager>(host, _frame->commands, _frame->deployManager);
-    _desktop = std::make_unique<desktop::Services>(*_frame, posterPackNames());
+    _desktop = std::make_unique<desktop::Services>(*_frame, storeListing(*this));
     _gameApp = std::make_unique<MyApp>(*_frame, *_appLauncher);
     wireFrame(*this);
 }

@@ -9,8 +9,8 @@
 
 namespace desktop {
 
-Services::Services(frame::Services& frame, PackNamer packName)
-    : _billing(frame, std::move(packName)), _rewardedVideo(frame), _displayAds(frame) {
+Services::Services(frame::Services& frame, Listing listing)
+    : _billing(frame, std::move(listing)), _rewardedVideo(frame), _displayAds(frame) {
     installDeviceHelper(frame.bridge);
     installDeviceInfo(frame);
     installReportLog(frame.bridge);

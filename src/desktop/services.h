@@ -14,8 +14,7 @@ namespace desktop {
 /// come before every service that calls it. Nothing that they do leaves the machine.
 class Services {
 public:
-    /// `packName` names a pack in the stand-in store as its poster does.
-    Services(frame::Services& frame, PackNamer packName);
+    Services(frame::Services& frame, Listing listing);
 
 private:
     Billing _billing;

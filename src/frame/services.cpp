@@ -27,7 +27,8 @@ Services::Services(Host& host)
       _resourceUpdates(scheduleManager.addFrameUpdateModule(resourceManager)),
       _frameUpdates(director.scheduler().everyTick([this](float dt) { scheduleManager.updateFrame(dt); })) {
     if (localization.isJapanese()) director.pictures().preferTwins("_JP");
-    director.fonts().setFallbacks({std::string(res::font::japanese), std::string(res::font::symbols)});
+    director.fonts().setFallbacks(
+        {std::string(res::font::japanese), std::string(res::font::wide), std::string(res::font::symbols)});
     director.diagnostics().setErrorHandler([this](const std::string& message) { reportError(message); });
 }
 

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -46,23 +47,6 @@ TEST(Billing, OnlyBuyCompletesAPurchaseWhichWaitsForItsHandler) {
     EXPECT_EQ(player.userData.wallet.getDiamond(), 800);
 }
 
-TEST(Billing, NamesEveryDiamondRowByItsDiamondsAlsoInASale) {
-    harness::Harness game;
-    player::Services& player = onEmptyScene(game);
-    for (const bool inSale : {false, true}) {
-        const core::Seconds now = player.serverClock.now();
-        if (inSale) player.calendar.setDiscount(player::Discount{{now - 1, now + core::kDay}, "", 15});
-        for (int row = 1; row <= player::kShopRows; ++row) {
-            SCOPED_TRACE(fmt::format("row {}{}", row, inSale ? " in the sale" : ""));
-            player.iapManager.buyDiamonds(row);
-            const int diamonds = player::diamondConfig.at(row - 1).num;
-            EXPECT_TRUE(game.findLabel(fmt::format("{} diamonds", diamonds)));
-            game.back();
-            game.waitUntilGone<BillingBox>();
-        }
-    }
-}
-
 /// The texts of the box that name the product: all but its title, price, help and buttons.
 std::vector<std::string> productNames(BillingBox& box, player::Cents price) {
     const std::set<std::string> fixed{ui::text(res::text::standin_billing_title), ui::priceText(price),
@@ -73,6 +57,29 @@ std::vector<std::string> productNames(BillingBox& box, player::Cents price) {
         if (!fixed.contains(label->text())) names.push_back(label->text());
     }
     return names;
+}
+
+TEST(Billing, NamesEveryDiamondRowByTheDiamondsItGivesAlsoInASale) {
+    harness::Harness game;
+    player::Services& player = onEmptyScene(game);
+    player.iapManager.initVerify();
+    for (const bool inSale : {false, true}) {
+        const core::Seconds now = player.serverClock.now();
+        // 15 % of 50 is 7.5, of which the player is given the whole 7.
+        if (inSale) player.calendar.setDiscount(player::Discount{{now - 1, now + core::kDay}, "", 15});
+        for (int row = 1; row <= player::kShopRows; ++row) {
+            SCOPED_TRACE(fmt::format("row {}{}", row, inSale ? " in the sale" : ""));
+            const int before = player.userData.wallet.getDiamond();
+            player.iapManager.buyDiamonds(row);
+            const auto names = productNames(game.waitFor<BillingBox>(), player::diamondConfig.at(row - 1).cost);
+            game.tapText(res::text::buy);
+            game.waitUntilGone<BillingBox>();
+            game.step();
+            const int given = player.userData.wallet.getDiamond() - before;
+            EXPECT_EQ(given > player::diamondConfig.at(row - 1).num, inSale);
+            EXPECT_THAT(names, testing::ElementsAre(ui::text(res::text::standin_billing_diamonds, given)));
+        }
+    }
 }
 
 TEST(Billing, NamesEveryProductAsThePosterOrShopRowThatSoldIt) {

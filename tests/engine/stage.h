@@ -46,7 +46,8 @@ struct Stage {
     static constexpr Size kScreen{200, 300};
 
     explicit Stage(Renderer* renderer = nullptr) : director({files, kScreen, renderer}) {
-        director.fonts().setFallbacks({std::string(res::font::japanese), std::string(res::font::symbols)});
+        director.fonts().setFallbacks(
+            {std::string(res::font::japanese), std::string(res::font::wide), std::string(res::font::symbols)});
         director.tick();
     }
 

@@ -102,6 +102,50 @@ TEST_F(TextTest, TheFallbackFontFillsInAndWhatNoFontHasIsReported) {
     EXPECT_THAT(problems(), ElementsAre(HasSubstr("missing glyph U+1F973"), "missing font gone.ttf"));
 }
 
+/// The characters of a text as they will be drawn.
+std::string drawnAs(Fonts& fonts, std::string_view text, bool isOutside) {
+    std::u32string drawn;
+    for (const Letter& letter : shapeText(fonts, res::font::japanese, text, isOutside)) drawn += letter.character;
+    return encodeUtf8(drawn);
+}
+
+TEST_F(TextTest, EveryFullWidthLetterAndHalfWidthKanaDrawsAsItself) {
+    // What a Japanese keyboard types in its full-width and half-width modes.
+    std::u32string typed;
+    for (const auto& [first, last] :
+         {std::pair{U'\uff01', U'\uff5e'}, {U'\uff61', U'\uff9f'}, {U'\uffe0', U'\uffe5'}}) {
+        for (char32_t character = first; character <= last; ++character) typed += character;
+    }
+    for (const bool isOutside : {true, false}) {
+        EXPECT_EQ(drawnAs(director.fonts(), encodeUtf8(typed), isOutside), encodeUtf8(typed));
+    }
+    EXPECT_EQ(drawnAs(director.fonts(), "ＡＢＣ full", true), "ＡＢＣ full");
+    EXPECT_THAT(problems(), ElementsAre());
+}
+
+TEST(FullWidthForms, ThatNoFontHasDrawInANameAsTheirOrdinaryLetters) {
+    Stage stage;
+    stage.director.fonts().setFallbacks({std::string(res::font::japanese), std::string(res::font::symbols)});
+    EXPECT_EQ(drawnAs(stage.director.fonts(), "ＡＢＣ full Ｈ！ｚ～", true), "ABC full H！z~")
+        << "the Japanese face has its own ！";
+    EXPECT_THAT(stage.problems(), ElementsAre());
+    // The game's own texts are written in what its fonts have, and anything else is a fault to be seen.
+    EXPECT_EQ(drawnAs(stage.director.fonts(), "Ｈ", false), "?");
+    EXPECT_THAT(stage.problems(), ElementsAre(HasSubstr("missing glyph U+FF28")));
+}
+
+TEST(FullWidthForms, StandForTheirOrdinaryLetters) {
+    const std::pair<char32_t, char32_t> cases[] = {
+        {U'\uff01', U'!'},      {U'\uff21', U'A'},      {U'\uff5a', U'z'},      {U'\uff5e', U'~'},
+        {U'\uff5f', U'\u2985'}, {U'\uffe5', U'\u00a5'}, {U'\uffe6', U'\u20a9'}, {U'\uffe9', U'\u2190'},
+        {U'\uffee', U'\u25cb'}, {U'\uff00', U'\uff00'}, {U'\uff61', U'\uff61'}, {U'A', U'A'},
+        {U'\u3042', U'\u3042'},
+    };
+    for (const auto& [form, ordinary] : cases) {
+        EXPECT_EQ(ordinaryWidth(form), ordinary) << std::hex << static_cast<unsigned>(form);
+    }
+}
+
 TEST_F(TextTest, EmojiDrawAndFormattingTakesNoRoom) {
     const float plain = addLabel("a😀b").width();
     EXPECT_FLOAT_EQ(addLabel("a\u202e😀\u200d\ufe0f\u00adb\u2069\u0085").width(), plain);

@@ -1,4 +1,6 @@
+#include "app/game.h"
 #include "app/wiring/wiring.h"
+#include "player/services.h"
 #include "screens/store/calendar/layer_calendar.h"
 #include "screens/store/posters/layer_activity_poster.h"
 #include "screens/store/posters/layer_newbie_pack.h"
@@ -16,11 +18,14 @@ void wireStoreScreens(ui::ScreenMakers& makers) {
     makers.layerActivityPoster = LayerActivityPoster::make;
 }
 
-desktop::PackNamer posterPackNames() {
-    return [](const player::PackConfig& pack) {
+desktop::Listing storeListing(const Game& game) {
+    const auto packName = [](const player::PackConfig& pack) {
         const screens::PackPoster* poster = screens::findPosterSelling(pack.pack);
         return poster ? ui::text(poster->title) : std::string();
     };
+    // A purchase comes from the player's layer, so it is there by then.
+    const auto salePercent = [&game] { return game.player().calendar.getExtraValue(); };
+    return {packName, salePercent};
 }
 
 }  // namespace app

@@ -37,8 +37,8 @@ void wireEventScreens(ui::ScreenMakers& makers);
 void wireLevelScreens(ui::ScreenMakers& makers);
 void wireSocialScreens(ui::ScreenMakers& makers);
 void wireStoreScreens(ui::ScreenMakers& makers);
-/// The stand-in store names a pack by the title of the poster that sells it.
-desktop::PackNamer posterPackNames();
+/// The stand-in store names a pack by the title of the poster that sells it, and a diamond row by what it gives.
+desktop::Listing storeListing(const Game& game);
 void wireMapScreens(ui::ScreenMakers& makers);
 void wireMetaScreens(ui::ScreenMakers& makers);
 

@@ -16,7 +16,7 @@ namespace desktop {
 using platform::bridge_class::AppActivity;
 using platform::bridge_class::PurchaseHelper;
 
-Billing::Billing(frame::Services& frame, PackNamer packName) : _frame(frame), _packName(std::move(packName)) {
+Billing::Billing(frame::Services& frame, Listing listing) : _frame(frame), _listing(std::move(listing)) {
     using Text = const std::string&;
     platform::NativeBridge& bridge = frame.bridge;
     bridge.define(AppActivity, "initPriceItem", [this](Text prices) { _prices = core::JsonReader::parse(prices); });
@@ -42,12 +42,15 @@ void Billing::askToConfirm(const std::string& productId, const std::string& payl
 }
 
 std::string Billing::listingTitle(std::string_view productId, std::string_view payload) const {
-    const player::PackConfig* pack = player::PurchasePayload::parse(payload).pack;
-    if (std::string name = pack && _packName ? _packName(*pack) : ""; !name.empty()) return name;
+    const player::PurchasePayload order = player::PurchasePayload::parse(payload);
+    if (std::string name = order.pack && _listing.packName ? _listing.packName(*order.pack) : ""; !name.empty()) {
+        return name;
+    }
     for (const player::DiamondPack& row : player::diamondConfig) {
-        if (row.itemId == productId || row.extraItemId == productId) {
-            return ui::text(res::text::standin_billing_diamonds, row.num);
-        }
+        if (row.itemId != productId && row.extraItemId != productId) continue;
+        const bool withBonus = player::paysSaleBonus(row, productId, order.inDiscount) && _listing.salePercent;
+        return ui::text(res::text::standin_billing_diamonds,
+                        row.num + player::bonusDiamonds(row, withBonus ? _listing.salePercent() : 0));
     }
     if (productId == player::newbiePack.itemId) return ui::text(res::text::pack_newbie);
     if (productId == player::calendarConfig.item) return ui::text(res::text::calendar_title);

@@ -95,6 +95,10 @@ std::vector<Letter> shapeText(Fonts& fonts, std::string_view font, std::string_v
         if (character == U'\n') letters.push_back({character});
         if (isFormatting(character)) continue;
         FontFace* face = fonts.faceFor(character, *preferred, !isOutside);
+        if (const char32_t ordinary = ordinaryWidth(character); !face && isOutside && ordinary != character) {
+            face = fonts.faceFor(ordinary, *preferred, false);
+            if (face) character = ordinary;
+        }
         if (!face) {
             face = preferred;
             character = U'?';

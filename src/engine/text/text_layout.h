@@ -25,7 +25,8 @@ struct TextLine {
     bool splitsWord = false;
 };
 
-/// Finds each character a face. One that no font has becomes a question mark, reported unless the text `isOutside`.
+/// Finds each character a face. One that no font has becomes a question mark, reported unless the text `isOutside`;
+/// there a full-width or half-width form that no font has is first drawn as its letter of ordinary width.
 std::vector<Letter> shapeText(Fonts& fonts, std::string_view font, std::string_view text, bool isOutside);
 
 /// Breaks at "\n", and wherever a line would be longer than `maxWidth`. Gives at least one line.

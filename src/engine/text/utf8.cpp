@@ -78,7 +78,41 @@ constexpr std::array kFormatting{
 };
 static_assert(std::ranges::is_sorted(kFormatting, {}, &Range::last));
 
+struct WidthForm {
+    char32_t form;
+    char32_t ordinary;
+};
+/// The full-width signs past the printable ASCII ones, and the half-width ones, with what they stand for.
+constexpr auto kWidthForms = std::to_array<WidthForm>({
+    {0xff5f, 0x2985},
+    {0xff60, 0x2986},
+    {0xffe0, 0x00a2},
+    {0xffe1, 0x00a3},
+    {0xffe2, 0x00ac},
+    {0xffe3, 0x00af},
+    {0xffe4, 0x00a6},
+    {0xffe5, 0x00a5},
+    {0xffe6, 0x20a9},
+    {0xffe8, 0x2502},
+    {0xffe9, 0x2190},
+    {0xffea, 0x2191},
+    {0xffeb, 0x2192},
+    {0xffec, 0x2193},
+    {0xffed, 0x25a0},
+    {0xffee, 0x25cb},
+});
+
 }  // namespace
+
+char32_t ordinaryWidth(char32_t character) {
+    // "！" to "～" stand for "!" to "~", in the same order.
+    constexpr char32_t kFirstWide = 0xff01;
+    constexpr char32_t kLastWide = 0xff5e;
+    constexpr char32_t kWideToAscii = kFirstWide - U'!';
+    if (character >= kFirstWide && character <= kLastWide) return character - kWideToAscii;
+    const auto* known = std::ranges::find(kWidthForms, character, &WidthForm::form);
+    return known == kWidthForms.end() ? character : known->ordinary;
+}
 
 bool isFormatting(char32_t character) {
     const auto range = std::ranges::lower_bound(kFormatting, character, {}, &Range::last);

@@ -36,6 +36,10 @@ inline constexpr std::array<DiamondPack, kShopRows> diamondConfig{{
 constexpr double saleBonus(const DiamondPack& pack, int percent) {
     return pack.num * percent / 100.0;
 }
+/// Whether buying the row as `productId` pays the sale's bonus: only the row's sale product bought in the sale does.
+constexpr bool paysSaleBonus(const DiamondPack& pack, std::string_view productId, bool inDiscount) {
+    return inDiscount && productId == pack.extraItemId;
+}
 /// The whole diamonds of the sale's bonus, which are what the player is given and shown.
 constexpr int bonusDiamonds(const DiamondPack& pack, int percent) {
     return static_cast<int>(saleBonus(pack, percent));

@@ -109,8 +109,10 @@ void MarketModel::grantProduct(std::string_view productId, const PurchasePayload
     if (productId == newbiePack.itemId) return purchasenewBiePack();
     if (productId == calendarConfig.item) return purchaseCalendarFinished();
     for (int row = 1; row <= kShopRows; ++row) {
-        if (productId == diamondConfig[row - 1].itemId) purchaseDiamond(row, false);
-        if (productId == diamondConfig[row - 1].extraItemId) purchaseDiamond(row, payload.inDiscount);
+        const DiamondPack& pack = diamondConfig[row - 1];
+        if (productId == pack.itemId || productId == pack.extraItemId) {
+            purchaseDiamond(row, paysSaleBonus(pack, productId, payload.inDiscount));
+        }
     }
 }
 

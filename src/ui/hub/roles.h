@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/geometry/geometry.h"
+
 namespace engine {
 class Node;
 }
@@ -41,6 +43,10 @@ protected:
 /// The settings popup, whose player card follows the login button and the profile editor.
 class SettingsPopup {
 public:
+    /// Also that of the popups opened from it, which so hide it whole, title and close button too, while they stand
+    /// over it.
+    static constexpr engine::Size kPanelSize{566, 660};
+
     virtual void onLoginFb() = 0;
     /// Shows the game's name and id.
     virtual void onLogoutFb() = 0;

@@ -6,6 +6,7 @@
 #include "screens/map/settings/layer_redeem.h"
 #include "screens/map/settings/layer_setting.h"
 #include "ui/kit/text_field.h"
+#include "ui/popup/pop_layer.h"
 
 namespace screens {
 namespace {
@@ -115,6 +116,49 @@ TEST_F(MetaScreens, OnlyItsButtonClosesTheNotice) {
     EXPECT_TRUE(game.find<LayerNotice>());
     tapText(res::text::Claim);
     EXPECT_FALSE(hub().getLayerGray());
+}
+
+/// How many pixels of two pictures of one size differ by more than an edge hidden under the same edge can. Where an
+/// edge covers a share a of a pixel, the one under it shows through by a (1 - a), at most a quarter.
+int differingPixels(const engine::Image& one, const engine::Image& other) {
+    constexpr int kEdgeRounding = 64;
+    const auto far = [](std::uint8_t a, std::uint8_t b) { return std::abs(a - b) > kEdgeRounding; };
+    int count = 0;
+    for (std::size_t i = 0; i < one.pixels.size(); ++i) {
+        const engine::Color a = one.pixels[i];
+        const engine::Color b = other.pixels[i];
+        count += far(a.r, b.r) || far(a.g, b.g) || far(a.b, b.b) ? 1 : 0;
+    }
+    return count;
+}
+
+TEST(OverTheSettings, AScreenOpenedFromThemHidesThemWholeTitleAndCloseButtonToo) {
+    constexpr double kSettled = 1.3;
+    struct Opening {
+        std::string_view name;
+        std::function<void(harness::Harness&)> tap;
+    };
+    const Opening openings[] = {
+        {"the profile editor", [](harness::Harness& game) { game.tapPicture(res::EDIT_PEN); }},
+        {"the gift code", [](harness::Harness& game) { game.tapText(res::text::redeem_title); }},
+    };
+    for (const platform::Language language : {platform::Language::english, platform::Language::japanese}) {
+        harness::Harness game({.language = language, .render = true});
+        for (const auto& [name, tap] : openings) {
+            SCOPED_TRACE(name);
+            game.director().replaceScene();
+            game.step();
+            ui::services().customManager.addLayerSetting();
+            game.run(kSettled);
+            tap(game);
+            game.run(kSettled);
+            ASSERT_EQ(game.findAll<ui::PopLayer>().size(), 2U);
+
+            const engine::Image over = game.screenshot();
+            game.find<LayerSetting>()->setVisible(false);
+            EXPECT_EQ(differingPixels(over, game.screenshot()), 0);
+        }
+    }
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include "engine/events/events.h"
 #include "engine/runtime/director.h"
 #include "engine/scene/sprite.h"
+#include "engine/text/label.h"
+#include "engine/text/text_layout.h"
+#include "engine/text/utf8.h"
 #include "engine/widgets/table_view.h"
 #include "engine/widgets/text_box.h"
 #include "frame/services.h"
@@ -110,6 +113,17 @@ TEST_F(SocialScreens, OnlyTheFriendsTickedAtTheEndAreRemoved) {
     EXPECT_EQ(player().randomFriendsManager.getFriendDatas().size(), 10U);
 }
 
+TEST_F(SocialScreens, WithoutFriendsTheRemoveModeOpensWithNothingToTickAndRemoveDoesNothing) {
+    loadFriends("[]");
+    hub().addLayerAddfriend();
+    settle();
+    EXPECT_TRUE(game.findText(res::text::me) && game.findPicture(res::MEDAL1));
+    tapText(res::text::manage_friends);
+    tapText(res::text::remove_friends);
+    EXPECT_TRUE(game.findText(res::text::remove_friends)) << "still removing";
+    EXPECT_THAT(game.http().requestsTo("delfriend2.php"), IsEmpty());
+}
+
 TEST_F(SocialScreens, ANameDrawsItsEmojiAndNothingThatWouldReorderIt) {
     // The harness fails on a glyph that no font has, but one missing from a player's name is no fault of the game: the
     // party face, newer than the emoji font, draws as "?". The skin tone is left out.
@@ -134,6 +148,35 @@ TEST_F(SocialScreens, ANameDrawsItsEmojiAndNothingThatWouldReorderIt) {
     hub().addLayerAdd();
     settle();
     EXPECT_TRUE(game.findLabel(kShown));
+}
+
+TEST_F(SocialScreens, FullWidthLettersAndHalfWidthKanaInANameDrawAsTyped) {
+    // A Japanese keyboard types these in its full-width and half-width modes.
+    constexpr std::string_view kFriend = "ＡＢＣ full";
+    constexpr std::string_view kTyped = "ﾊﾅｺ Ｈ１";
+    const auto drawn = [this](std::string_view text) {
+        const engine::Label* label = game.findLabel(text);
+        if (!label) return std::string("(not shown)");
+        std::u32string letters;
+        for (const auto& letter :
+             engine::shapeText(game.director().fonts(), label->style().font, label->text(), label->style().isOutside)) {
+            letters += letter.character;
+        }
+        return engine::encodeUtf8(letters);
+    };
+    loadFriends(fmt::format(R"([{{"userid": "p1", "name": "{}", "star": 9}}])", kFriend));
+    hub().addLayerAddfriend();
+    settle();
+    EXPECT_EQ(drawn(kFriend), kFriend);
+    game.back();
+    settle();
+
+    hub().addLayerEditProfile();
+    settle();
+    game.find<engine::TextBox>()->setText("");
+    game.tap(*game.find<engine::TextBox>());
+    game.type(kTyped);
+    EXPECT_EQ(drawn(kTyped), kTyped);
 }
 
 TEST_F(SocialScreens, SevenStrangersAreOfferedAndOthersFollowAnApplication) {

@@ -23,6 +23,8 @@ inline constexpr std::array kFontFiles{
     FontFile{"title", "/usr/share/fonts/opentype/mplus/Mplus2-ExtraBold.otf"},
     FontFile{"text", "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf"},
     FontFile{kFallbackFont, "/usr/share/fonts/opentype/mplus/Mplus2-Bold.otf"},
+    /// For the full-width letters and the half-width kana of players' names, which the Japanese face has only a few of.
+    FontFile{"wide", "/usr/share/fonts/truetype/motoya-l-maruberi/MTLmr3m.ttf"},
     /// The last resort of players' names, for emoji and other symbols.
     FontFile{"symbols", "/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf"},
 };

@@ -5,6 +5,7 @@
 #include "player/meta/bonus_wheel.h"
 #include "player/services.h"
 #include "res/meta.h"
+#include "res/social.h"
 #include "res/ui.h"
 #include "tour/stop.h"
 #include "ui/services.h"
@@ -53,6 +54,25 @@ Stop online(Stop stop) {
         options.sharedServer = server.get();
     };
     return stop;
+}
+
+/// The settings with no offer under them, and what `open` opens from them over them.
+Stop overSettings(std::string name, const Visit& open = {}) {
+    return online({std::move(name), [open](Harness& game) {
+                       player::Services& player = services().player;
+                       player.timeLineModel.markSignIn();
+                       // As if an offer and the wheel had just been shown, which keeps the others back.
+                       for (const auto stamp : {player::PopStamp::common, player::PopStamp::video}) {
+                           player.userData.timeLineData[stamp] = player.serverClock.now() + core::kDay;
+                       }
+                       harness::reachLevel(game, kLevel);
+                       harness::showMap(game);
+                       hub().addLayerSetting();
+                       game.run(kSettleSeconds);
+                       if (!open) return;
+                       open(game);
+                       game.run(kSettleSeconds);
+                   }});
 }
 
 Visit tapText(std::string_view key) {
@@ -134,8 +154,9 @@ Stops metaStops() {
         onMap("video", [] { hub().addLayerVideo(); }),
         onMap("bag-energy", openFullBag, tapPicture(res::ENERGY30)),
         onMap("bag-limited", openFullBag, tapPicture(res::SPECIALCHANGE)),
-        online(onMap("settings", [] { hub().addLayerSetting(); })),
-        onMap("gift-code", [] { hub().addLayerCode(); }),
+        overSettings("settings"),
+        overSettings("gift-code", tapText(res::text::redeem_title)),
+        overSettings("settings-profile", tapPicture(res::EDIT_PEN)),
         onMap("rate", [] { hub().addLayerRate(0, false); }),
         onMap("rate-reward", [] { hub().addLayerRate(10, true); }),
         onMap("notice", [] { hub().addLayerNotice(); }),

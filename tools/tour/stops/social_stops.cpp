@@ -16,7 +16,7 @@ using Visit = std::function<void(Harness&)>;
 constexpr int kPlainLevel = 24;
 constexpr int kHardLevel = 37;
 constexpr std::string_view kNames[] = {"Maple 👍🏽", "さくら",           "Guest40417263", "Bartholomew the Bold",
-                                       "Poppy 🌷",        "牧場のたろうくん", "Juniper 🥳",  "Otto",
+                                       "Ｐｏｐｐｙ 🌷",   "牧場のたろうくん", "Juniper 🥳",  "ｵｯﾄｰ",
                                        "Wren",           "Clementine"};
 
 Hub& hub() {

@@ -2,6 +2,7 @@
 
 #include "res/meta.h"
 #include "res/social.h"
+#include "ui/hub/roles.h"
 #include "ui/kit.h"
 #include "ui/kit/text_field.h"
 
@@ -11,19 +12,21 @@ namespace {
 using namespace ui;
 using player::GiftCodeResult;
 
-constexpr engine::Size kPanelSize{520, 460};
-constexpr engine::Vec2 kGiftPlace{0, 92};
-constexpr engine::Vec2 kFieldPlace{-26, -32};
-constexpr float kFieldWidth = 384;
-constexpr engine::Vec2 kPenPlace{196, -32};
-constexpr engine::Vec2 kOkPlace{0, -138};
+constexpr engine::Vec2 kGiftPlace{0, 120};
+constexpr float kGiftGlow = 240;
+constexpr float kGiftScale = 1.2F;
+constexpr engine::Vec2 kFieldPlace{-26, -60};
+constexpr float kFieldWidth = 400;
+constexpr engine::Vec2 kPenPlace{206, -60};
+constexpr engine::Vec2 kOkPlace{0, -190};
 
 }  // namespace
 
 LayerRedeem::LayerRedeem() {
-    Panel& panel = addPanel(kPanelSize, text(res::text::redeem_title));
-    addGlow(panel, kGiftPlace, 200);
-    addPicture(panel, kGiftPlace, res::GIFT_CODE);
+    // It opens over the settings, which it hides.
+    Panel& panel = addPanel(SettingsPopup::kPanelSize, text(res::text::redeem_title));
+    addGlow(panel, kGiftPlace, kGiftGlow);
+    addPicture(panel, kGiftPlace, res::GIFT_CODE).setScale(kGiftScale);
 
     _editBox = &addTextField(panel, kFieldPlace, kFieldWidth, player::kMaxGiftCodeLength);
     addPicture(panel, kPenPlace, res::EDIT_PEN);

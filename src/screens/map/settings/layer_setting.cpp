@@ -15,7 +15,6 @@ namespace {
 using namespace engine::act;
 using namespace ui;
 
-constexpr engine::Size kPanelSize{540, 660};
 constexpr float kInnerWidth = 460;
 constexpr engine::Vec2 kCardPlace{0, 192};
 constexpr engine::Size kCardSize{kInnerWidth, 132};

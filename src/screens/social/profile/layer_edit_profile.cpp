@@ -20,6 +20,9 @@ constexpr int kColumns = 5;
 constexpr Vec2 kCellPitch{94, 100};
 constexpr float kFrameSide = 82;
 constexpr float kAvatarSide = 70;
+constexpr float kGridY = 112;
+constexpr float kFieldY = -80;
+constexpr float kOkY = -200;
 
 Vec2 placeOfAvatar(int avatar) {
     const auto column = static_cast<float>((avatar - 1) % kColumns);
@@ -43,19 +46,19 @@ engine::Node& addSelectionMark(engine::Node& grid) {
 LayerEditProfile::LayerEditProfile() {
     setTag(frame::LayerTag::layerEditProfile);
     const player::Identity& me = services().player.userData.identity;
-    Panel& panel = addPanel({566, 540}, text(res::text::editprofile));
+    // It opens over the settings, which it hides.
+    Panel& panel = addPanel(SettingsPopup::kPanelSize, text(res::text::editprofile));
     addAvatarGrid(panel);
     selectOne(me.getIconName());
 
-    engine::TextBox& field = addTextField(panel, {-26, -82}, 400, kMaxNameLength);
+    engine::TextBox& field = addTextField(panel, {-26, kFieldY}, 400, kMaxNameLength);
     field.setText(me.getName());
-    addPicture(panel, {206, -82}, res::EDIT_PEN);
-    addButton(panel, {0, panel.bottom() + 62}, {.text = text(res::text::ok)},
-              [this, &field] { touchOkFunc(field.text()); });
+    addPicture(panel, {206, kFieldY}, res::EDIT_PEN);
+    addButton(panel, {0, kOkY}, {.text = text(res::text::ok)}, [this, &field] { touchOkFunc(field.text()); });
 }
 
 void LayerEditProfile::addAvatarGrid(Panel& panel) {
-    engine::Node& grid = addInset(panel, {0, 86}, {496, 226});
+    engine::Node& grid = addInset(panel, {0, kGridY}, {496, 226});
     for (int avatar = 1; avatar <= player::kAvatarCount; ++avatar) {
         engine::Node& cell = addGroup(grid, placeOfAvatar(avatar), {kCellPitch.x, kCellPitch.y});
         addPicture(cell, {}, avatarPicture(avatar), kAvatarSide);
