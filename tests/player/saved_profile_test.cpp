@@ -1,5 +1,6 @@
 // What a saved profile becomes when the game reads it, from its own file or from the cloud.
 
+#include "board/level/level_manager.h"
 #include "player/fixture.h"
 #include "player/meta/bag.h"
 
@@ -58,7 +59,7 @@ TEST_F(SavedProfileTest, AProfileAtTheEdgeOfWhatTheGameWritesReadsExactly) {
     const std::string name = "Ωmega 牛🐄 " + repeated("x", 11);
     me().identity.setName(name);
     for (int level = 1; level <= 45; ++level) me().progress.getLevelInfo(level) = {false, level * 100, level % 4};
-    me().progress.getLevelInfo(47).score = 5;
+    me().progress.getLevelInfo(47);
     me().progress.setLock(true);
     me().progress.setCurLevel(45);
     me().wallet.addCoin(kMostShownBalance);
@@ -77,6 +78,38 @@ TEST_F(SavedProfileTest, AProfileAtTheEdgeOfWhatTheGameWritesReadsExactly) {
     EXPECT_TRUE(me().progress.levelInfo(47).lock);
     EXPECT_EQ(me().energy.getHeart(), kMostShownBalance);
     EXPECT_EQ(sent("saveprofile.php", "name"), convertCommonStringToUrlString(name));
+}
+
+TEST_F(SavedProfileTest, NoRecordPastTheCurrentLevelHoldsMoreThanTheMapLeavesThere) {
+    const auto records = [](int count, std::string_view record) {
+        return R"({"num": 1, "data": [)" + repeated(std::string(record) + ",", count - 1) + std::string(record) + "]}";
+    };
+    constexpr std::string_view kWon = R"({"lock":false,"score":9000,"starNum":3})";
+    constexpr std::string_view kUnseen = R"({"lock":true,"score":0,"starNum":0})";
+    constexpr int kLast = board::kLastMainLevel;
+
+    startWith(R"({"curLevel": 3, "levelInfo": )" + records(kLast + 1, kWon) + "}");
+    EXPECT_EQ(saved()["levelInfo"]["data"].size(), 3U);
+    EXPECT_TRUE(me().progress.levelInfo(4).lock);
+    EXPECT_EQ(me().progress.getTotalStar(), 9);
+
+    // Whatever one shows past the current level, the map only ever left it locked and empty.
+    for (const std::string_view past :
+         {R"({"lock":true,"score":0,"starNum":1})", R"({"lock":true,"score":5,"starNum":0})",
+          R"({"lock":false,"score":0,"starNum":0})"}) {
+        startWith(R"({"curLevel": 15, "isLocked": true, "levelInfo": {"num": 1, "data": [)" +
+                  repeated(std::string(kWon) + ",", 15) + std::string(past) + "," + std::string(kUnseen) + "]}}");
+        EXPECT_EQ(saved()["levelInfo"]["data"].at(15).dump(), "null") << past;
+        EXPECT_EQ(saved()["levelInfo"]["data"].at(16).dump(), kUnseen) << past;
+        EXPECT_TRUE(me().progress.levelInfo(16).lock) << past;
+    }
+
+    // A game that has won every level, with the gate after the last one closed, keeps every record.
+    startWith(fmt::format(R"({{"curLevel": {}, "isLocked": true, "levelInfo": {{"num": 1, "data": [{}{}]}}}})", kLast,
+                          repeated(std::string(kWon) + ",", kLast), kUnseen));
+    EXPECT_EQ(saved()["levelInfo"]["data"].size(), std::size_t{kLast} + 1);
+    EXPECT_EQ(me().progress.getTotalStar(), 3 * kLast);
+    EXPECT_TRUE(me().progress.levelInfo(kLast + 1).lock);
 }
 
 TEST_F(SavedProfileTest, GainsStopWhereTheCountersDoSoTheSaveReadsBackWhatThePlayerHeld) {
