@@ -52,14 +52,22 @@ TEST_F(LiveTest, TheClockIsSetOnceAndThenTwiceADayWithTwoTries) {
                 ElementsAre(true, true, false, false));
 }
 
-TEST_F(LiveTest, ADeviceClockPutBackDelaysTheNextTimeRequestByHalfADayAtMost) {
+TEST_F(LiveTest, ADeviceClockPutBackKeepsTheServersTimeAndAsksAgainUntilTheServerAnswers) {
+    const ServerClock& server = services().serverClock;
     announceTime();
+    const core::Seconds answered = server.now();
     wait(-365 * kDay);
-    EXPECT_FALSE(askForTime());
+    EXPECT_EQ(server.getTime(), -1);
+
+    http.fail("p.php");
+    EXPECT_THAT((std::vector{askForTime(), askForTime(), askForTime()}), ElementsAre(true, true, true));
+    EXPECT_EQ(server.getTime(), -1);
+
+    http.reply("p.php", fmt::format(R"({{"currenttime": {}, "friendsize": 300}})", answered + 60));
+    EXPECT_TRUE(askForTime());
+    EXPECT_EQ(server.now(), answered + 59);
     wait(12 * kHour);
     EXPECT_FALSE(askForTime());
-    wait(1);
-    EXPECT_TRUE(askForTime());
 }
 
 TEST_F(LiveTest, OnlyChristmasAndTheContestIncludeTheEndsOfTheirWindows) {

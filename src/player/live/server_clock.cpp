@@ -30,8 +30,9 @@ bool ServerClock::takeSyncTurn() {
     constexpr int kTries = 2;
 
     if (!isServerTimeGot()) return true;
-    // A device clock that was put back takes the estimate with it; the stamp then waits half a day, not as long again.
-    bringBack(_serverTime);
+    // The server's clock never goes back, so an estimate behind its last answer means that the device clock was put
+    // back: the stamp stays as the server gave it, and the server is asked again.
+    if (getServerTime() < static_cast<double>(_serverTime)) return true;
     if (getServerTime() - static_cast<double>(_serverTime) <= kFreshFor) return false;
     if (++_tryTime <= kTries) return true;
     _tryTime = 0;
