@@ -260,6 +260,22 @@ TEST_F(LiveTest, ARecordStampedAheadOfAKnownClockCountsAsStampedWhenItArrives) {
     EXPECT_EQ(me().daily.getCurDay(), (DailyRewards::Today{3, false}));
 }
 
+TEST_F(LiveTest, APassDatedAheadGoesOnFromItsLastClaimedDay) {
+    announceTime();
+    std::vector<int> claimed(CalendarInfo::kDays, 0);
+    std::fill_n(claimed.begin(), 5, 1);
+    load(fmt::format(R"({{"calendarInfo": {{"_hasBuy": true, "_state": {}, "_curDay": 4, "_buyTime": {}}}}})",
+                     core::Json::listOf(claimed).dump(), kYear3270));
+    CalendarInfo& pass = me().getCalendarInfo();
+    EXPECT_EQ(pass.getCurDay(), 4);
+    EXPECT_FALSE(pass.isClaimable());
+
+    waitUntilMidnight();
+    EXPECT_EQ(pass.getCurDay(), 5);
+    EXPECT_TRUE(pass.claim());
+    EXPECT_EQ(pass.getRemainTime(), (CalendarInfo::kDays - 5) * kDay);
+}
+
 TEST_F(LiveTest, FormValuesAndSignaturesAreWhatTheServerExpects) {
     EXPECT_EQ(convertCommonStringToUrlString("aZ9.- _\né&"), "aZ9.-+%5F%0D%0A%C3%A9%26");
     EXPECT_EQ(services().gameServer.genVerifyString("id", "1#2"),
