@@ -30,6 +30,9 @@ public:
     /// that it signed in to: whatever the game takes in must pass the server's checks when it is sent back, and the
     /// server takes an upload into any account's slot.
     void checkAfterForgeries() const;
+    /// Notes a failure once the saved profile, after a forged cloud copy and while the server's time is known, holds a
+    /// stamp further ahead of the clock than a day, the life of a time-limited booster: a stamp ahead counts as now.
+    void checkStamps();
 
 private:
     void clear();
