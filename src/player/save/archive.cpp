@@ -68,34 +68,26 @@ void Archive::field(std::string_view key, std::optional<std::int64_t>& value) {
     _target.add(key, value);
 }
 
-bool Archive::bringBack(std::int64_t& stamp, StampClock clock) const {
-    const auto now = _clocks.now(clock);
-    if (!now || stamp <= *now) return false;
-    stamp = *now;
-    return true;
-}
-
 bool Archive::stamp(std::string_view key, std::int64_t& value, StampClock clock) {
-    if (_source) {
-        auto saved = readStamp((*_source)[key]);
-        if (!saved) return false;
-        const bool wasAhead = bringBack(*saved, clock);
-        value = *saved;
-        return wasAhead;
-    }
-    if (_bringsBack) return bringBack(value, clock);
-    _target.add(key, value);
-    return false;
+    std::optional<std::int64_t> stamp = value;
+    const bool wasAhead = this->stamp(key, stamp, clock);
+    value = stamp.value_or(value);
+    return wasAhead;
 }
 
 bool Archive::stamp(std::string_view key, std::optional<std::int64_t>& value, StampClock clock) {
-    if (_source || _bringsBack) {
-        std::int64_t stamped = value.value_or(0);
-        if (_source && !readStamp((*_source)[key])) return false;
-        if (!_source && !value) return false;
-        const bool wasAhead = stamp(key, stamped, clock);
-        value = stamped;
-        return wasAhead;
+    const auto now = _clocks.now(clock);
+    if (_source) {
+        const core::JsonReader saved = (*_source)[key];
+        const auto stamp = readStamp(saved, now);
+        if (!stamp) return false;
+        value = stamp;
+        return stamp != readStamp(saved);
+    }
+    if (_bringsBack) {
+        if (!value || !now || *value <= *now) return false;
+        value = now;
+        return true;
     }
     _target.add(key, value);
     return false;

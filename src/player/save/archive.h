@@ -64,8 +64,6 @@ public:
     core::Json result() && { return std::move(_target); }
 
 private:
-    bool bringBack(std::int64_t& stamp, StampClock clock) const;
-
     std::optional<core::JsonReader> _source;
     core::Json _target = core::Json::object();
     StampClocks _clocks;
