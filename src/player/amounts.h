@@ -41,7 +41,7 @@ inline std::optional<std::int64_t> readStamp(const core::JsonReader& value) {
 enum class StampClock { device, server };
 
 /// What each clock reads at the moment a profile is read. The server's clock is not known until the server has
-/// answered, and until then no stamp can be judged against it.
+/// answered, nor after the device clock was put back until it answers again; meanwhile no stamp is judged against it.
 struct StampClocks {
     std::int64_t device = 0;
     std::optional<std::int64_t> server;

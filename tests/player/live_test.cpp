@@ -55,6 +55,8 @@ TEST_F(LiveTest, TheClockIsSetOnceAndThenTwiceADayWithTwoTries) {
 TEST_F(LiveTest, ADeviceClockPutBackKeepsTheServersTimeAndAsksAgainUntilTheServerAnswers) {
     const ServerClock& server = services().serverClock;
     announceTime();
+    me().energy.costEnergy();
+    me().daily.acceptDailyReward();
     const core::Seconds answered = server.now();
     wait(-365 * kDay);
     EXPECT_EQ(server.getTime(), -1);
@@ -62,10 +64,15 @@ TEST_F(LiveTest, ADeviceClockPutBackKeepsTheServersTimeAndAsksAgainUntilTheServe
     http.fail("p.php");
     EXPECT_THAT((std::vector{askForTime(), askForTime(), askForTime()}), ElementsAre(true, true, true));
     EXPECT_EQ(server.getTime(), -1);
+    // The energy's stamp is on the device's clock, and counts from now; the claim waits for the server's time.
+    wait(361);
+    me().energy.refreshData();
+    EXPECT_EQ(me().energy.getHeart(), Energy::kFull - 4);
 
     http.reply("p.php", fmt::format(R"({{"currenttime": {}, "friendsize": 300}})", answered + 60));
     EXPECT_TRUE(askForTime());
     EXPECT_EQ(server.now(), answered + 59);
+    EXPECT_TRUE(me().daily.isDailyAccepted());
     wait(12 * kHour);
     EXPECT_FALSE(askForTime());
 }

@@ -28,7 +28,7 @@ std::optional<std::string> readId(const core::JsonReader& saved) {
 StampClocks stampClocks(const Context& context) {
     const ServerClock& server = context.serverClock;
     return {.device = context.deviceClock.now(),
-            .server = server.isServerTimeGot() ? std::optional{server.now()} : std::nullopt};
+            .server = server.isSound() ? std::optional{server.now()} : std::nullopt};
 }
 
 Archive Archive::bringingBack(StampClocks clocks) {
