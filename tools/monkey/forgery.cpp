@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <map>
 
 #include "board/level/level_manager.h"
@@ -78,7 +79,8 @@ constexpr std::array kForgeries{
 }  // namespace
 
 bool isStamp(std::int64_t number) {
-    return number >= kEarliestStamp && number <= kLatestStamp;
+    // The largest 32-bit number is what rubbish from a server puts into fields of every kind.
+    return number >= kEarliestStamp && number <= kLatestStamp && number != std::numeric_limits<std::int32_t>::max();
 }
 
 std::optional<ForgedRecord> forge(std::string_view plainRecord, core::Random& random) {

@@ -80,14 +80,17 @@ void Weather::endDelay() {
     _http.release(kAll);
 }
 
-void Weather::checkAfterForgeries() const {
+void Weather::checkAfterForgeries() {
+    _latestTime = std::max(_latestTime, _server.clock().now());
     if (_failure) throw harness::Failure(*_failure);
 }
 
 void Weather::checkStamps() {
     const player::ServerClock& clock = _game.game().player().serverClock;
-    if (!_forgery || _failure || !clock.isServerTimeGot()) return;
-    const core::Seconds latest = std::max(clock.now(), _server.clock().now()) + core::kDay;
+    if (!_forgery || _failure || !clock.isSound()) return;
+    // The run puts its clock back at times, so what was stamped before lies ahead of it without the game's fault.
+    _latestTime = std::max(_latestTime, _server.clock().now());
+    const core::Seconds latest = std::max(clock.now(), _latestTime) + core::kDay;
     const std::function<void(const JsonReader&, const std::string&)> look = [&](const JsonReader& value,
                                                                                 const std::string& path) {
         if (_failure) return;
