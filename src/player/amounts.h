@@ -37,6 +37,27 @@ inline std::optional<std::int64_t> readStamp(const core::JsonReader& value) {
     return number && *number > -kLimit && *number < kLimit ? number : std::nullopt;
 }
 
+/// The clock by which the profile keeps a stamp.
+enum class StampClock { device, server };
+
+/// What each clock reads at the moment a profile is read. The server's clock is not known until the server has
+/// answered, nor after the device clock was put back until it answers again; meanwhile no stamp is judged against it.
+struct StampClocks {
+    std::int64_t device = 0;
+    std::optional<std::int64_t> server;
+
+    std::optional<std::int64_t> now(StampClock clock) const {
+        return clock == StampClock::device ? std::optional{device} : server;
+    }
+};
+
+/// A stamp of the profile. No game stamps ahead of its clock, so one that lies ahead counts as made `now`: what a clock
+/// that ran ahead, or a record from elsewhere, has dated in the future waits from now, never for that date.
+inline std::optional<std::int64_t> readStamp(const core::JsonReader& value, std::optional<std::int64_t> now) {
+    const auto stamp = readStamp(value);
+    return stamp && now && *stamp > *now ? now : stamp;
+}
+
 /// A count from a file or a server, as the nearest whole number from 0 to `most`; absent unless it is a number.
 inline std::optional<int> readCount(const core::JsonReader& value, int most) {
     const auto number = value.number();

@@ -91,7 +91,9 @@ TEST_F(ForgedCopy, KindsThatTheGameHasNotAreDroppedSoTheSaveStaysAsSmallAsAGames
         std::string record;  ///< With 30,000 made-up kinds, and one that the game has.
         std::string kept;
     };
-    const std::string unit = std::to_string(core::Seconds{2'000'000'000});
+    // A unit expires a day after its grant, so one that a game holds lies less than a day after its clock, whose
+    // virtual time starts at 1,800,000,000.
+    const std::string unit = std::to_string(core::Seconds{1'800'000'000} + core::kHour);
     const auto madeUp = [](std::string_view entry) {
         std::string kinds;
         for (int kind = 10'000; kind < 40'000; ++kind) kinds += fmt::format(R"("{}": {}, )", kind, entry);

@@ -52,14 +52,29 @@ TEST_F(LiveTest, TheClockIsSetOnceAndThenTwiceADayWithTwoTries) {
                 ElementsAre(true, true, false, false));
 }
 
-TEST_F(LiveTest, ADeviceClockPutBackDelaysTheNextTimeRequestByHalfADayAtMost) {
+TEST_F(LiveTest, ADeviceClockPutBackKeepsTheServersTimeAndAsksAgainUntilTheServerAnswers) {
+    const ServerClock& server = services().serverClock;
     announceTime();
+    me().energy.costEnergy();
+    me().daily.acceptDailyReward();
+    const core::Seconds answered = server.now();
     wait(-365 * kDay);
-    EXPECT_FALSE(askForTime());
+    EXPECT_EQ(server.getTime(), -1);
+
+    http.fail("p.php");
+    EXPECT_THAT((std::vector{askForTime(), askForTime(), askForTime()}), ElementsAre(true, true, true));
+    EXPECT_EQ(server.getTime(), -1);
+    // The energy's stamp is on the device's clock, and counts from now; the claim waits for the server's time.
+    wait(361);
+    me().energy.refreshData();
+    EXPECT_EQ(me().energy.getHeart(), Energy::kFull - 4);
+
+    http.reply("p.php", fmt::format(R"({{"currenttime": {}, "friendsize": 300}})", answered + 60));
+    EXPECT_TRUE(askForTime());
+    EXPECT_EQ(server.now(), answered + 59);
+    EXPECT_TRUE(me().daily.isDailyAccepted());
     wait(12 * kHour);
     EXPECT_FALSE(askForTime());
-    wait(1);
-    EXPECT_TRUE(askForTime());
 }
 
 TEST_F(LiveTest, OnlyChristmasAndTheContestIncludeTheEndsOfTheirWindows) {
@@ -250,6 +265,22 @@ TEST_F(LiveTest, ARecordStampedAheadOfAKnownClockCountsAsStampedWhenItArrives) {
     EXPECT_TRUE(me().daily.isDailyAccepted());
     waitUntilMidnight();
     EXPECT_EQ(me().daily.getCurDay(), (DailyRewards::Today{3, false}));
+}
+
+TEST_F(LiveTest, APassDatedAheadGoesOnFromItsLastClaimedDay) {
+    announceTime();
+    std::vector<int> claimed(CalendarInfo::kDays, 0);
+    std::fill_n(claimed.begin(), 5, 1);
+    load(fmt::format(R"({{"calendarInfo": {{"_hasBuy": true, "_state": {}, "_curDay": 4, "_buyTime": {}}}}})",
+                     core::Json::listOf(claimed).dump(), kYear3270));
+    CalendarInfo& pass = me().getCalendarInfo();
+    EXPECT_EQ(pass.getCurDay(), 4);
+    EXPECT_FALSE(pass.isClaimable());
+
+    waitUntilMidnight();
+    EXPECT_EQ(pass.getCurDay(), 5);
+    EXPECT_TRUE(pass.claim());
+    EXPECT_EQ(pass.getRemainTime(), (CalendarInfo::kDays - 5) * kDay);
 }
 
 TEST_F(LiveTest, FormValuesAndSignaturesAreWhatTheServerExpects) {

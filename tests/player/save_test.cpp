@@ -74,7 +74,7 @@ TEST_F(SaveTest, APlayedProfileComesBackWholeWithoutAFrameBeforeQuitting) {
     me().identity.setShowId("AB12");
     me().progress.setCurLevel(40);
     for (int level = 1; level <= 40; ++level) me().progress.getLevelInfo(level) = {false, level * 1000, level % 4};
-    me().progress.getLevelInfo(45).score = 5;
+    me().progress.getLevelInfo(45);
     me().toolModel.claimTools({{RewardName::coin, 500}, {RewardName::limitrearrange, 2}, {RewardName::energy5, 3}}, {});
     me().serverEvents.dealEvent(ServerEventType::buyDiamonds, 30);
     me().mail.addMail("ann", MessageType::giveLife);

@@ -1,7 +1,15 @@
 // What a saved profile becomes when the game reads it, from its own file or from the cloud.
 
+#include <nlohmann/json.hpp>
+
+#include "board/level/level_manager.h"
+#include "player/events/adventure_info.h"
+#include "player/events/christmas_info.h"
+#include "player/events/vs_info.h"
 #include "player/fixture.h"
 #include "player/meta/bag.h"
+#include "player/store/calendar_info.h"
+#include "player/store/superpack_info.h"
 
 namespace player {
 namespace {
@@ -58,7 +66,7 @@ TEST_F(SavedProfileTest, AProfileAtTheEdgeOfWhatTheGameWritesReadsExactly) {
     const std::string name = "Ωmega 牛🐄 " + repeated("x", 11);
     me().identity.setName(name);
     for (int level = 1; level <= 45; ++level) me().progress.getLevelInfo(level) = {false, level * 100, level % 4};
-    me().progress.getLevelInfo(47).score = 5;
+    me().progress.getLevelInfo(47);
     me().progress.setLock(true);
     me().progress.setCurLevel(45);
     me().wallet.addCoin(kMostShownBalance);
@@ -77,6 +85,133 @@ TEST_F(SavedProfileTest, AProfileAtTheEdgeOfWhatTheGameWritesReadsExactly) {
     EXPECT_TRUE(me().progress.levelInfo(47).lock);
     EXPECT_EQ(me().energy.getHeart(), kMostShownBalance);
     EXPECT_EQ(sent("saveprofile.php", "name"), convertCommonStringToUrlString(name));
+}
+
+TEST_F(SavedProfileTest, NoRecordPastTheCurrentLevelHoldsMoreThanTheMapLeavesThere) {
+    const auto records = [](int count, std::string_view record) {
+        return R"({"num": 1, "data": [)" + repeated(std::string(record) + ",", count - 1) + std::string(record) + "]}";
+    };
+    constexpr std::string_view kWon = R"({"lock":false,"score":9000,"starNum":3})";
+    constexpr std::string_view kUnseen = R"({"lock":true,"score":0,"starNum":0})";
+    constexpr int kLast = board::kLastMainLevel;
+
+    startWith(R"({"curLevel": 3, "levelInfo": )" + records(kLast + 1, kWon) + "}");
+    EXPECT_EQ(saved()["levelInfo"]["data"].size(), 3U);
+    EXPECT_TRUE(me().progress.levelInfo(4).lock);
+    EXPECT_EQ(me().progress.getTotalStar(), 9);
+
+    // Whatever one shows past the current level, the map only ever left it locked and empty.
+    for (const std::string_view past :
+         {R"({"lock":true,"score":0,"starNum":1})", R"({"lock":true,"score":5,"starNum":0})",
+          R"({"lock":false,"score":0,"starNum":0})"}) {
+        startWith(R"({"curLevel": 15, "isLocked": true, "levelInfo": {"num": 1, "data": [)" +
+                  repeated(std::string(kWon) + ",", 15) + std::string(past) + "," + std::string(kUnseen) + "]}}");
+        EXPECT_EQ(saved()["levelInfo"]["data"].at(15).dump(), "null") << past;
+        EXPECT_EQ(saved()["levelInfo"]["data"].at(16).dump(), kUnseen) << past;
+        EXPECT_TRUE(me().progress.levelInfo(16).lock) << past;
+    }
+
+    // A game that has won every level, with the gate after the last one closed, keeps every record.
+    startWith(fmt::format(R"({{"curLevel": {}, "isLocked": true, "levelInfo": {{"num": 1, "data": [{}{}]}}}})", kLast,
+                          repeated(std::string(kWon) + ",", kLast), kUnseen));
+    EXPECT_EQ(saved()["levelInfo"]["data"].size(), std::size_t{kLast} + 1);
+    EXPECT_EQ(me().progress.getTotalStar(), 3 * kLast);
+    EXPECT_TRUE(me().progress.levelInfo(kLast + 1).lock);
+}
+
+/// Every number of a record that reads as a time between `from` and `until`, by where it stands.
+std::vector<nlohmann::json::json_pointer> timesIn(const nlohmann::json& record, core::Seconds from,
+                                                  core::Seconds until) {
+    std::vector<nlohmann::json::json_pointer> found;
+    const nlohmann::json flat = record.flatten();
+    for (const auto& [path, value] : flat.items()) {
+        if (value.is_number_integer() && value.get<core::Seconds>() >= from && value.get<core::Seconds>() <= until) {
+            found.emplace_back(path);
+        }
+    }
+    return found;
+}
+
+TEST_F(SavedProfileTest, EveryStampAheadOfItsClockCountsAsNowAndNothingThatItStampedWaitsForIt) {
+    constexpr core::Seconds kTenYears = 3652 * kDay;
+    const core::Seconds start = clock.now();
+    const std::string periods = record(R"("level": 20600001, "openLevel": [1])", -kDay) + ',' +
+                                record(R"("level": 20100001, "openLevel": [2001])", -kDay) + ',' +
+                                record(R"("level": 20400001, "openLevel": [1])", -kDay);
+    const std::string packs = pack(FestivalType::halloween, 1);
+    const auto announceAll = [&] {
+        announceTime(R"("friendsize": 300, "buy2immortal": {"open": 1, "interval": 100},)"
+                     R"( "rate": {"start": 1, "show": 1, "interval": 3600, "reward": 0})");
+        announcePacks(packs);
+        announceActivities(periods);
+    };
+    announceAll();
+    // A long play, in which every rule that stamps has stamped.
+    me().progress.setCurLevel(40);
+    me().energy.setUnlimit(kHour);
+    wait(2 * kHour);
+    me().energy.costEnergy();
+    me().purchases.setPurchased();
+    me().purchases.acceptLastPack(FestivalType::halloween);
+    me().daily.acceptDailyReward();
+    me().rating.checkRate(true);
+    me().boosters.pushLimitTool(ToolType::rearrange, 2);
+    me().getCalendarInfo().setBuy();
+    me().getCalendarInfo().claim();
+    me().getSuperPackInfo().setSuperPackEnable();
+    me().getVSInfo().markNoteTime();
+    services().timeLineModel.markSignIn();
+    services().timeLineModel.popPack();
+    me().mail.setLocalRequest({{MessageType::acceptGift, 5, clock.now()}});
+    step();
+
+    // Every field that holds a stamp, found by its value rather than by its name, is moved ten years ahead.
+    nlohmann::json user = nlohmann::json::parse(saved().dump());
+    const auto stamps = timesIn(user, start - kDay, clock.now() + 2 * kDay);
+    ASSERT_GE(stamps.size(), 17U) << user.dump();  // As many as the play above stamps.
+    std::vector<bool> wasAhead;
+    for (const auto& stamp : stamps) {
+        wasAhead.push_back(user[stamp].get<core::Seconds>() > clock.now());
+        user[stamp] = user[stamp].get<core::Seconds>() + kTenYears;
+    }
+    wait(kHour);
+    startWith(user.dump());
+    announceAll();
+    step();
+
+    const nlohmann::json loaded = nlohmann::json::parse(saved().dump());
+    EXPECT_THAT(timesIn(loaded, clock.now() + Boosters::kLimitLife + 1, clock.now() + 2 * kTenYears), IsEmpty());
+    for (std::size_t i = 0; i < stamps.size(); ++i) {
+        if (!loaded.contains(stamps[i])) continue;
+        EXPECT_LE(loaded[stamps[i]].get<core::Seconds>(), clock.now() + (wasAhead[i] ? Boosters::kLimitLife : 0))
+            << stamps[i].to_string();
+    }
+
+    const int heart = me().energy.getHeart();
+    ASSERT_LT(heart, Energy::kFull);
+    EXPECT_TRUE(me().daily.isDailyAccepted());
+    EXPECT_FALSE(me().purchases.isPackShow(FestivalType::halloween));
+    ASSERT_TRUE(me().getAdvInfo().isAdventureShow());
+    ASSERT_TRUE(me().getChristmasInfo().isChristmasEventShow());
+    const int fishDay = (me().getAdvInfo().getPlayTime(), me().getAdvInfo().getCurDay());
+    me().getChristmasInfo().checkTime();
+    const int hatDay = me().getChristmasInfo().getCurDay();
+    wait(361);
+    me().energy.refreshData();
+    EXPECT_EQ(me().energy.getHeart(), heart + 1);
+    EXPECT_TRUE(me().purchases.needShowUnlimit());
+
+    waitUntilMidnight();
+    EXPECT_FALSE(me().daily.isDailyAccepted());
+    EXPECT_TRUE(me().purchases.isPackShow(FestivalType::halloween));
+    EXPECT_TRUE(me().getCalendarInfo().claim());
+    wait(kDay);
+    me().getAdvInfo().getPlayTime();
+    EXPECT_EQ(me().getAdvInfo().getCurDay(), fishDay + 1);
+    me().getChristmasInfo().checkTime();
+    EXPECT_EQ(me().getChristmasInfo().getCurDay(), hatDay + 1);
+    me().boosters.checkLimit();
+    EXPECT_EQ(me().boosters.getLimitToolNum(ToolType::rearrange), 0);
 }
 
 TEST_F(SavedProfileTest, GainsStopWhereTheCountersDoSoTheSaveReadsBackWhatThePlayerHeld) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <map>
 
 #include "board/level/level_manager.h"
@@ -20,6 +21,19 @@ constexpr int kMadeUpKinds = 30'000;
 constexpr int kFirstMadeUpKind = 1'000'000;
 constexpr core::Seconds kFarFuture = 4'102'444'800;
 constexpr std::size_t kLongId = 5'000;
+constexpr core::Seconds kTenYears = 3'652 * core::kDay;
+/// The key of a forgery that changes the whole record.
+constexpr std::string_view kEveryKey = "*";
+
+/// The same record with every stamp, on the device's clock or the server's, ten years later.
+Json withStampsAhead(const JsonReader& value) {
+    if (const auto number = value.int64(); number && isStamp(*number)) return Json(*number + kTenYears);
+    if (value.isList()) return Json::listOf(value.items(), withStampsAhead);
+    if (!value.isObject()) return value;
+    Json object = Json::object();
+    for (const auto& [key, member] : value.members()) object.add(key, withStampsAhead(member));
+    return object;
+}
 
 Json jsonOf(std::string_view text) {
     return JsonReader::parse(text);
@@ -59,9 +73,15 @@ constexpr std::array kForgeries{
     Forgery{"diamonds in words", "diamond", [](auto&) { return Json("plenty"); }},
     Forgery{"boosters in a bare list", "tool", [](auto&) { return jsonOf("[9, 9, 9]"); }},
     Forgery{"energy that is an object", "heart", [](auto&) { return jsonOf(R"({"num": 30})"); }},
+    Forgery{"every stamp ten years ahead", kEveryKey, nullptr},
 };
 
 }  // namespace
+
+bool isStamp(std::int64_t number) {
+    // The largest 32-bit number is what rubbish from a server puts into fields of every kind.
+    return number >= kEarliestStamp && number <= kLatestStamp && number != std::numeric_limits<std::int32_t>::max();
+}
 
 std::optional<ForgedRecord> forge(std::string_view plainRecord, core::Random& random) {
     const JsonReader record = JsonReader::parse(plainRecord);
@@ -80,13 +100,14 @@ std::optional<ForgedRecord> forge(std::string_view plainRecord, core::Random& ra
         const Forgery& forgery = *changes.extract(key).mapped();
         if (forgery.value) forged.add(key, forgery.value(user));
     };
+    const bool isAhead = changes.erase(kEveryKey) > 0;
     for (const auto& [key, value] : user.members()) {
         if (changes.contains(key)) {
             change(key);
         } else if (key == "curLevel") {
             forged.add(key, std::min(value.integerOr(1) + 1, board::kLastMainLevel));
         } else {
-            forged.add(key, value);
+            forged.add(key, isAhead ? withStampsAhead(value) : Json(value));
         }
     }
     while (!changes.empty()) change(changes.begin()->first);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,12 @@ struct ForgedRecord {
     /// What is wrong with it, for the journal.
     std::string what;
 };
+
+/// A number of a record that reads as a time of this century, when a game could have stamped it; no count or id that
+/// a game keeps comes near.
+constexpr std::int64_t kEarliestStamp = 1'000'000'000;
+constexpr std::int64_t kLatestStamp = 4'000'000'000;
+bool isStamp(std::int64_t number);
 
 /// The plain save record with one or two of the faults that a stranger's server can put into a cloud copy, and one
 /// level further on, so that a game at the same level takes it over its own profile. None unless the record is one.

@@ -51,6 +51,7 @@ void Monkey::run(std::int64_t ticks) {
         burst();
         note("hands off");
         checkRecovers(_game);
+        _weather.checkStamps();
         _game.http().clearRequests();
         if (_random.unit() >= kHandOverShare) continue;
         note("a sensible player takes over");
@@ -58,6 +59,7 @@ void Monkey::run(std::int64_t ticks) {
         _player.playUntil([this, moves = _player.movesMade()] { return _player.movesMade() > moves; });
     }
     restart();
+    _weather.checkStamps();
     _weather.checkAfterForgeries();
 }
 

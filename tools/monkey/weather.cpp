@@ -9,6 +9,7 @@
 #include "harness/saved_profile.h"
 #include "monkey/forgery.h"
 #include "platform/files/path.h"
+#include "player/live/server_clock.h"
 #include "player/services.h"
 
 namespace monkey {
@@ -79,8 +80,30 @@ void Weather::endDelay() {
     _http.release(kAll);
 }
 
-void Weather::checkAfterForgeries() const {
+void Weather::checkAfterForgeries() {
+    _latestTime = std::max(_latestTime, _server.clock().now());
     if (_failure) throw harness::Failure(*_failure);
+}
+
+void Weather::checkStamps() {
+    const player::ServerClock& clock = _game.game().player().serverClock;
+    if (!_forgery || _failure || !clock.isSound()) return;
+    // The run puts its clock back at times, so what was stamped before lies ahead of it without the game's fault.
+    _latestTime = std::max(_latestTime, _server.clock().now());
+    const core::Seconds latest = std::max(clock.now(), _latestTime) + core::kDay;
+    const std::function<void(const JsonReader&, const std::string&)> look = [&](const JsonReader& value,
+                                                                                const std::string& path) {
+        if (_failure) return;
+        if (const auto number = value.int64(); number && isStamp(*number) && *number > latest) {
+            _failure = fmt::format("the saved {} lies {} s ahead of the clock (after a cloud copy with {})", path,
+                                   *number - latest + core::kDay, *_forgery);
+        }
+        for (const auto& [key, member] : value.members()) look(member, path + "/" + key);
+        for (std::size_t index = 0; index < value.size() && value.isList(); ++index) {
+            look(value.at(index), fmt::format("{}/{}", path, index));
+        }
+    };
+    look(harness::savedProfile(_game.host()), "");
 }
 
 void Weather::clear() {

@@ -29,7 +29,11 @@ public:
     /// (its answers passed on unchanged), or has posted a cloud copy or a binding for an account other than the one
     /// that it signed in to: whatever the game takes in must pass the server's checks when it is sent back, and the
     /// server takes an upload into any account's slot.
-    void checkAfterForgeries() const;
+    void checkAfterForgeries();
+    /// Notes a failure once the saved profile, after a forged cloud copy and while the server's time is known, holds a
+    /// stamp further ahead of the clock than a day, the life of a time-limited booster: a stamp ahead counts as now.
+    /// Ahead means past the latest time that the clock has shown, and the server's time.
+    void checkStamps();
 
 private:
     void clear();
@@ -49,6 +53,7 @@ private:
     std::optional<std::string> _forgery;
     /// The `facebookid` of the last cloud copy that the game asked for, which is that of the account it signed in to.
     std::optional<std::string> _account;
+    core::Seconds _latestTime = 0;
     /// The first thing that the game did wrong after a forged copy.
     std::optional<std::string> _failure;
 };

@@ -49,7 +49,7 @@ const Milestone& AdventureInfo::getTotalBonusConfig(int box) {
 }
 
 void AdventureInfo::Saved::serialize(Archive& archive) {
-    archive.field("_startTime", startTime);
+    archive.stamp("_startTime", startTime, StampClock::server);
     archive.field("_level", level);
     archive.field("_totalBonus", totalBonus, {1, kBoxes + 1});
     archive.field("_totalNumber", totalNumber);
@@ -64,12 +64,16 @@ void AdventureInfo::Saved::serialize(Archive& archive) {
 AdventureInfo::AdventureInfo(const EventContext& context) : _context(context), _event(context, kTraits) {}
 
 void AdventureInfo::initWithInfo(const core::JsonReader& saved) {
-    _saved = restored<Saved>(saved);
+    _saved = restored<Saved>(saved, _context);
     _event.restart(_saved.totalNumber);
 }
 
 core::Json AdventureInfo::getData() const {
     return savedForm(_saved);
+}
+
+void AdventureInfo::bringBackStamps(Archive& archive) {
+    _saved.serialize(archive);
 }
 
 void AdventureInfo::bindLevel() {

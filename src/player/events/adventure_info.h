@@ -29,6 +29,8 @@ public:
 
     void initWithInfo(const core::JsonReader& saved);
     core::Json getData() const;
+    /// Walks the saved fields with an archive that brings stamps back (Archive::bringingBack).
+    void bringBackStamps(Archive& archive);
 
     /// Starts afresh when the server has begun a later period.
     void bindLevel();

@@ -57,12 +57,16 @@ CakeInfo::CakeInfo(const EventContext& context) : _context(context) {
 }
 
 void CakeInfo::initWithInfo(const core::JsonReader& saved) {
-    _saved = restored<Saved>(saved);
+    _saved = restored<Saved>(saved, _context);
     if (_saved.cakeType < 1) drawCake();
 }
 
 core::Json CakeInfo::getData() const {
     return savedForm(_saved);
+}
+
+void CakeInfo::bringBackStamps(Archive& archive) {
+    _saved.serialize(archive);
 }
 
 void CakeInfo::bindLevel() {

@@ -41,7 +41,7 @@ const Milestone& ChristmasInfo::getRewardConfig(int bell) {
 }
 
 void ChristmasInfo::Saved::serialize(Archive& archive) {
-    archive.field("_startTime", startTime);
+    archive.stamp("_startTime", startTime, StampClock::server);
     archive.field("_level", level);
     archive.field("_guided", guided);
     archive.field("_playTime", playTime);
@@ -54,12 +54,16 @@ void ChristmasInfo::Saved::serialize(Archive& archive) {
 ChristmasInfo::ChristmasInfo(const EventContext& context) : _context(context), _event(context, kTraits) {}
 
 void ChristmasInfo::initWithInfo(const core::JsonReader& saved) {
-    _saved = restored<Saved>(saved);
+    _saved = restored<Saved>(saved, _context);
     _event.restart(_saved.totalNum);
 }
 
 core::Json ChristmasInfo::getData() const {
     return savedForm(_saved);
+}
+
+void ChristmasInfo::bringBackStamps(Archive& archive) {
+    _saved.serialize(archive);
 }
 
 void ChristmasInfo::bindLevel() {

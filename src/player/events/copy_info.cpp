@@ -66,13 +66,13 @@ void CopyInfo::Saved::serialize(Archive& archive) {
     archive.field("_rankState", rankState, Archive::kAnyNumber);
     archive.field("_dataScore", dataScore);
     archive.field("_levelCur", levelCur, {1, kSteps + 1});
-    archive.field("_lastTime", lastTime);
+    archive.stamp("_lastTime", lastTime, StampClock::server);
     archive.field("_isPlaying", isPlaying);
     archive.field("_totalScore", totalScore);
 }
 
 void CopyInfo::initWithInfo(const core::JsonReader& saved) {
-    _saved = restored<Saved>(saved);
+    _saved = restored<Saved>(saved, _context);
     _moveToNext = _isUploading = false;
     _profile.renew();
     if (_saved.isPlaying) resetInfo();
@@ -174,8 +174,8 @@ void CopyInfo::checkRemainTime() {
     _context.presenter.sendEvent(frame::EVENT_REFRESH_COPY);
 }
 
-bool CopyInfo::bringBackStamps(const ServerClock& clock) {
-    return clock.bringBack(_saved.lastTime);
+void CopyInfo::bringBackStamps(Archive& archive) {
+    _saved.serialize(archive);
 }
 
 void CopyInfo::bindLevel() {

@@ -61,8 +61,8 @@ public:
     core::Seconds getRemainTime() const;
     /// Restarts a chain that is confirmed, paid and cooled down.
     void checkRemainTime();
-    /// See ServerClock::bringBack. Says whether the stamp moved.
-    bool bringBackStamps(const ServerClock& clock);
+    /// Walks the saved fields with an archive that brings stamps back (Archive::bringingBack).
+    void bringBackStamps(Archive& archive);
 
     /// Follows the calendar: while a window has not ended its rank is unknown; afterwards it is asked for.
     void bindLevel();

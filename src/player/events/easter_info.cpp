@@ -78,19 +78,23 @@ const EasterInfo::Item& Offer::item() const {
 
 void EasterInfo::Saved::serialize(Archive& archive) {
     archive.field("_eggNum", eggNum);
-    archive.field("_refreshTime", refreshTime);
+    archive.stamp("_refreshTime", refreshTime, StampClock::server);
     archive.field(
         "_redeemInfo", [this](const auto& saved) { redeemInfo = readList(saved, loadedOffer); },
         [this] { return core::Json::listOf(redeemInfo, savedOffer); });
 }
 
 void EasterInfo::initWithInfo(const core::JsonReader& saved) {
-    _saved = restored<Saved>(saved);
+    _saved = restored<Saved>(saved, _context);
     if (_saved.redeemInfo.size() != kOffers) _saved = {.eggNum = _saved.eggNum};
 }
 
 core::Json EasterInfo::getData() const {
     return savedForm(_saved);
+}
+
+void EasterInfo::bringBackStamps(Archive& archive) {
+    _saved.serialize(archive);
 }
 
 bool EasterInfo::isEasterDayShow() const {

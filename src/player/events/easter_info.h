@@ -34,6 +34,8 @@ public:
 
     void initWithInfo(const core::JsonReader& saved);
     core::Json getData() const;
+    /// Walks the saved fields with an archive that brings stamps back (Archive::bringingBack).
+    void bringBackStamps(Archive& archive);
 
     bool isEasterDayShow() const;
     /// That main level carries eggs now.

@@ -45,7 +45,7 @@ const Rewards& VsInfo::getRewardConfig(bool isVictory) {
 }
 
 void VsInfo::Saved::serialize(Archive& archive) {
-    archive.field("_noteTime", noteTime);
+    archive.stamp("_noteTime", noteTime, StampClock::server);
     archive.field("_level", level);
     archive.field("_teamType", teamType, {core::toInt(Team::cat), core::toInt(Team::dog)});
     archive.field("_count", count);
@@ -57,7 +57,7 @@ void VsInfo::Saved::serialize(Archive& archive) {
 }
 
 void VsInfo::initWithInfo(const core::JsonReader& saved) {
-    start(restored<Saved>(saved));
+    start(restored<Saved>(saved, _context));
 }
 
 core::Json VsInfo::getData() const {
@@ -167,8 +167,8 @@ bool VsInfo::claimTotal() {
     return true;
 }
 
-bool VsInfo::bringBackStamps(const ServerClock& clock) {
-    return clock.bringBack(_saved.noteTime);
+void VsInfo::bringBackStamps(Archive& archive) {
+    _saved.serialize(archive);
 }
 
 void VsInfo::markNoteTime() {

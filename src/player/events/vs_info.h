@@ -67,8 +67,8 @@ public:
     /// When the player was last reminded of the contest by a notification.
     core::Seconds getNoteTime() const { return _saved.noteTime; }
     void markNoteTime();
-    /// See ServerClock::bringBack. Says whether the stamp moved.
-    bool bringBackStamps(const ServerClock& clock);
+    /// Walks the saved fields with an archive that brings stamps back (Archive::bringingBack).
+    void bringBackStamps(Archive& archive);
 
 private:
     struct Saved {

@@ -25,13 +25,24 @@ bool ServerClock::bringBack(core::Seconds& stamp) const {
     return true;
 }
 
+namespace {
+
+/// The estimate starts a second behind the server's answer, so that it never runs ahead of the server.
+constexpr double kHeldBack = 1;
+
+}  // namespace
+
+bool ServerClock::isSound() const {
+    return isServerTimeGot() && getServerTime() + kHeldBack >= static_cast<double>(_serverTime);
+}
+
 bool ServerClock::takeSyncTurn() {
     constexpr double kFreshFor = 12 * core::kHour;
     constexpr int kTries = 2;
 
-    if (!isServerTimeGot()) return true;
-    // A device clock that was put back takes the estimate with it; the stamp then waits half a day, not as long again.
-    bringBack(_serverTime);
+    // The server's clock never goes back, so an estimate behind its last answer means that the device clock was put
+    // back: the stamp stays as the server gave it, and the server is asked again.
+    if (!isSound()) return true;
     if (getServerTime() - static_cast<double>(_serverTime) <= kFreshFor) return false;
     if (++_tryTime <= kTries) return true;
     _tryTime = 0;
@@ -44,7 +55,8 @@ void ServerClock::synchronize(core::Seconds currentTime, core::Seconds askedAt) 
     _tryTime = 0;
     _serverTime = currentTime;
     // The server read its clock halfway through the request. The extra second keeps the estimate from running ahead.
-    _timeDiff = static_cast<double>(answeredAt - currentTime) - static_cast<double>(answeredAt - askedAt) / 2 + 1;
+    _timeDiff =
+        static_cast<double>(answeredAt - currentTime) - static_cast<double>(answeredAt - askedAt) / 2 + kHeldBack;
 }
 
 }  // namespace player

@@ -18,6 +18,9 @@ public:
     bool isServerTimeGot() const { return _serverTime > 0; }
     /// The device time, or -1 while that lies before the last server time received.
     core::Seconds getTime() const { return _device.now() >= _serverTime ? _device.now() : -1; }
+    /// The server has answered, and the estimate has not fallen behind its answer since, as it does only when the
+    /// device clock is put back: until the server answers again, its stamps cannot be judged by the estimate.
+    bool isSound() const;
 
     /// The calendar day of `time` in the device's time zone, counted from 1970.
     std::int64_t dayOf(core::Seconds time) const;

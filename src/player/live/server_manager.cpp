@@ -42,6 +42,8 @@ void ServerManager::askForTime(const std::function<void()>& onDone) {
         if (onDone) onDone();
         if (hasTime) _context.presenter.updateMainFrameIcon();
     };
+    // A device clock put back leaves what it stamped ahead of it, until it is read again.
+    if (!_clock.isSound() && _clock.isServerTimeGot()) _userData.bringBackStamps();
     if (!_clock.takeSyncTurn()) return finish(true);
     _context.server.ask("p.php", {{"userid", _userData.identity.getId()}},
                         [this, finish, askedAt = _context.deviceClock.now()](const core::JsonReader& reply) {

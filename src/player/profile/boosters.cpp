@@ -23,7 +23,8 @@ void Boosters::serialize(Archive& archive) {
             return core::Json::object({{"num", kStockKinds}, {"data", core::Json::listOf(_tool)}});
         });
     archive.field(
-        "limitTool", [this](const auto& saved) { loadLimitTools(saved); }, [this] { return savedLimitTools(); });
+        "limitTool", [this, &archive](const auto& saved) { loadLimitTools(saved, *archive.now(StampClock::device)); },
+        [this] { return savedLimitTools(); });
 }
 
 void Boosters::loadStock(const core::JsonReader& saved) {
@@ -33,7 +34,8 @@ void Boosters::loadStock(const core::JsonReader& saved) {
     }
 }
 
-void Boosters::loadLimitTools(const core::JsonReader& saved) {
+// A unit lasts kLimitLife from its grant, and one granted ahead of the clock counts as granted now.
+void Boosters::loadLimitTools(const core::JsonReader& saved, core::Seconds now) {
     _limitTool.clear();
     constexpr auto kMostUnits = static_cast<std::size_t>(kMostShownCount);
     for (const auto& [type, units] : numberedEntries(saved)) {
@@ -41,6 +43,7 @@ void Boosters::loadLimitTools(const core::JsonReader& saved) {
         if (!core::isBooster(ToolType{type})) continue;
         auto expiries = readList<core::Seconds>(units, readStamp);
         expiries.resize(std::min(expiries.size(), kMostUnits));
+        for (core::Seconds& expiry : expiries) expiry = std::min(expiry, now + kLimitLife);
         if (!expiries.empty()) _limitTool[ToolType{type}] = std::move(expiries);
     }
 }

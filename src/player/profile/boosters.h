@@ -48,7 +48,7 @@ private:
     }
 
     void loadStock(const core::JsonReader& saved);
-    void loadLimitTools(const core::JsonReader& saved);
+    void loadLimitTools(const core::JsonReader& saved, core::Seconds now);
     core::Json savedLimitTools() const;
 
     const Context& _context;

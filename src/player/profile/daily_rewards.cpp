@@ -10,8 +10,8 @@ namespace player {
 
 void DailyRewards::serialize(Archive& archive) {
     archive.field("dailyReward", _saved.dailyReward, {-1, kRunLength});
-    archive.field("dailyTimeStamp", _saved.dailyTimeStamp);
-    archive.field("actualDayStamp", _saved.actualDayStamp);
+    archive.stamp("dailyTimeStamp", _saved.dailyTimeStamp, StampClock::server);
+    archive.stamp("actualDayStamp", _saved.actualDayStamp, StampClock::server);
     archive.field("acceptEnergyMail", _saved.acceptEnergyMail);
 }
 
@@ -35,10 +35,6 @@ void DailyRewards::acceptDailyReward() {
 bool DailyRewards::isEnergyAcceptMax() const {
     constexpr int kDailyLimit = 100'000'000;
     return _saved.acceptEnergyMail >= kDailyLimit;
-}
-
-bool DailyRewards::bringBackStamps(const ServerClock& clock) {
-    return clock.bringBack(_saved.dailyTimeStamp) | clock.bringBack(_saved.actualDayStamp);
 }
 
 void DailyRewards::resetActualTime() {

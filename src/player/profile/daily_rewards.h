@@ -33,9 +33,6 @@ public:
 
     bool isEnergyAcceptMax() const;
 
-    /// See ServerClock::bringBack. Says whether a stamp moved; the caller marks the save.
-    bool bringBackStamps(const ServerClock& clock);
-
 private:
     struct Saved {
         int dailyReward = -1;  ///< The day of the run that was claimed last.

@@ -22,8 +22,8 @@ std::string minutesAndSeconds(core::Seconds time) {
 void Energy::serialize(Archive& archive) {
     if (archive.isLoading()) _saved.heart = kFull;
     archive.count("heart", _saved.heart, kMostShownBalance);
-    archive.field("timeStamp", _saved.timeStamp);
-    archive.field("unlimitTimeStamp", _saved.unlimitTimeStamp);
+    archive.stamp("timeStamp", _saved.timeStamp, StampClock::device);
+    archive.stamp("unlimitTimeStamp", _saved.unlimitTimeStamp, StampClock::device);
     archive.field("unlimitDuration", _saved.unlimitDuration);
 }
 

@@ -47,7 +47,9 @@ void Identity::load(const core::JsonReader& user, RecordSource source) {
     if (const auto name = user["name"].text()) _name = engine::typedLine(*name, kLongestName);
     if (const auto icon = user["iconName"].text(); icon && icon->size() <= kLongestIcon) _icon = *icon;
     _isEditGuideGet = user["_isEditGuideGet"].booleanOr(_isEditGuideGet);
-    _firstLoginTime = readStamp(user["firstLoginTime"]);
+    _firstLoginTime.reset();
+    Archive archive(user, stampClocks(_context));
+    bringBackStamps(archive);
     if (const auto facebookId = readId(user["info"]); facebookId && source == RecordSource::saveFile) {
         _card.setFacebookId(*facebookId);
     }
@@ -90,6 +92,10 @@ void Identity::setShowId(std::string code) {
 void Identity::editGuideFinish() {
     _isEditGuideGet = true;
     _context.save.saveData();
+}
+
+void Identity::bringBackStamps(Archive& archive) {
+    archive.stamp("firstLoginTime", _firstLoginTime, StampClock::server);
 }
 
 void Identity::markFirstLoginTime() {

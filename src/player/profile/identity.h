@@ -18,6 +18,8 @@ constexpr std::size_t kLongestName = 20;
 enum class RecordSource { saveFile, cloudCopy };
 
 /// Who the player is: id, name and avatar, kept in step with the own card, and the time of the first start.
+class Archive;
+
 class Identity {
 public:
     explicit Identity(const Context& context);
@@ -53,6 +55,8 @@ public:
     bool isEditGuidePlay() const { return !_isEditGuideGet; }
     void editGuideFinish();
 
+    /// Walks the stamps with an archive that brings them back (Archive::bringingBack).
+    void bringBackStamps(Archive& archive);
     void markFirstLoginTime();
     /// Gives a profile without a first-start time the install time.
     void makeUpFirstLoginTime(std::optional<core::Seconds> installTime);

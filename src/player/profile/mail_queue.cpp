@@ -55,7 +55,13 @@ void MailQueue::serialize(Archive& archive) {
         "mailArray", [this](const auto& saved) { load(saved); },
         [this] { return core::Json::listOf(_mailArray, savedMail); });
     archive.field(
-        "request", [this](const auto& saved) { _localRequests = readList(saved, loadedRequest); },
+        "request",
+        [this, &archive](const auto& saved) {
+            _localRequests = readList(saved, loadedRequest);
+            // The inbox dates them by the device's clock.
+            for (auto& request : _localRequests)
+                request.date = std::min(request.date, *archive.now(StampClock::device));
+        },
         [this] { return core::Json::listOf(_localRequests, savedRequest); });
 }
 

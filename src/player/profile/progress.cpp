@@ -49,12 +49,17 @@ void Progress::openReachedLevels() {
 }
 
 // The list's `num` has always been 1, however many records its `data` holds. Only a 0 there means anything.
+// A level past the current one has only been looked at: the map, the page chooser and the gate at a page's end make
+// its record locked and empty, and only winning the level before it, or opening that gate, unlocks it, together with
+// making it current. So a record past the current level that holds more is not one that a game can have written.
 void Progress::loadLevels(const core::JsonReader& saved) {
     const auto records = numberedEntries(saved["data"]);
     if (saved["num"].integer() == 0 || records.empty()) return;
     _levelInfo.clear();
     for (const auto& [level, record] : records) {
-        if (level >= 1 && level <= kLastRecordedLevel) _levelInfo[level] = loadedRecord(record);
+        if (level < 1 || level > kLastRecordedLevel) continue;
+        const LevelRecord loaded = loadedRecord(record);
+        if (level <= _curLevel || loaded == LevelRecord{}) _levelInfo[level] = loaded;
     }
 }
 

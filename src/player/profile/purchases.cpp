@@ -25,11 +25,11 @@ constexpr std::pair<FestivalType, std::string_view> kStampKeys[] = {
 
 void Purchases::serialize(Archive& archive) {
     archive.field("purchased", _saved.purchased);
-    archive.field("lastPurchaseTime", _saved.lastPurchaseTime);
+    archive.stamp("lastPurchaseTime", _saved.lastPurchaseTime, StampClock::device);
     archive.field("isNewBiePackAccept", _saved.isNewBiePackAccept);
     archive.field("hasBagClaimed", _saved.hasBagClaimed);
     for (const auto& [pack, key] : kStampKeys)
-        archive.field(key, _saved.packStamps.try_emplace(pack, -1).first->second);
+        archive.stamp(key, _saved.packStamps.try_emplace(pack, -1).first->second, StampClock::server);
 }
 
 void Purchases::setPurchased() {
@@ -69,12 +69,6 @@ void Purchases::acceptLastPack(FestivalType pack) {
     _saved.packStamps[pack] = _context.serverClock.now();
     _context.save.saveData();
     _context.presenter.updateMainFrameIcon();
-}
-
-bool Purchases::bringBackStamps(const ServerClock& clock) {
-    bool moved = false;
-    for (auto& [pack, stamp] : _saved.packStamps) moved |= clock.bringBack(stamp);
-    return moved;
 }
 
 }  // namespace player

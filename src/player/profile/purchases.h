@@ -32,9 +32,6 @@ public:
     /// Stamps the pack as bought, which hides it for the rest of the day.
     void acceptLastPack(FestivalType pack);
 
-    /// See ServerClock::bringBack; the purchase stamp goes by the device's clock and stays. Says whether a stamp moved.
-    bool bringBackStamps(const ServerClock& clock);
-
 private:
     struct Saved {
         bool purchased = false;

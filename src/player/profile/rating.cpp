@@ -13,7 +13,7 @@ namespace player {
 
 void Rating::serialize(Archive& archive) {
     archive.field("isRated", _saved.isRated);
-    archive.field("lastRateTime", _saved.lastRateTime);
+    archive.stamp("lastRateTime", _saved.lastRateTime, StampClock::server);
 }
 
 void Rating::Rated() {
@@ -31,10 +31,6 @@ bool Rating::checkRate(bool isVictory) {
     _context.save.saveData();
     _context.presenter.open(popup::Rate{rate->reward});
     return true;
-}
-
-bool Rating::bringBackStamps(const ServerClock& clock) {
-    return clock.bringBack(_saved.lastRateTime);
 }
 
 }  // namespace player

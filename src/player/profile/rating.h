@@ -21,9 +21,6 @@ public:
     /// After a level: opens the rate prompt if the level was won and the server's settings say it is time.
     bool checkRate(bool isVictory);
 
-    /// See ServerClock::bringBack. Says whether the stamp moved.
-    bool bringBackStamps(const ServerClock& clock);
-
 private:
     struct Saved {
         bool isRated = false;

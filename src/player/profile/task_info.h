@@ -10,6 +10,7 @@
 
 namespace player {
 
+class Archive;
 class Progress;
 class ToolModel;
 
@@ -30,6 +31,8 @@ public:
     TaskInfo(const Context& context, const Progress& progress) : _context(context), _progress(progress) {}
 
     void initWithInfo(const core::JsonReader& saved);
+    /// The ladder holds counts and no stamp, so bringing stamps back (Archive::bringingBack) finds nothing here.
+    void bringBackStamps(Archive& /*archive*/) {}
     core::Json getData() const;
     /// Takes over the six tasks of a record from before the ladder.
     void migrate(const core::JsonReader& taskFinished);

@@ -52,6 +52,7 @@ UserData::UserData(const Context& context)
       rating(context, progress),
       mail(context),
       serverEvents(context, wallet, energyBags),
+      timeLineData(context),
       toolModel(context, wallet, boosters, energyBags, energy),
       _context(context),
       _records(std::make_unique<Records>(EventContext{context, identity, progress, wallet, toolModel})) {}
@@ -97,7 +98,7 @@ void UserData::initNewUserData() {
 
 void UserData::loadData(const core::JsonReader& user, RecordSource source) {
     identity.load(user, source);
-    Archive archive(user);
+    Archive archive(user, stampClocks(_context));
     forEachPart([&](auto& part) { part.serialize(archive); });
     forEachRecord([&](std::string_view key, auto& record, IfMissing ifMissing) {
         const auto saved = user[key];
@@ -110,8 +111,6 @@ void UserData::loadData(const core::JsonReader& user, RecordSource source) {
     card.setGameLevel(progress.getCurLevel());
     card.setGameStar(progress.getTotalStar());
 
-    // A cloud copy may come from a device whose clock ran ahead.
-    if (_context.serverClock.isServerTimeGot()) bringBackStamps();
     saveProfile();
     energy.refreshData();
     if (purchases.hasPurchased()) _context.banner.hide();
@@ -159,20 +158,15 @@ void UserData::bindEventPeriods() {
     getVSInfo().bindLevel();
 }
 
+// Every field that the record names as a stamp is walked, through the same declarations that load and save it.
 void UserData::bringBackStamps() {
-    const ServerClock& clock = _context.serverClock;
-    bool moved = false;
-    const auto bringBack = [&](auto& part) { moved |= part.bringBackStamps(clock); };
-    bringBack(daily);
-    bringBack(purchases);
-    bringBack(rating);
-    bringBack(timeLineData);
-    bringBack(getCopyInfo());
-    bringBack(getVSInfo());
-    bringBack(getCalendarInfo());
-    bringBack(getSuperPackInfo());
-    if (!moved) return;
-    core::log("stamps ahead of the server's clock now count from {}", clock.now());
+    const std::string before = getDataToSave().dump();
+    auto archive = Archive::bringingBack(stampClocks(_context));
+    identity.bringBackStamps(archive);
+    forEachPart([&](auto& part) { part.serialize(archive); });
+    forEachRecord([&](std::string_view, auto& record, IfMissing) { record.bringBackStamps(archive); });
+    if (getDataToSave().dump() == before) return;
+    core::log("stamps ahead of their clocks now count from now");
     _context.save.saveData();
 }
 

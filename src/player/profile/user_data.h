@@ -78,8 +78,9 @@ public:
     void setScoreByLevel(int level, int score);
     /// Lets the event records follow the calendar's current periods.
     void bindEventPeriods();
-    /// Moves every stamp of the server's clock that lies ahead of it to now, and saves if one moved. Called whenever
-    /// the clock has been set, so that nothing that a clock from the future stamped waits for its date.
+    /// Moves every stamp that lies ahead of its clock to now, as reading the record would, and saves if one moved.
+    /// Called whenever the server's clock has been set, so that nothing that a clock from the future stamped waits for
+    /// its date.
     void bringBackStamps();
 
 private:

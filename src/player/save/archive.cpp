@@ -1,7 +1,8 @@
 #include "player/save/archive.h"
 
 #include "core/text.h"
-#include "player/amounts.h"
+#include "player/context.h"
+#include "player/live/server_clock.h"
 
 namespace player {
 
@@ -24,29 +25,72 @@ std::optional<std::string> readId(const core::JsonReader& saved) {
     return id && core::isSendableId(*id) ? id : std::nullopt;
 }
 
+StampClocks stampClocks(const Context& context) {
+    const ServerClock& server = context.serverClock;
+    return {.device = context.deviceClock.now(),
+            .server = server.isSound() ? std::optional{server.now()} : std::nullopt};
+}
+
+Archive Archive::bringingBack(StampClocks clocks) {
+    Archive archive;
+    archive._clocks = clocks;
+    archive._bringsBack = true;
+    return archive;
+}
+
 void Archive::field(std::string_view key, bool& value) {
+    if (_bringsBack) return;
     if (_source) return take(value, (*_source)[key].boolean());
     _target.add(key, value);
 }
 
 void Archive::field(std::string_view key, int& value, Range range) {
+    if (_bringsBack) return;
     if (_source) return take(value, readWithin((*_source)[key], range));
     _target.add(key, value);
 }
 
 void Archive::count(std::string_view key, int& value, int most) {
+    if (_bringsBack) return;
     if (_source) return take(value, readCount((*_source)[key], most));
     _target.add(key, value);
 }
 
 void Archive::field(std::string_view key, std::int64_t& value) {
+    if (_bringsBack) return;
     if (_source) return take(value, readStamp((*_source)[key]));
     _target.add(key, value);
 }
 
 void Archive::field(std::string_view key, std::optional<std::int64_t>& value) {
+    if (_bringsBack) return;
     if (_source) return take(value, readStamp((*_source)[key]));
     _target.add(key, value);
+}
+
+bool Archive::stamp(std::string_view key, std::int64_t& value, StampClock clock) {
+    std::optional<std::int64_t> stamp = value;
+    const bool wasAhead = this->stamp(key, stamp, clock);
+    value = stamp.value_or(value);
+    return wasAhead;
+}
+
+bool Archive::stamp(std::string_view key, std::optional<std::int64_t>& value, StampClock clock) {
+    const auto now = _clocks.now(clock);
+    if (_source) {
+        const core::JsonReader saved = (*_source)[key];
+        const auto stamp = readStamp(saved, now);
+        if (!stamp) return false;
+        value = stamp;
+        return stamp != readStamp(saved);
+    }
+    if (_bringsBack) {
+        if (!value || !now || *value <= *now) return false;
+        value = now;
+        return true;
+    }
+    _target.add(key, value);
+    return false;
 }
 
 void Archive::field(std::string_view key, std::span<int> values, Range range) {
@@ -57,7 +101,10 @@ void Archive::field(std::string_view key, std::span<int> values, Range range) {
 }
 
 void Archive::field(std::string_view key, const Load& load, const std::function<core::Json()>& save) {
-    if (!_source) {
+    if (_bringsBack) {
+        const auto own = core::JsonReader::parse(save().dump());
+        if (own.isObject() || own.isList()) load(own);
+    } else if (!_source) {
         _target.add(key, save());
     } else if (const auto saved = (*_source)[key]; saved.isObject() || saved.isList()) {
         load(saved);

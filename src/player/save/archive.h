@@ -11,12 +11,16 @@
 #include <vector>
 
 #include "core/json.h"
+#include "player/amounts.h"
 
 namespace player {
 
+struct Context;
+
 /// Loads or saves one JSON object. A record names its keys once, in a `serialize(Archive&)`, so that what is written
 /// and what is read cannot drift apart. A key that is missing or wrongly typed leaves its field alone, and so does a
-/// number out of its range, save for a count, which is read as the nearer end of its range.
+/// number out of its range, save for a count, which is read as the nearer end of its range, and a stamp ahead of its
+/// clock, which is read as now.
 class Archive {
 public:
     struct Range {
@@ -28,8 +32,11 @@ public:
 
     /// An archive that saves.
     Archive() = default;
-    /// An archive that loads from `source`.
-    explicit Archive(core::JsonReader source) : _source(std::move(source)) {}
+    /// An archive that loads from `source`, judging its stamps by `clocks`.
+    Archive(core::JsonReader source, StampClocks clocks) : _source(std::move(source)), _clocks(clocks) {}
+    /// An archive that reads the record's own fields again, as a loading one would, once its clocks have moved: it
+    /// brings every stamp ahead of its clock back to now and leaves every other field as it stands.
+    static Archive bringingBack(StampClocks clocks);
 
     bool isLoading() const { return _source.has_value(); }
 
@@ -42,9 +49,15 @@ public:
     void count(std::string_view key, int& value, int most);
     /// An optional field is not written while it has no value.
     void field(std::string_view key, std::optional<std::int64_t>& value);
+    /// A time stamped by `clock`. Says whether it lay ahead of the clock and now counts as now.
+    bool stamp(std::string_view key, std::int64_t& value, StampClock clock);
+    bool stamp(std::string_view key, std::optional<std::int64_t>& value, StampClock clock);
+    /// What `clock` reads now, for a field of a form of its own that holds stamps; absent while it is not known.
+    std::optional<std::int64_t> now(StampClock clock) const { return _clocks.now(clock); }
 
     using Load = std::function<void(const core::JsonReader& saved)>;
-    /// A field with a form of its own. `load` is called only if the key holds a list or an object.
+    /// A field with a form of its own. `load` is called only if the key holds a list or an object; bringing stamps
+    /// back, it is called with what `save` gives, and reads its stamps by now().
     void field(std::string_view key, const Load& load, const std::function<core::Json()>& save);
 
     /// What a saving archive has gathered.
@@ -53,7 +66,12 @@ public:
 private:
     std::optional<core::JsonReader> _source;
     core::Json _target = core::Json::object();
+    StampClocks _clocks;
+    bool _bringsBack = false;
 };
+
+/// The clocks of the rules, as stamps are judged by them.
+StampClocks stampClocks(const Context& context);
 
 /// A whole number as a loading archive reads one: absent unless it lies in `range`.
 std::optional<int> readWithin(const core::JsonReader& saved, Archive::Range range);
@@ -65,8 +83,8 @@ std::vector<std::pair<int, core::JsonReader>> numberedEntries(const core::JsonRe
 
 /// A fresh Record with the sound fields of `saved` laid over it.
 template <class Record>
-Record restored(const core::JsonReader& saved, Record record = {}) {
-    Archive archive(saved);
+Record restored(const core::JsonReader& saved, const Context& context, Record record = {}) {
+    Archive archive(saved, stampClocks(context));
     record.serialize(archive);
     return record;
 }

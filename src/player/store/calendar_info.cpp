@@ -31,13 +31,14 @@ void CalendarInfo::Saved::serialize(Archive& archive) {
     archive.field("_hasBuy", hasBuy);
     archive.field("_state", state, {0, 1});
     archive.field("_curDay", curDay, {0, kDays - 1});
-    archive.field("_buyTime", buyTime);
+    datedAhead = archive.stamp("_buyTime", buyTime, StampClock::server);
 }
 
 void CalendarInfo::initWithInfo(const core::JsonReader& saved) {
-    _saved = restored<Saved>(saved);
+    _saved = restored<Saved>(saved, _context);
     // A pass that was paid for but has lost its date goes on from its last claim.
     if (_saved.hasBuy && !_saved.buyTime) _saved.buyTime = datedFromLastClaim();
+    redateFromLastClaim();
 }
 
 core::Json CalendarInfo::getData() const {
@@ -85,10 +86,14 @@ core::Seconds CalendarInfo::getRemainTime() const {
     return *_saved.buyTime + kDays * core::kDay - _context.serverClock.now();
 }
 
-bool CalendarInfo::bringBackStamps(const ServerClock& clock) {
-    if (!_saved.buyTime || !clock.bringBack(*_saved.buyTime)) return false;
-    _saved.buyTime = datedFromLastClaim();
-    return true;
+void CalendarInfo::bringBackStamps(Archive& archive) {
+    _saved.serialize(archive);
+    redateFromLastClaim();
+}
+
+// A pass dated ahead counts as bought today: with the days already claimed behind it, today follows the last claim.
+void CalendarInfo::redateFromLastClaim() {
+    if (std::exchange(_saved.datedAhead, false)) _saved.buyTime = datedFromLastClaim();
 }
 
 core::Seconds CalendarInfo::startOfToday() const {

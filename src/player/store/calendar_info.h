@@ -43,9 +43,9 @@ public:
     /// Of the pass, or, while it is not bought, of the server's window.
     core::Seconds getRemainTime() const;
 
-    /// See ServerClock::bringBack: a pass dated ahead is bought today, with its claimed days behind it. Says whether
-    /// it moved.
-    bool bringBackStamps(const ServerClock& clock);
+    /// Walks the saved fields with an archive that brings stamps back (Archive::bringingBack): a pass dated ahead is
+    /// bought today, with its claimed days behind it.
+    void bringBackStamps(Archive& archive);
 
 private:
     struct Saved {
@@ -53,10 +53,12 @@ private:
         std::array<int, kDays> state{};  ///< 1 for a claimed day.
         int curDay = 0;                  ///< The index of the last claim.
         std::optional<core::Seconds> buyTime;
+        bool datedAhead = false;  ///< Not saved: the buy time lay ahead of the clock when it was read.
 
         void serialize(Archive& archive);
     };
 
+    void redateFromLastClaim();
     core::Seconds startOfToday() const;
     /// The buy time by which today follows the last claim.
     core::Seconds datedFromLastClaim() const;

@@ -22,13 +22,13 @@ constexpr int kPlaysForCertainty = 3;
 }  // namespace
 
 void SuperpackInfo::Saved::serialize(Archive& archive) {
-    archive.field("_startTime", startTime);
+    archive.stamp("_startTime", startTime, StampClock::server);
     archive.field("_hasBuy", hasBuy);
     archive.field("_type", type);
 }
 
 void SuperpackInfo::initWithInfo(const core::JsonReader& saved) {
-    _saved = restored(saved, Saved{.type = _saved.type});
+    _saved = restored(saved, _context, Saved{.type = _saved.type});
     if (!saved.exists()) _playTime = 0;
 }
 
@@ -66,8 +66,8 @@ int SuperpackInfo::getType() const {
     return getPackConfig(FestivalType::superPack, _saved.type) ? _saved.type : 1;
 }
 
-bool SuperpackInfo::bringBackStamps(const ServerClock& clock) {
-    return clock.bringBack(_saved.startTime);
+void SuperpackInfo::bringBackStamps(Archive& archive) {
+    _saved.serialize(archive);
 }
 
 bool SuperpackInfo::hasCooledDown() const {

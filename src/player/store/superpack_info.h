@@ -30,8 +30,8 @@ public:
     /// The row on offer, always one that the catalogue has.
     int getType() const;
 
-    /// See ServerClock::bringBack: an offer dated ahead starts now. Says whether it moved.
-    bool bringBackStamps(const ServerClock& clock);
+    /// Walks the saved fields with an archive that brings stamps back (Archive::bringingBack).
+    void bringBackStamps(Archive& archive);
 
 private:
     struct Saved {

@@ -1,7 +1,6 @@
 #include "player/store/time_line_data.h"
 
-#include "player/amounts.h"
-#include "player/live/server_clock.h"
+#include "player/save/archive.h"
 
 namespace player {
 
@@ -18,19 +17,18 @@ constexpr std::array<std::string_view, TimeLineData::kStamps> kKeys = {
 }  // namespace
 
 void TimeLineData::initWithInfo(const core::JsonReader& saved) {
-    for (std::size_t i = 0; i < kStamps; ++i) _stamps[i] = readStamp(saved[kKeys[i]]).value_or(_stamps[i]);
+    Archive archive(saved, stampClocks(_context));
+    bringBackStamps(archive);
 }
 
-core::Json TimeLineData::getData() const {
-    auto saved = core::Json::object();
-    for (std::size_t i = 0; i < kStamps; ++i) saved.add(kKeys[i], _stamps[i]);
-    return saved;
+core::Json TimeLineData::getData() {
+    Archive archive;
+    bringBackStamps(archive);
+    return std::move(archive).result();
 }
 
-bool TimeLineData::bringBackStamps(const ServerClock& clock) {
-    bool moved = false;
-    for (core::Seconds& stamp : _stamps) moved |= clock.bringBack(stamp);
-    return moved;
+void TimeLineData::bringBackStamps(Archive& archive) {
+    for (std::size_t i = 0; i < kStamps; ++i) archive.stamp(kKeys[i], _stamps[i], StampClock::server);
 }
 
 }  // namespace player

@@ -7,7 +7,8 @@
 
 namespace player {
 
-class ServerClock;
+class Archive;
+struct Context;
 
 /// What the popup scheduler keeps a cool-down for.
 enum class PopStamp {
@@ -37,21 +38,22 @@ class TimeLineData {
 public:
     static constexpr std::size_t kStamps = static_cast<std::size_t>(PopStamp::springPack) + 1;
 
-    TimeLineData() { _stamps.fill(-1); }
+    explicit TimeLineData(const Context& context) : _context(context) { _stamps.fill(-1); }
 
     /// A stamp that `saved` lacks stays as it is.
     void initWithInfo(const core::JsonReader& saved);
-    core::Json getData() const;
+    core::Json getData();
+    /// Loads, saves or brings back the stamps, as the archive does.
+    void bringBackStamps(Archive& archive);
 
     core::Seconds& operator[](PopStamp stamp) { return _stamps[static_cast<std::size_t>(stamp)]; }
-    /// See ServerClock::bringBack. Says whether a stamp moved.
-    bool bringBackStamps(const ServerClock& clock);
 
     /// A new player gets a wider gap between offers. Not saved.
     bool isNewBie() const { return _isNewBie; }
     void setIsNewBie(bool isNewBie) { _isNewBie = isNewBie; }
 
 private:
+    const Context& _context;
     std::array<core::Seconds, kStamps> _stamps;
     bool _isNewBie = false;
 };

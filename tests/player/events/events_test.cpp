@@ -148,6 +148,22 @@ TEST_F(EventsTest, TheFriendsBoardIsSortedAndAStaleOwnScoreIsSentAgain) {
     EXPECT_THAT(presenter.events, Contains("refreshChristmasBoard").Times(4));
 }
 
+TEST_F(EventsTest, TheFriendsBoardTakesNoMoreRowsThanThePlayersItAskedAbout) {
+    open(ActivityType::dungeon);
+    addFriend("ann");
+    // Asked about ann and the player, the server has two rows at most: a third is not one of its answers.
+    http.reply("festivalrank.php", R"({"friends": [{"userid": "zed", "score": 1}, {"userid": "yan", "score": 2}, )"
+                                   R"({"userid": "ann", "score": 500}]})");
+    fish().getScoreBoard();
+    step();
+    EXPECT_EQ(services().social.friends.front()->getFishNum(), 0);
+
+    http.reply("festivalrank.php", R"({"friends": [{"userid": "zed", "score": 1}, {"userid": "ann", "score": 500}]})");
+    fish().getScoreBoard();
+    step();
+    EXPECT_EQ(services().social.friends.front()->getFishNum(), 500);
+}
+
 TEST_F(EventsTest, ScoreUploadsSendTheirFieldsInTheOrderOfEachEndpoint) {
     const auto fieldsOf = [this](std::string_view endpoint) {
         const std::string body = http.requestsTo(endpoint).back().post;
