@@ -77,7 +77,7 @@ void AdventureInfo::bringBackStamps(Archive& archive) {
 }
 
 void AdventureInfo::bindLevel() {
-    const auto* period = _event.periodAfter(_saved.startTime);
+    const auto* period = _event.periodAfter(_saved.startTime, _saved.level);
     if (!period) return;
     _saved = {.startTime = period->startTime, .level = period->level};
     _event.restart(0);

@@ -67,7 +67,7 @@ void ChristmasInfo::bringBackStamps(Archive& archive) {
 }
 
 void ChristmasInfo::bindLevel() {
-    const auto* period = _event.periodAfter(_saved.startTime);
+    const auto* period = _event.periodAfter(_saved.startTime, _saved.level);
     if (!period) return;
     _saved = {.startTime = period->startTime, .level = period->level, .guided = _saved.guided};
     _event.restart(0);

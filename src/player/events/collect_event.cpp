@@ -29,9 +29,9 @@ bool CollectEvent::isShown() const {
     return _context.calendar.isActivityOpen(_traits.activity) && _context.progress.getCurLevel() >= kLowestLevel;
 }
 
-const ActivityRecord* CollectEvent::periodAfter(core::Seconds startTime) const {
+const ActivityRecord* CollectEvent::periodAfter(core::Seconds startTime, std::optional<std::int64_t> boundLevel) const {
     const auto* period = _context.calendar.getActivity(_traits.activity);
-    return period && period->startTime > startTime ? period : nullptr;
+    return period && (!boundLevel || period->startTime > startTime) ? period : nullptr;
 }
 
 std::optional<int> CollectEvent::dayAfter(int day) const {

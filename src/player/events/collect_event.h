@@ -38,8 +38,9 @@ public:
 
     /// The window is open and the player has come far enough.
     bool isShown() const;
-    /// The server's period, if it began after `startTime`.
-    const ActivityRecord* periodAfter(core::Seconds startTime) const;
+    /// The server's period, if it began after `startTime` or the record is bound to none (`boundLevel` absent): a game
+    /// binds a record to a period and its id together, so a record without the id has never joined one.
+    const ActivityRecord* periodAfter(core::Seconds startTime, std::optional<std::int64_t> boundLevel) const;
     /// The day of the period, if that has moved on from `day` and the week is not over.
     std::optional<int> dayAfter(int day) const;
     /// The first entry of the period's `openLevel`.

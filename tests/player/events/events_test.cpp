@@ -346,6 +346,18 @@ TEST_F(EventsTest, TheEggShopSellsEachOfferOnceAndDrawsAnewEachSlotAndPeriod) {
     EXPECT_FALSE(easter().getRedeemInfo()[0].isBought);
 }
 
+TEST_F(EventsTest, ARecordThatNeverJoinedAPeriodJoinsTheRunningOneWhateverItsStartSays) {
+    const core::Seconds ahead = clock.now() + 10 * 365 * kDay;
+    load(fmt::format(R"({{"advInfo2": {{"_startTime": {0}, "_totalBonus": 6, "_totalNumber": 4000}},
+                          "christmasInfo": {{"_startTime": {0}, "_state": 7, "_totalNum": 900}}}})",
+                     ahead));
+    open(ActivityType::dungeon);
+    EXPECT_EQ(fish().getTotalState(), 1);
+    EXPECT_EQ(fish().getTotalNum(), 0);
+    open(ActivityType::chrismas, 1, "[2003]");
+    EXPECT_TRUE(christmas().isClaimable(1));
+}
+
 TEST_F(EventsTest, FieldsOutOfRangeTakeFreshValues) {
     load(R"({"advInfo2": {"_totalBonus": 0, "_oneDayBonus": -3, "_totalNumber": 5}, "christmasInfo": {"_state": 99},
              "cakeInfo": {"_cakeType": 4, "_material": [1]}, "copyInfo": {"_levelCur": 0},
