@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
 
 #include "platform/files/file_util.h"
 #include "platform/files/path.h"
@@ -96,9 +99,10 @@ TEST_F(Files, InTheDataFolderALinkLeadsNowhereAndAPipeIsNeverWaitedOn) {
     const support::Pipe pipe(at("pipe"));
 
     for (const auto* name : {"file", "folder/a", "pipe"}) {
-        EXPECT_FALSE(files.readFile(at(name))) << name;
+        EXPECT_FALSE(files.readFile(at(name), 100)) << name;
         EXPECT_FALSE(files.isFileExist(at(name))) << name;
     }
+    EXPECT_EQ(pipe.readersLetGo(), 0) << "the read waited for a writer";
     EXPECT_FALSE(files.isDirectoryExist(at("folder")));
     EXPECT_FALSE(files.listDirectory(at("folder/")));
     EXPECT_FALSE(files.copyDirectory(at("folder"), at("copy")));
@@ -107,11 +111,62 @@ TEST_F(Files, InTheDataFolderALinkLeadsNowhereAndAPipeIsNeverWaitedOn) {
     EXPECT_FALSE(files.renameFile(at("folder/a"), at("moved")));
     EXPECT_TRUE(files.removeFile(at("folder/a")));
     EXPECT_TRUE(files.removeDirectory(at("folder/a")));
-    EXPECT_EQ(*files.readFile(outside.path() + "link"), "kept") << "a link elsewhere is followed";
+    EXPECT_EQ(*files.readFile(outside.path() + "link", 100), "kept") << "a link elsewhere is followed";
 
     for (const auto* name : {"file", "folder/", "pipe"}) EXPECT_TRUE(files.removeDirectory(at(name))) << name;
     EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
-    EXPECT_EQ(*files.readFile(outside.path() + "deep/a"), "kept");
+    EXPECT_EQ(*files.readFile(outside.path() + "deep/a", 100), "kept");
+}
+
+TEST_F(Files, WhatStandsAtATemporaryNameNeitherCatchesNorStopsAWrite) {
+    const TemporaryFolder outside;
+    const std::string precious = outside.path() + "precious";
+    ASSERT_TRUE(FileUtil(outside.path()).writeFile(precious, "kept"));
+    const std::function<void(const std::string&)> entries[] = {
+        [&](const std::string& path) { std::filesystem::create_hard_link(precious, path); },
+        [&](const std::string& path) { std::filesystem::create_symlink(precious, path); },
+        [&](const std::string& path) { std::filesystem::create_directories(path + "/deep"); },
+        [&](const std::string& path) { ::mkfifo(path.c_str(), 0600); },
+    };
+    for (const auto& put : entries) {
+        for (const auto* name : {"save.tmp", ".probe"}) {
+            put(at(name));
+            ASSERT_TRUE(files.prepareWritableFolder()) << name;
+            write("save", "new");
+            EXPECT_EQ(read("save"), "new");
+            EXPECT_TRUE(files.isMissing(at(name))) << name;
+            EXPECT_TRUE(files.removeFile(at("save")));
+        }
+    }
+    EXPECT_EQ(files.getTextFileContent(precious), "kept");
+    EXPECT_EQ(std::filesystem::hard_link_count(precious), 1);
+}
+
+TEST_F(Files, AReadTakesNoMoreThanItsBound) {
+    write("file", "12345");
+    EXPECT_EQ(*files.readFile(at("file"), 5), "12345");
+    EXPECT_THAT(files.readFile(at("file"), 4).error().message, HasSubstr("larger than"));
+    // Far more than there is memory for, on no room at all.
+    std::filesystem::resize_file(at("file"), 4ULL << 30);
+    EXPECT_THAT(files.readFile(at("file"), FileUtil::kLargestResource).error().message, HasSubstr("larger than"));
+    EXPECT_EQ(files.getTextFileContent(at("file")), "");
+}
+
+TEST_F(Files, AFileIsMovedAsideOnlyToANameWhereNothingStands) {
+    write("save", "damaged");
+    write("save.old", "first");
+    std::filesystem::create_directory(at("save.old2"));
+    EXPECT_EQ(*files.moveAside(at("save"), ".old", 3), at("save.old3"));
+    EXPECT_EQ(read("save.old"), "first");
+
+    write("save", "again");
+    EXPECT_THAT(files.moveAside(at("save"), ".old", 3).error().message, HasSubstr("3 names"));
+    EXPECT_EQ(read("save"), "again");
+    // A name that can't be looked at ends the search, as a failed move.
+    const std::string tooLong = at(std::string(250, 'a'));
+    write(std::string(250, 'a'), "");
+    EXPECT_FALSE(files.moveAside(tooLong, std::string(10, 'b'), 100));
+    EXPECT_TRUE(files.isFileExist(tooLong));
 }
 
 TEST(Path, OnlyANameThatStaysInItsFolderIsPlain) {

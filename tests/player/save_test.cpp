@@ -322,11 +322,12 @@ TEST_F(SaveTest, ASecondGameIsRefusedTheDataFolderUntilTheFirstHasGone) {
     {
         const auto first = platform::FolderLock::acquire(folder.path());
         const auto second = platform::FolderLock::acquire(folder.path());
-        ASSERT_TRUE(first);
+        ASSERT_TRUE(first && *first);
         ASSERT_FALSE(second);
         EXPECT_THAT(second.error().message, HasSubstr("already running"));
     }
-    EXPECT_TRUE(platform::FolderLock::acquire(folder.path()));
+    const auto again = platform::FolderLock::acquire(folder.path());
+    EXPECT_TRUE(again && *again);
 }
 
 }  // namespace
