@@ -79,10 +79,11 @@ std::map<std::string, std::string> survey(const std::string& folder) {
 /// something that a stranger put there.
 struct HostileFolder : testing::Test {
     Measured run() const {
-        return runMeasured(folder.path(), fmt::format("unset DISPLAY WAYLAND_DISPLAY\n"
-                                                      "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=none timeout 60 "
-                                                      "'{}' --frames 40 --size 300x500 --data-dir data",
-                                                      program));
+        return runMeasured(folder.path(),
+                           fmt::format("unset DISPLAY WAYLAND_DISPLAY\n"
+                                       "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=none timeout -s KILL 60 "
+                                       "'{}' --frames 40 --size 300x500 --data-dir data",
+                                       program));
     }
     std::string saved(const std::string& name = "data/match.data") const {
         const frame::AppConfig config;
@@ -97,15 +98,15 @@ struct HostileFolder : testing::Test {
 
 TEST_F(HostileFolder, NoEntryInPlaceOfTheGamesFilesStopsTheStartLeadsOutOrCostsTheSave) {
     const std::string outside = folder.path() + "outside/";
-    const std::string precious = outside + "precious";
-    const std::pair<std::string_view, std::function<void(const std::string&)>> entries[] = {
-        {"link", [&](const std::string& path) { fs::create_symlink(precious, path); }},
-        {"hard link", [&](const std::string& path) { fs::create_hard_link(precious, path); }},
-        {"folder", [&](const std::string& path) { fs::create_directories(path + "/deep"); }},
-        {"pipe", [&](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
-        {"socket", [&](const std::string& path) { makeSocket(path); }},
+    using Put = std::function<void(const std::string& path, const std::string& outsideFile)>;
+    const std::pair<std::string_view, Put> entries[] = {
+        {"link", [](const std::string& path, const std::string& file) { fs::create_symlink(file, path); }},
+        {"hard link", [](const std::string& path, const std::string& file) { fs::create_hard_link(file, path); }},
+        {"folder", [](const std::string& path, auto&) { fs::create_directories(path + "/deep"); }},
+        {"pipe", [](const std::string& path, auto&) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+        {"socket", [](const std::string& path, auto&) { makeSocket(path); }},
         {"4 GiB file",
-         [&](const std::string& path) {
+         [](const std::string& path, auto&) {
              std::ofstream(path).close();
              fs::resize_file(path, 4ULL << 30);
          }},
@@ -118,15 +119,19 @@ TEST_F(HostileFolder, NoEntryInPlaceOfTheGamesFilesStopsTheStartLeadsOutOrCostsT
     ASSERT_THAT(run().result.output, testing::HasSubstr("save success OK"));
     const std::string player = saved();
     ASSERT_FALSE(player.empty());
-    support::runShell(folder.path(), "mv data good");
+    // Without a database, whatever the server makes in the folder shows.
+    support::runShell(folder.path(), "mv data good; rm -f good/server.db*");
 
     for (const std::string_view name : names) {
         for (const auto& [kind, put] : entries) {
             const std::string what = fmt::format("{} as a {}", name, kind);
             support::runShell(folder.path(), fmt::format("rm -rf data outside; cp -a good data; rm -rf 'data/{}'\n"
-                                                         "mkdir outside; echo precious > outside/precious",
+                                                         "mkdir outside; echo precious > outside/precious\n"
+                                                         "touch outside/empty",
                                                          name));
-            put(folder.path() + "data/" + std::string(name));
+            // The database would take an empty file for one of its own, and so would its companions.
+            put(folder.path() + "data/" + std::string(name),
+                outside + (name.starts_with("server") ? "empty" : "precious"));
             const auto outsideBefore = survey(outside);
             auto dataBefore = survey(folder.path() + "data");
 
