@@ -34,7 +34,7 @@ TEST(ResourceFiles, ThePatchedFilesThatTheEngineReadsAreNoLargerThanAPatchMakesT
     files.setSearchPaths({patched});
     const ResourceFiles resources(files);
     EXPECT_EQ(resources.read("sound.json"), "{}");
-    EXPECT_EQ(resources.read("huge.json"), std::nullopt);
+    EXPECT_FALSE(resources.read("huge.json").has_value());
 }
 
 TEST_F(Resources, AResourceIsSharedAndFreedWithItsLastKey) {
