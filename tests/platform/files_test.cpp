@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -11,7 +13,6 @@
 #include "platform/files/zip.h"
 #include "platform/preferences.h"
 #include "support/log_capture.h"
-#include "support/pipe.h"
 #include "support/zip_builder.h"
 
 namespace platform {
@@ -96,13 +97,19 @@ TEST_F(Files, InTheDataFolderALinkLeadsNowhereAndAPipeIsNeverWaitedOn) {
     std::filesystem::create_symlink(outside.path() + "deep/a", outside.path() + "link");
     std::filesystem::create_symlink(outside.path() + "deep/a", at("file"));
     std::filesystem::create_directory_symlink(outside.path() + "deep", at("folder"));
-    const support::Pipe pipe(at("pipe"));
+    ASSERT_EQ(::mkfifo(at("pipe").c_str(), 0600), 0);
 
-    for (const auto* name : {"file", "folder/a", "pipe"}) {
-        EXPECT_FALSE(files.readFile(at(name), 100)) << name;
-        EXPECT_FALSE(files.isFileExist(at(name))) << name;
+    for (const auto* name : {"file", "folder/a"}) EXPECT_FALSE(files.readFile(at(name), 100)) << name;
+    for (const auto* name : {"file", "folder/a", "pipe"}) EXPECT_FALSE(files.isFileExist(at(name))) << name;
+    // A read that waits on the pipe waits for ever, so it is made in a process of its own, which ends in ten seconds.
+    if (const pid_t reader = ::fork(); reader == 0) {
+        ::alarm(10);
+        ::_exit(files.readFile(at("pipe"), 100) ? 1 : 0);
+    } else {
+        int status = 0;
+        ::waitpid(reader, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the read waited for a writer";
     }
-    EXPECT_EQ(pipe.readersLetGo(), 0) << "the read waited for a writer";
     EXPECT_FALSE(files.isDirectoryExist(at("folder")));
     EXPECT_FALSE(files.listDirectory(at("folder/")));
     EXPECT_FALSE(files.copyDirectory(at("folder"), at("copy")));

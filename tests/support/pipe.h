@@ -1,7 +1,5 @@
 #pragma once
 
-#include <atomic>
-#include <memory>
 #include <string>
 #include <thread>
 
@@ -14,12 +12,9 @@ public:
     explicit Pipe(std::string path);
 
     const std::string& path() const { return _path; }
-    /// How many times a reader had to be let go: none, unless one waited on the pipe.
-    int readersLetGo() const { return *_readersLetGo; }
 
 private:
     std::string _path;
-    std::shared_ptr<std::atomic<int>> _readersLetGo = std::make_shared<std::atomic<int>>(0);
     std::jthread _releaser;
 };
 
