@@ -1,6 +1,12 @@
 #pragma once
 
+#include <cstddef>
+
 namespace core {
+
+/// The largest body of a request that the game server takes. The largest that a game sends is its cloud copy, which
+/// carries the whole profile: so no profile that a game keeps is larger.
+inline constexpr std::size_t kLargestRequest = 1 << 20;
 
 // The most rows of each list that the game server sends. The game takes no more from any server, so that one that
 // sends more can neither hold it up nor make it send requests that the server refuses.

@@ -4,11 +4,20 @@
 #include "core/log.h"
 #include "core/text.h"
 #include "platform/files/file_util.h"
+#include "platform/http/curl_http.h"
 
 namespace platform {
+namespace {
+
+/// Each value is a small setting or a copy of one server answer: the sale, the super pack and the events of the
+/// server clock, the offers started and claimed, the notes and the patch list. None of these seven is longer than the
+/// longest answer taken, and a text can take twice its length as a value in the file.
+constexpr std::size_t kLargestFile = 7 * 2 * HttpLimits{}.maxReplyBytes + (64 << 10);
+
+}  // namespace
 
 Preferences::Preferences(FileUtil& files) : _files(files), _path(files.getWritablePath() + "preferences.json") {
-    const auto text = _files.readFile(_path);
+    const auto text = _files.readFile(_path, kLargestFile);
     // The save relies on what they hold, such as the login that the next start resumes, so it must not go on alone.
     if (!text && !_files.isMissing(_path)) _files.keepWritableFolder(text.error().message);
     for (const auto& [key, value] : core::JsonReader::parse(text ? *text : std::string()).members()) {

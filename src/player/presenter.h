@@ -27,10 +27,13 @@ struct NewbiePack {};
 struct SignIn {};
 struct Spin {};
 struct FacebookLoading {};
+/// The tip that the progress can't be saved, as the first cover gives it when the save can't be read.
+struct SaveFailed {};
 }  // namespace popup
 
-using Popup = std::variant<popup::Poster, popup::RankGift, popup::Rate, popup::Calendar, popup::ChooseTeam,
-                           popup::ContestResult, popup::NewbiePack, popup::SignIn, popup::Spin, popup::FacebookLoading>;
+using Popup =
+    std::variant<popup::Poster, popup::RankGift, popup::Rate, popup::Calendar, popup::ChooseTeam, popup::ContestResult,
+                 popup::NewbiePack, popup::SignIn, popup::Spin, popup::FacebookLoading, popup::SaveFailed>;
 
 /// All that the rules ask of the screens above them.
 class Presenter {

@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <fstream>
 
 #include "platform/files/folder_lock.h"
 #include "platform/files/temporary_folder.h"
@@ -94,6 +95,27 @@ TEST_F(Program, StartsOnADataFolderThatItCannotLockButChangesNothingThere) {
         EXPECT_EQ(std::distance(begin(data), end(data)), 1) << lock;
         EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(folder.path() + "made"))) << lock;
     }
+}
+
+TEST_F(Program, KeepsADamagedSaveThatCannotBeMovedAsideWhereItIs) {
+    // So long that the save's name still fits a path, and no name beside it does.
+    constexpr std::size_t kFolderLength = 4078;
+    std::string data = folder.path() + "data";
+    while (data.size() < kFolderLength - 1)
+        data += std::string(std::min<std::size_t>(200, kFolderLength - 2 - data.size()), 'd') + "/";
+    data.resize(kFolderLength - 1, 'd');
+    data += '/';
+    ASSERT_EQ(data.size(), kFolderLength);
+    std::filesystem::create_directories(data);
+    std::ofstream(data + "match.data") << "damaged";
+
+    const auto result = run("--offline --frames 30 --size 300x500 --data-dir " + data.substr(folder.path().size()),
+                            "SDL_VIDEODRIVER=offscreen timeout -s KILL 60");
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_THAT(result.output, HasSubstr("File name too long"));
+    std::string kept;
+    std::ifstream(data + "match.data") >> kept;
+    EXPECT_EQ(kept, "damaged");
 }
 
 TEST_F(Program, SaysSoWhenItsResourcesAreMissing) {

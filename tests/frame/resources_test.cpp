@@ -1,6 +1,10 @@
+#include <filesystem>
+
 #include "engine/graphics/pictures.h"
+#include "frame/resource/resource_files.h"
 #include "frame/services_fixture.h"
 #include "frame/ui/base_layer.h"
+#include "platform/files/temporary_folder.h"
 
 namespace frame {
 namespace {
@@ -19,6 +23,19 @@ struct Resources : ServicesFixture {
 
     int finished = 0;
 };
+
+TEST(ResourceFiles, ThePatchedFilesThatTheEngineReadsAreNoLargerThanAPatchMakesThem) {
+    const platform::TemporaryFolder folder;
+    platform::FileUtil files(folder.path());
+    const std::string patched = folder.path() + ".upd_v2/res/";
+    ASSERT_TRUE(files.writeFile(patched + "sound.json", "{}"));
+    ASSERT_TRUE(files.writeFile(patched + "huge.json", ""));
+    std::filesystem::resize_file(patched + "huge.json", platform::FileUtil::kLargestResource + 1);
+    files.setSearchPaths({patched});
+    const ResourceFiles resources(files);
+    EXPECT_EQ(resources.read("sound.json"), "{}");
+    EXPECT_FALSE(resources.read("huge.json").has_value());
+}
 
 TEST_F(Resources, AResourceIsSharedAndFreedWithItsLastKey) {
     auto& first = scene().add<BaseLayer>();

@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <functional>
 
 #include "platform/files/file_util.h"
 #include "platform/files/path.h"
@@ -8,7 +13,6 @@
 #include "platform/files/zip.h"
 #include "platform/preferences.h"
 #include "support/log_capture.h"
-#include "support/pipe.h"
 #include "support/zip_builder.h"
 
 namespace platform {
@@ -93,11 +97,18 @@ TEST_F(Files, InTheDataFolderALinkLeadsNowhereAndAPipeIsNeverWaitedOn) {
     std::filesystem::create_symlink(outside.path() + "deep/a", outside.path() + "link");
     std::filesystem::create_symlink(outside.path() + "deep/a", at("file"));
     std::filesystem::create_directory_symlink(outside.path() + "deep", at("folder"));
-    const support::Pipe pipe(at("pipe"));
+    ASSERT_EQ(::mkfifo(at("pipe").c_str(), 0600), 0);
 
-    for (const auto* name : {"file", "folder/a", "pipe"}) {
-        EXPECT_FALSE(files.readFile(at(name))) << name;
-        EXPECT_FALSE(files.isFileExist(at(name))) << name;
+    for (const auto* name : {"file", "folder/a"}) EXPECT_FALSE(files.readFile(at(name), 100)) << name;
+    for (const auto* name : {"file", "folder/a", "pipe"}) EXPECT_FALSE(files.isFileExist(at(name))) << name;
+    // A read that waits on the pipe waits for ever, so it is made in a process of its own, which ends in ten seconds.
+    if (const pid_t reader = ::fork(); reader == 0) {
+        ::alarm(10);
+        ::_exit(files.readFile(at("pipe"), 100) ? 1 : 0);
+    } else {
+        int status = 0;
+        ::waitpid(reader, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the read waited for a writer";
     }
     EXPECT_FALSE(files.isDirectoryExist(at("folder")));
     EXPECT_FALSE(files.listDirectory(at("folder/")));
@@ -107,11 +118,62 @@ TEST_F(Files, InTheDataFolderALinkLeadsNowhereAndAPipeIsNeverWaitedOn) {
     EXPECT_FALSE(files.renameFile(at("folder/a"), at("moved")));
     EXPECT_TRUE(files.removeFile(at("folder/a")));
     EXPECT_TRUE(files.removeDirectory(at("folder/a")));
-    EXPECT_EQ(*files.readFile(outside.path() + "link"), "kept") << "a link elsewhere is followed";
+    EXPECT_EQ(*files.readFile(outside.path() + "link", 100), "kept") << "a link elsewhere is followed";
 
     for (const auto* name : {"file", "folder/", "pipe"}) EXPECT_TRUE(files.removeDirectory(at(name))) << name;
     EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
-    EXPECT_EQ(*files.readFile(outside.path() + "deep/a"), "kept");
+    EXPECT_EQ(*files.readFile(outside.path() + "deep/a", 100), "kept");
+}
+
+TEST_F(Files, WhatStandsAtATemporaryNameNeitherCatchesNorStopsAWrite) {
+    const TemporaryFolder outside;
+    const std::string precious = outside.path() + "precious";
+    ASSERT_TRUE(FileUtil(outside.path()).writeFile(precious, "kept"));
+    const std::function<void(const std::string&)> entries[] = {
+        [&](const std::string& path) { std::filesystem::create_hard_link(precious, path); },
+        [&](const std::string& path) { std::filesystem::create_symlink(precious, path); },
+        [&](const std::string& path) { std::filesystem::create_directories(path + "/deep"); },
+        [&](const std::string& path) { ::mkfifo(path.c_str(), 0600); },
+    };
+    for (const auto& put : entries) {
+        for (const auto* name : {"save.tmp", ".probe"}) {
+            put(at(name));
+            ASSERT_TRUE(files.prepareWritableFolder()) << name;
+            write("save", "new");
+            EXPECT_EQ(read("save"), "new");
+            EXPECT_TRUE(files.isMissing(at(name))) << name;
+            EXPECT_TRUE(files.removeFile(at("save")));
+        }
+    }
+    EXPECT_EQ(files.getTextFileContent(precious), "kept");
+    EXPECT_EQ(std::filesystem::hard_link_count(precious), 1);
+}
+
+TEST_F(Files, AReadTakesNoMoreThanItsBound) {
+    write("file", "12345");
+    EXPECT_EQ(*files.readFile(at("file"), 5), "12345");
+    EXPECT_THAT(files.readFile(at("file"), 4).error().message, HasSubstr("larger than"));
+    // Far more than there is memory for, on no room at all.
+    std::filesystem::resize_file(at("file"), 4ULL << 30);
+    EXPECT_THAT(files.readFile(at("file"), FileUtil::kLargestResource).error().message, HasSubstr("larger than"));
+    EXPECT_EQ(files.getTextFileContent(at("file")), "");
+}
+
+TEST_F(Files, AFileIsMovedAsideOnlyToANameWhereNothingStands) {
+    write("save", "damaged");
+    write("save.old", "first");
+    std::filesystem::create_directory(at("save.old2"));
+    EXPECT_EQ(*files.moveAside(at("save"), ".old", 3), at("save.old3"));
+    EXPECT_EQ(read("save.old"), "first");
+
+    write("save", "again");
+    EXPECT_THAT(files.moveAside(at("save"), ".old", 3).error().message, HasSubstr("3 names"));
+    EXPECT_EQ(read("save"), "again");
+    // A name that can't be looked at ends the search, as a failed move.
+    const std::string tooLong = at(std::string(250, 'a'));
+    write(std::string(250, 'a'), "");
+    EXPECT_FALSE(files.moveAside(tooLong, std::string(10, 'b'), 100));
+    EXPECT_TRUE(files.isFileExist(tooLong));
 }
 
 TEST(Path, OnlyANameThatStaysInItsFolderIsPlain) {

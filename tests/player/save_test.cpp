@@ -8,6 +8,8 @@
 #include <fstream>
 
 #include "core/codecs.h"
+#include "core/random.h"
+#include "core/server_limits.h"
 #include "core/xxtea.h"
 #include "frame/crash/crash_helper.h"
 #include "platform/files/folder_lock.h"
@@ -191,6 +193,56 @@ TEST_F(SaveTest, AFileThatCanBeNeitherReadNorMovedIsNeverWrittenOver) {
     }
 }
 
+TEST_F(SaveTest, AFileLargerThanTheLargestProfileMakesIsKeptUnread) {
+    // The largest profile is as large as the server takes a cloud copy, and its cipher bytes may all be escaped.
+    std::string plain(core::kLargestRequest, '\0');
+    core::Random random(7);
+    for (char& byte : plain) byte = static_cast<char>(random.between(0, 255));
+    const std::size_t largest = SaveEnvelope::largestText(plain.size());
+    EXPECT_LE(envelope().encrypt(plain).size(), largest);
+
+    startFrom(std::string(largest, 'x'));
+    EXPECT_FALSE(data().refusesWrites());
+    EXPECT_EQ(file(".damaged").size(), largest);
+
+    startFrom(std::string(largest + 1, 'x'));
+    EXPECT_TRUE(data().refusesWrites());
+    me().wallet.addCoin(1);
+    step();
+    EXPECT_EQ(file().size(), largest + 1);
+}
+
+TEST_F(SaveTest, AWriteThatFailsInPlayIsToldOnceUntilOneSucceeds) {
+    step();
+    const auto told = [this] {
+        return std::ranges::count_if(
+            presenter.popups, [](const Popup& popup) { return std::holds_alternative<popup::SaveFailed>(popup); });
+    };
+    const auto saveWith = [this](bool isDiskFull) {
+        if (isDiskFull) files.faults().failWhen([](platform::FileOperation, auto) { return true; });
+        me().wallet.addCoin(1);
+        step();
+        files.faults().clear();
+    };
+    saveWith(true);
+    saveWith(true);
+    EXPECT_EQ(told(), 1);
+    saveWith(false);
+    EXPECT_EQ(told(), 1);
+    saveWith(true);
+    EXPECT_EQ(told(), 2);
+
+    // A file that could not be read refuses every write, which the first cover tells of.
+    stop();
+    ASSERT_TRUE(files.writeFile(savePath(), "short"));
+    files.faults().failWhen(
+        [](platform::FileOperation operation, auto) { return operation == platform::FileOperation::rename; });
+    restart();
+    files.faults().clear();
+    saveWith(false);
+    EXPECT_EQ(told(), 2);
+}
+
 TEST_F(SaveTest, WhicheverFileOperationFailsTheOldProfileOrTheNewOneRemains) {
     me().wallet.addCoin(1);
     int failures = 0;
@@ -322,11 +374,12 @@ TEST_F(SaveTest, ASecondGameIsRefusedTheDataFolderUntilTheFirstHasGone) {
     {
         const auto first = platform::FolderLock::acquire(folder.path());
         const auto second = platform::FolderLock::acquire(folder.path());
-        ASSERT_TRUE(first);
+        ASSERT_TRUE(first && *first);
         ASSERT_FALSE(second);
         EXPECT_THAT(second.error().message, HasSubstr("already running"));
     }
-    EXPECT_TRUE(platform::FolderLock::acquire(folder.path()));
+    const auto again = platform::FolderLock::acquire(folder.path());
+    EXPECT_TRUE(again && *again);
 }
 
 }  // namespace

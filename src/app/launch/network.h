@@ -6,6 +6,10 @@
 #include "frame/config/app_config.h"
 #include "platform/http/http_manager.h"
 
+namespace platform {
+class FileUtil;
+}
+
 namespace server {
 class Listener;
 class Service;
@@ -19,16 +23,17 @@ struct Options;
 /// own on loopback. It belongs to the process, and so outlives relaunches.
 class Network {
 public:
-    /// Points the hosts of `config` at the server that is to be used. The folders end in "/".
+    /// Points the hosts of `config` at the server that is to be used. The package folder ends in "/". The embedded
+    /// server keeps its database in the data folder of `files`, or in memory while that folder is kept.
     Network(const Options& options, frame::AppConfig& config, const std::string& packageFolder,
-            const std::string& dataFolder, const core::Clock& clock);
+            const platform::FileUtil& files, const core::Clock& clock);
     ~Network();
 
     platform::HttpManager& http() const { return *_http; }
 
 private:
     core::Result<> embedServer(frame::AppConfig& config, const std::string& packageFolder,
-                               const std::string& dataFolder, const core::Clock& clock);
+                               const platform::FileUtil& files, const core::Clock& clock);
 
     std::unique_ptr<server::Service> _service;
     std::unique_ptr<server::Listener> _listener;

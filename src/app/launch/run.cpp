@@ -11,6 +11,7 @@
 #include "frame/host.h"
 #include "platform/environment.h"
 #include "platform/files/folder_lock.h"
+#include "platform/preferences.h"
 
 namespace app {
 namespace {
@@ -23,7 +24,7 @@ constexpr std::int64_t kFramesBeforeSound = 1;
 
 core::Result<frame::AppConfig> loadConfig(const platform::FileUtil& files, const Options& options) {
     if (!options.configFile) return frame::AppConfig();
-    const auto text = files.readFile(*options.configFile);
+    const auto text = files.readFile(*options.configFile, platform::FileUtil::kLargestResource);
     if (!text) return text.error();
     auto config = frame::AppConfig::parse(*text);
     if (!config) return core::Error{fmt::format("{}: {}", *options.configFile, config.error().message)};
@@ -70,9 +71,9 @@ core::Result<> run(const Options& options) {
     if (!files) return files.error();
     const auto lock = platform::FolderLock::acquire(files->getWritablePath());
     if (!lock) return lock.error();
-    if (!lock->isHeld()) {
-        files->keepWritableFolder(fmt::format("{} is not a regular file", platform::FolderLock::kFileName));
-    }
+    if (!*lock) files->keepWritableFolder(fmt::format("{} is not a regular file", platform::FolderLock::kFileName));
+    // Preferences that can't be read keep the folder too. That must be known before the server makes its database.
+    std::ignore = platform::Preferences(*files);
     auto config = loadConfig(*files, options);
     if (!config) return config.error();
     const auto package = findPackage(*files);
@@ -82,7 +83,7 @@ core::Result<> run(const Options& options) {
 
     engine::LateAudioDevice sound;
     const core::SystemClock clock;
-    const Network network(options, *config, *package, files->getWritablePath(), clock);
+    const Network network(options, *config, *package, *files, clock);
     frame::Host host{
         .config = *config,
         .packageFolder = *package,

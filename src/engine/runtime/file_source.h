@@ -15,7 +15,7 @@ public:
     virtual std::optional<std::string> locate(std::string_view name) const = 0;
 
     /// The whole file; nothing when it is missing or can't be read.
-    std::optional<std::string> read(std::string_view name) const;
+    virtual std::optional<std::string> read(std::string_view name) const;
 };
 
 /// The files of one folder.

@@ -14,6 +14,8 @@ public:
     explicit ResourceFiles(const platform::FileUtil& files) : _files(files) {}
 
     std::optional<std::string> locate(std::string_view name) const override;
+    /// Through the game's file gate, since a patch's files lie in the data folder.
+    std::optional<std::string> read(std::string_view name) const override;
 
 private:
     const platform::FileUtil& _files;

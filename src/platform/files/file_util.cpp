@@ -13,7 +13,9 @@
 #include <utility>
 
 #include "core/log.h"
+#include "platform/files/descriptor.h"
 #include "platform/files/path.h"
+#include "platform/files/zip.h"
 
 namespace platform {
 namespace {
@@ -24,46 +26,9 @@ constexpr std::string_view kTemporarySuffix = ".tmp";
 constexpr std::string_view kBehindLink = "it lies behind a link";
 constexpr std::string_view kNotAFile = "it is not a regular file";
 constexpr std::string_view kKept = "the data folder is kept as it was found";
-constexpr mode_t kFileMode = 0600;
-
-/// An open file descriptor.
-class Descriptor {
-public:
-    Descriptor(const std::string& path, int flags) : _number(::open(path.c_str(), flags | O_CLOEXEC, kFileMode)) {}
-    ~Descriptor() { close(); }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    explicit operator bool() const { return _number >= 0; }
-    bool isRegularFile() const {
-        struct stat facts {};
-        return ::fstat(_number, &facts) == 0 && S_ISREG(facts.st_mode);
-    }
-    bool sync() const { return ::fsync(_number) == 0; }
-    /// Some file systems report a failed write only here.
-    bool close() { return _number < 0 || ::close(std::exchange(_number, -1)) == 0; }
-
-    bool readAll(std::string& content) const {
-        std::array<char, 1 << 16> buffer;
-        while (const ssize_t count = ::read(_number, buffer.data(), buffer.size())) {
-            if (count < 0 && errno != EINTR) return false;
-            if (count > 0) content.append(buffer.data(), count);
-        }
-        return true;
-    }
-
-    bool writeAll(std::string_view content) const {
-        while (!content.empty()) {
-            const ssize_t count = ::write(_number, content.data(), content.size());
-            if (count < 0 && errno != EINTR) return false;
-            if (count > 0) content.remove_prefix(count);
-        }
-        return true;
-    }
-
-private:
-    int _number;
-};
+constexpr std::string_view kTooLarge = "it is larger than the game ever makes it";
+constexpr std::string_view kSharedName = "it has a name outside the data folder too";
+static_assert(FileUtil::kLargestResource == ZipLimits{}.maxUnpackedBytes);
 
 core::Error failure(std::string_view verb, std::string_view path, std::string_view reason) {
     return {fmt::format("cannot {} {}: {}", verb, path, reason)};
@@ -72,6 +37,14 @@ core::Error failure(std::string_view verb, std::string_view path, std::string_vi
 core::Error failure(std::string_view verb, std::string_view path,
                     std::error_code reason = {errno, std::generic_category()}) {
     return failure(verb, path, reason.message());
+}
+
+/// Sets errno to EEXIST where something stands at `to`.
+bool renameWithoutReplacing(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    // Where the file system can't rename so, a second name is made, which is as exclusive, and the first removed.
+    if (errno != EINVAL || ::link(from.c_str(), to.c_str()) != 0) return false;
+    return ::unlink(from.c_str()) == 0;
 }
 
 /// With a "/" at its end, a link would be taken for the folder that it points to.
@@ -85,7 +58,9 @@ FileUtil::FileUtil(std::string_view writableFolder) : _writablePath(asFolder(fs:
 
 core::Result<> FileUtil::prepareWritableFolder() {
     const std::string probe = _writablePath + ".probe";
-    if (auto written = writeFile(probe, ""); !written) {
+    auto written = createDirectory(_writablePath);
+    if (written) written = writeAndSync(probe, "");
+    if (!written) {
         return core::Error{
             fmt::format("the data folder {} is not writable ({})", _writablePath, written.error().message)};
     }
@@ -108,7 +83,7 @@ std::optional<std::string> FileUtil::fullPathForFilename(std::string_view name) 
 core::Result<std::string> FileUtil::readResource(std::string_view name) const {
     const auto path = fullPathForFilename(name);
     if (!path) return core::Error{fmt::format("cannot find {}", name)};
-    return readFile(*path);
+    return readFile(*path, kLargestResource);
 }
 
 bool FileUtil::isFileExist(const std::string& path) const {
@@ -124,19 +99,22 @@ bool FileUtil::isMissing(const std::string& path) const {
     return fs::symlink_status(entryName(path), ignored).type() == fs::file_type::not_found;
 }
 
-core::Result<std::string> FileUtil::readFile(const std::string& path) const {
+core::Result<std::string> FileUtil::readFile(const std::string& path, std::size_t most) const {
     if (liesBehindLink(path)) return failure("read", path, kBehindLink);
     // A pipe would keep the game waiting for a writer, and a device for ever.
     const Descriptor file(path, O_RDONLY | O_NONBLOCK | (isInWritableFolder(path) ? O_NOFOLLOW : 0));
     if (!file) return failure("read", path);
     if (!file.isRegularFile()) return failure("read", path, kNotAFile);
+    // Told before anything is held in memory: a file can be far larger than the memory, with no room on the disk.
+    if (static_cast<std::uintmax_t>(file.size()) > most) return failure("read", path, kTooLarge);
     std::string content;
-    if (_faults.strikes(FileOperation::read, path) || !file.readAll(content)) return failure("read", path);
+    if (_faults.strikes(FileOperation::read, path)) return failure("read", path);
+    if (!file.readAll(content, most)) return errno == EFBIG ? failure("read", path, kTooLarge) : failure("read", path);
     return content;
 }
 
 std::string FileUtil::getTextFileContent(const std::string& path) const {
-    auto content = readFile(path);
+    auto content = readFile(path, kLargestResource);
     return content ? std::move(*content) : std::string();
 }
 
@@ -154,10 +132,12 @@ core::Result<> FileUtil::writeFile(const std::string& path, std::string_view con
 }
 
 core::Result<> FileUtil::writeAndSync(const std::string& path, std::string_view content) {
+    // The name is the game's own, so whatever stands there is a leftover, or was put there to catch the content: a
+    // link or a second name of a file elsewhere. It goes, as what it is, and the file is made afresh.
+    if (auto cleared = removeDirectory(path); !cleared) return cleared;
     if (_faults.strikes(FileOperation::create, path)) return failure("create", path);
-    Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK);
+    Descriptor file(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK);
     if (!file) return failure("create", path);
-    if (!file.isRegularFile()) return failure("create", path, kNotAFile);
     if (_faults.strikes(FileOperation::write, path) || !file.writeAll(content)) return failure("write", path);
     if (_faults.strikes(FileOperation::sync, path) || !file.sync()) return failure("sync", path);
     if (_faults.strikes(FileOperation::close, path) || !file.close()) return failure("close", path);
@@ -171,7 +151,7 @@ core::Result<> FileUtil::syncFolder(const std::string& folder) {
 }
 
 core::Result<> FileUtil::copyFile(const std::string& from, const std::string& to) {
-    const auto content = readFile(from);
+    const auto content = readFile(from, kLargestResource);
     return content ? writeFile(to, *content) : content.error();
 }
 
@@ -182,6 +162,30 @@ core::Result<> FileUtil::renameFile(const std::string& from, const std::string& 
     if (_faults.strikes(FileOperation::rename, to) || std::rename(from.c_str(), to.c_str()) != 0) {
         return failure("replace", to);
     }
+    return {};
+}
+
+core::Result<std::string> FileUtil::moveAside(const std::string& path, std::string_view suffix, int most) {
+    for (int number = 1; number <= most; ++number) {
+        const std::string target =
+            number == 1 ? path + std::string(suffix) : fmt::format("{}{}{}", path, suffix, number);
+        for (const std::string* name : {&path, &target}) {
+            if (auto allowed = mayChange("move", *name); !allowed) return allowed.error();
+        }
+        if (_faults.strikes(FileOperation::rename, target)) return failure("move", path);
+        // Never over what stands there, whatever a look at the name found a moment before.
+        if (renameWithoutReplacing(path, target)) return target;
+        if (errno != EEXIST) return failure("move", path);
+    }
+    return failure("move", path, fmt::format("{} names beside it are taken", most));
+}
+
+core::Result<> FileUtil::mayOpenInPlace(const std::string& path) const {
+    if (auto allowed = mayChange("open", path); !allowed) return allowed;
+    struct stat facts {};
+    if (::lstat(path.c_str(), &facts) != 0) return errno == ENOENT ? core::Result<>() : failure("open", path);
+    if (!S_ISREG(facts.st_mode)) return failure("open", path, kNotAFile);
+    if (facts.st_nlink != 1) return failure("open", path, kSharedName);
     return {};
 }
 

@@ -14,9 +14,15 @@ namespace platform {
 /// The game's files: its writable folder, the search order of its resources, and whole-file operations on full paths.
 ///
 /// What stands in the writable folder may have been put there by anyone, so no link is followed there: a link is an
-/// entry like any other, which can be removed, and nothing lies behind it. Only a regular file is ever read.
+/// entry like any other, which can be removed, and nothing lies behind it. Only a regular file is ever read, and only
+/// up to the size that the game could have made it. A file is written under a temporary name, made afresh for each
+/// write, and then renamed over the old one. Every file of the game in that folder is made, opened, moved and removed
+/// here.
 class FileUtil {
 public:
+    /// Resources in the update folder came from a patch, which unpacks to no more than this.
+    static constexpr std::size_t kLargestResource = 512 << 20;
+
     explicit FileUtil(std::string_view writableFolder);
 
     /// Ends in "/".
@@ -28,7 +34,7 @@ public:
     void setSearchPaths(const std::vector<std::string>& folders);
     /// The full path of `name` in the first folder of the search order that has it. A full path stands for itself.
     std::optional<std::string> fullPathForFilename(std::string_view name) const;
-    /// The content of a file along the search order.
+    /// The content of a file along the search order, which is no larger than a patch can make it.
     core::Result<std::string> readResource(std::string_view name) const;
 
     bool isFileExist(const std::string& path) const;
@@ -36,8 +42,10 @@ public:
     /// Whether nothing at all stands at `path`. Unlike a failed read, never true of what merely can't be read.
     bool isMissing(const std::string& path) const;
 
-    core::Result<std::string> readFile(const std::string& path) const;
-    /// "" when the file is missing or can't be read.
+    /// Refused, without reading it, for a file that holds more than `most` bytes: the largest that the game ever makes
+    /// it, or for what the game did not make, the largest that it would take.
+    core::Result<std::string> readFile(const std::string& path, std::size_t most) const;
+    /// "" when the file is missing or can't be read, or is larger than a patch can make it.
     std::string getTextFileContent(const std::string& path) const;
 
     /// Replaces a file atomically and durably, making its folder if need be. Whatever fails, and whenever the power
@@ -45,8 +53,15 @@ public:
     core::Result<> writeFile(const std::string& path, std::string_view content);
     core::Result<> copyFile(const std::string& from, const std::string& to);
     core::Result<> renameFile(const std::string& from, const std::string& to);
+    /// Moves a file to the first name, of `path` + `suffix`, then `path` + `suffix` + "2" and so on up to `most`, where
+    /// nothing stands, and gives that name. A failure other than a taken name ends the search.
+    core::Result<std::string> moveAside(const std::string& path, std::string_view suffix, int most);
     /// Removing what is not there succeeds.
     core::Result<> removeFile(const std::string& path);
+
+    /// Whether a library that opens `path` itself, and changes the file in place, may be given it: nothing stands
+    /// there, or a regular file with no other name, which a change would reach through it.
+    core::Result<> mayOpenInPlace(const std::string& path) const;
 
     core::Result<> createDirectory(const std::string& path);
     /// Merges `from` into `to`, replacing files of the same name.

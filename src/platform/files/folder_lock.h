@@ -1,10 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "core/result.h"
+#include "platform/files/descriptor.h"
 
 namespace platform {
 
@@ -14,21 +15,15 @@ class FolderLock {
 public:
     static constexpr std::string_view kFileName = ".lock";
 
-    /// Refused while another game holds the folder. Where something other than a regular file stands in the way, such
-    /// as a folder, a link or a pipe, nothing can be locked: the lock is then not held, and nothing in the folder may
-    /// be changed.
-    static core::Result<FolderLock> acquire(const std::string& folder);
-
-    FolderLock(FolderLock&& other) noexcept : _descriptor(std::exchange(other._descriptor, -1)) {}
-    FolderLock& operator=(FolderLock&&) = delete;
-    ~FolderLock();
-
-    bool isHeld() const { return _descriptor >= 0; }
+    /// Refused while another game holds the folder. Where something other than a regular file of the folder's own
+    /// stands in the way, such as a folder, a link or a pipe, nothing can be locked: that is no lock at all, and then
+    /// nothing in the folder may be changed.
+    static core::Result<std::optional<FolderLock>> acquire(const std::string& folder);
 
 private:
-    explicit FolderLock(int descriptor) : _descriptor(descriptor) {}
+    explicit FolderLock(Descriptor file) : _file(std::move(file)) {}
 
-    int _descriptor;
+    Descriptor _file;
 };
 
 }  // namespace platform

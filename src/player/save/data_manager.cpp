@@ -8,6 +8,7 @@
 #include "player/amounts.h"
 #include "player/device/client_manager.h"
 #include "player/live/game_server.h"
+#include "player/presenter.h"
 #include "player/profile/user_data.h"
 #include "player/save/save_request.h"
 #include "player/social_state.h"
@@ -124,8 +125,11 @@ std::optional<std::string> DataManager::write() {
     if (const auto written = _file.write(_envelope.encrypt(plain)); !written) {
         core::log("Save data to file {} failed: {}", _file.path(), written.error().message);
         _crashHelper.dataWriteFailed();
+        // Once, until a write succeeds again; a file that refuses every write was told of on the first cover.
+        if (!_file.isProtected() && !std::exchange(_isFailureTold, true)) _context.presenter.open(popup::SaveFailed{});
         return std::nullopt;
     }
+    _isFailureTold = false;
     _crashHelper.dataWriteFinish();
     return plain;
 }

@@ -82,6 +82,8 @@ private:
     bool _hasDataLoaded = false;
     /// A fresh profile was made in this run, and no record has been laid over it yet.
     bool _isFirstLogin = false;
+    /// The player was told that a write failed, and none has succeeded since.
+    bool _isFailureTold = false;
     core::Subscription _frameUpdates;
 };
 

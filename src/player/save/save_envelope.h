@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,15 @@ namespace player {
 /// a curious player from editing the file, and notices damage; it is no defence against one who has the keys.
 class SaveEnvelope {
 public:
+    /// The largest file text that a plain record of `plainBytes` makes: each byte of the cipher of its Base64 may take
+    /// an escape of six characters.
+    static constexpr std::size_t largestText(std::size_t plainBytes) {
+        constexpr std::size_t kFrame = sizeof(R"({"dataSaveVersion":1,"content":""})") + 32;
+        const std::size_t encoded = (plainBytes + 2) / 3 * 4;
+        const std::size_t cipher = ((encoded + 3) / 4 + 1) * 4;
+        return kFrame + 6 * cipher;
+    }
+
     SaveEnvelope(std::string salt, std::string cipherKey) : _salt(std::move(salt)), _cipherKey(std::move(cipherKey)) {}
 
     /// The text of the save file: valid JSON, each cipher byte written as the character of that number.

@@ -1,14 +1,24 @@
 #include "player/save/save_file.h"
 
 #include "core/log.h"
+#include "core/server_limits.h"
 #include "platform/files/file_util.h"
+#include "player/save/save_envelope.h"
 
 namespace player {
+namespace {
+
+/// No game makes a profile that its cloud copy could not carry.
+constexpr std::size_t kLargestText = SaveEnvelope::largestText(core::kLargestRequest);
+/// Damaged saves kept beside the file. Once so many are there, the next is kept where it is.
+constexpr int kMostKept = 100;
+
+}  // namespace
 
 SaveFile::SaveFile(platform::FileUtil& files) : _files(files), _path(files.getWritablePath() + std::string(fileName)) {}
 
 core::Result<std::string> SaveFile::read() {
-    auto text = _files.readFile(_path);
+    auto text = _files.readFile(_path, kLargestText);
     if (text) return text;
     core::log("Open data file {} failed: {}", _path, text.error().message);
     if (_files.isMissing(_path)) return std::string();
@@ -17,11 +27,9 @@ core::Result<std::string> SaveFile::read() {
 }
 
 void SaveFile::moveAside() {
-    std::string target = _path + ".damaged";
-    for (int number = 2; !_files.isMissing(target); ++number) target = fmt::format("{}.damaged{}", _path, number);
-    const auto moved = _files.renameFile(_path, target);
+    const auto moved = _files.moveAside(_path, ".damaged", kMostKept);
     _isProtected = !moved;
-    core::logLine(moved ? "The unreadable save is kept as " + target : moved.error().message);
+    core::logLine(moved ? "The unreadable save is kept as " + *moved : moved.error().message);
 }
 
 bool SaveFile::isProtected() const {

@@ -4,10 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "core/server_limits.h"
+
 namespace server {
 
 /// Far above the largest honest request, which is a finished game's cloud copy.
-inline constexpr std::size_t kLargestBody = 1 << 20;
+inline constexpr std::size_t kLargestBody = core::kLargestRequest;
 
 /// HTTP's.
 enum class Status { ok = 200, badRequest = 400, forbidden = 403, notFound = 404, tooLarge = 413, failed = 500 };

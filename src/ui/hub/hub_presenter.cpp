@@ -1,6 +1,8 @@
 #include "ui/hub/hub_presenter.h"
 
 #include "frame/constants/event_names.h"
+#include "res/map.h"
+#include "ui/kit/text.h"
 #include "ui/popup/pop_layer.h"
 #include "ui/services.h"
 
@@ -27,6 +29,7 @@ struct Opener {
     void operator()(popup::NewbiePack) const { hub.addLayerNewbiePack(); }
     void operator()(popup::SignIn) const { hub.addLayerSignIn(); }
     void operator()(popup::Spin) const { hub.addLayerSpin(); }
+    void operator()(popup::SaveFailed) const { hub.showTips(text(res::text::save_refused), std::nullopt, true); }
 };
 
 }  // namespace

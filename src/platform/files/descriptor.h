@@ -1,0 +1,76 @@
+#pragma once
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace platform {
+
+/// An open file descriptor, closed with this object.
+class Descriptor {
+public:
+    static constexpr mode_t kFileMode = 0600;
+
+    Descriptor() = default;
+    Descriptor(const std::string& path, int flags) : _number(::open(path.c_str(), flags | O_CLOEXEC, kFileMode)) {}
+    ~Descriptor() { close(); }
+    Descriptor(Descriptor&& other) noexcept : _number(std::exchange(other._number, -1)) {}
+    Descriptor& operator=(Descriptor&&) = delete;
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    explicit operator bool() const { return _number >= 0; }
+    int number() const { return _number; }
+
+    bool isRegularFile() const {
+        struct stat facts {};
+        return ::fstat(_number, &facts) == 0 && S_ISREG(facts.st_mode);
+    }
+    /// The size of the file; -1 when it can't be told.
+    off_t size() const {
+        struct stat facts {};
+        return ::fstat(_number, &facts) == 0 ? facts.st_size : -1;
+    }
+    bool sync() const { return ::fsync(_number) == 0; }
+    /// Some file systems report a failed write only here.
+    bool close() { return _number < 0 || ::close(std::exchange(_number, -1)) == 0; }
+
+    /// Reads to the end of the file, but never more than `most` bytes: false, with `content` cut short, when the file
+    /// holds more.
+    bool readAll(std::string& content, std::size_t most) const {
+        char buffer[1 << 16];
+        for (;;) {
+            const ssize_t count = ::read(_number, buffer, sizeof buffer);
+            if (count == 0) return true;
+            if (count < 0) {
+                if (errno == EINTR) continue;
+                return false;
+            }
+            if (static_cast<std::size_t>(count) > most - content.size()) {
+                errno = EFBIG;
+                return false;
+            }
+            content.append(buffer, count);
+        }
+    }
+
+    bool writeAll(std::string_view content) const {
+        while (!content.empty()) {
+            const ssize_t count = ::write(_number, content.data(), content.size());
+            if (count < 0 && errno != EINTR) return false;
+            if (count > 0) content.remove_prefix(count);
+        }
+        return true;
+    }
+
+private:
+    int _number = -1;
+};
+
+}  // namespace platform

@@ -1,0 +1,158 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+
+#include "core/codecs.h"
+#include "core/json.h"
+#include "frame/config/app_config.h"
+#include "platform/files/file_util.h"
+#include "platform/files/temporary_folder.h"
+#include "player/save/save_envelope.h"
+#include "support/paths.h"
+#include "support/shell.h"
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Far more than the game takes, and far less than reading a 4 GiB file whole.
+constexpr long kMostKibibytes = 1 << 20;
+
+struct Measured {
+    support::ShellResult result;
+    /// The most memory that it held at any one time.
+    long kibibytes = 0;
+};
+
+/// Runs shell commands in `folder`, as support::runShell does, and also tells how large they grew.
+Measured runMeasured(const std::string& folder, const std::string& commands) {
+    const std::string output = folder + "output";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::chdir(folder.c_str()) == 0 && std::freopen(output.c_str(), "w", stdout) && ::dup2(1, 2) == 2) {
+            ::execl("/bin/sh", "sh", "-c", commands.c_str(), nullptr);
+        }
+        ::_exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    ::wait4(child, &status, 0, &usage);
+    Measured run{.result = {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ""}, .kibibytes = usage.ru_maxrss};
+    run.result.output = platform::FileUtil(folder).getTextFileContent(output);
+    return run;
+}
+
+void makeSocket(const std::string& path) {
+    const int end = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+    path.copy(address.sun_path, sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(end, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << path;
+    ::close(end);
+}
+
+/// Everything that stands in a folder, and what each file holds. A file that the game never reads whole, such as one
+/// of 4 GiB, counts as empty.
+std::map<std::string, std::string> survey(const std::string& folder) {
+    std::map<std::string, std::string> found;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        const auto status = entry.symlink_status();
+        std::string what = fmt::format("type {}", static_cast<int>(status.type()));
+        if (fs::is_regular_file(status))
+            what += " " + core::md5(platform::FileUtil(folder).getTextFileContent(entry.path()));
+        found[entry.path().string()] = what;
+    }
+    return found;
+}
+
+/// The game's real program, with its embedded server, on a data folder where one of its files has been replaced by
+/// something that a stranger put there.
+struct HostileFolder : testing::Test {
+    Measured run() const {
+        return runMeasured(folder.path(),
+                           fmt::format("unset DISPLAY WAYLAND_DISPLAY\n"
+                                       "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=none timeout -s KILL 60 "
+                                       "'{}' --frames 40 --size 300x500 --data-dir data",
+                                       program));
+    }
+    std::string saved(const std::string& name = "data/match.data") const {
+        const frame::AppConfig config;
+        const player::SaveEnvelope envelope(config.saltDefault + config.saltWord, config.cipherKey);
+        const auto text = platform::FileUtil(folder.path()).readFile(folder.path() + name, 16 << 20);
+        return core::JsonReader::parse(envelope.decrypt(text ? *text : "").value_or(""))["user"]["id"].textOr();
+    }
+
+    platform::TemporaryFolder folder;
+    std::string program = support::binaryDir() / "bin/zentrik";
+};
+
+TEST_F(HostileFolder, NoEntryInPlaceOfTheGamesFilesStopsTheStartLeadsOutOrCostsTheSave) {
+    const std::string outside = folder.path() + "outside/";
+    using Put = std::function<void(const std::string& path, const std::string& outsideFile)>;
+    const std::pair<std::string_view, Put> entries[] = {
+        {"link", [](const std::string& path, const std::string& file) { fs::create_symlink(file, path); }},
+        {"hard link", [](const std::string& path, const std::string& file) { fs::create_hard_link(file, path); }},
+        {"folder", [](const std::string& path, auto&) { fs::create_directories(path + "/deep"); }},
+        {"pipe", [](const std::string& path, auto&) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+        {"socket", [](const std::string& path, auto&) { makeSocket(path); }},
+        {"4 GiB file",
+         [](const std::string& path, auto&) {
+             std::ofstream(path).close();
+             fs::resize_file(path, 4ULL << 30);
+         }},
+    };
+    const std::string_view names[] = {"match.data", "preferences.json", ".lock",
+                                      "server.db",  "server.db-wal",    "server.db-shm",
+                                      ".probe",     "match.data.tmp",   "preferences.json.tmp"};
+
+    support::runShell(folder.path(), "mkdir data");
+    ASSERT_THAT(run().result.output, testing::HasSubstr("save success OK"));
+    const std::string player = saved();
+    ASSERT_FALSE(player.empty());
+    // Without a database, whatever the server makes in the folder shows.
+    support::runShell(folder.path(), "mv data good; rm -f good/server.db*");
+
+    for (const std::string_view name : names) {
+        for (const auto& [kind, put] : entries) {
+            const std::string what = fmt::format("{} as a {}", name, kind);
+            support::runShell(folder.path(), fmt::format("rm -rf data outside; cp -a good data; rm -rf 'data/{}'\n"
+                                                         "mkdir outside; echo precious > outside/precious\n"
+                                                         "touch outside/empty",
+                                                         name));
+            // The database would take an empty file for one of its own, and so would its companions.
+            put(folder.path() + "data/" + std::string(name),
+                outside + (name.starts_with("server") ? "empty" : "precious"));
+            const auto outsideBefore = survey(outside);
+            auto dataBefore = survey(folder.path() + "data");
+
+            const auto [result, kibibytes] = run();
+            EXPECT_EQ(result.exitCode, 0) << what << "\n" << result.output;
+            EXPECT_LT(kibibytes, kMostKibibytes) << what;
+            EXPECT_EQ(survey(outside), outsideBefore) << what;
+            if (result.output.find("data folder is kept") != std::string::npos) {
+                EXPECT_EQ(survey(folder.path() + "data"), dataBefore) << what;
+            }
+            if (name == "match.data") {
+                // What stands there may be the player's progress, which the game could not read: it is kept.
+                const std::string save = folder.path() + "data/match.data";
+                auto dataAfter = survey(folder.path() + "data");
+                EXPECT_THAT(dataBefore[save], testing::AnyOf(dataAfter[save], dataAfter[save + ".damaged"])) << what;
+            } else {
+                EXPECT_EQ(saved(), player) << what;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace app
