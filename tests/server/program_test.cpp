@@ -1,6 +1,11 @@
 #include <fmt/core.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <condition_variable>
 #include <csignal>
 #include <latch>
 #include <thread>
@@ -18,6 +23,37 @@ using serverrig::ServerProcess;
 struct ServerProgram : ServerFixture {
     ServerProgram() { service.reset(); }
 };
+
+/// A client that sends what it likes when it likes, over a loopback connection of its own.
+class RawClient {
+public:
+    explicit RawClient(int port) : _socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        if (connect(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) ADD_FAILURE() << "no line";
+    }
+    RawClient(RawClient&& other) noexcept : _socket(std::exchange(other._socket, -1)) {}
+    ~RawClient() {
+        if (_socket >= 0) close(_socket);
+    }
+
+    void send(std::string_view bytes) const { ::send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+    void hangUp() const { shutdown(_socket, SHUT_RDWR); }
+    /// What the server sends until it closes the connection.
+    std::string rest() const {
+        std::string received;
+        char bytes[4096];
+        for (ssize_t size = 0; (size = recv(_socket, bytes, sizeof bytes, 0)) > 0;) received.append(bytes, size);
+        return received;
+    }
+
+private:
+    int _socket;
+};
+
+std::string postOf(const serverrig::Post& post) {
+    return fmt::format("POST {} HTTP/1.1\r\nHost: farm\r\nContent-Length: {}\r\n\r\n{}", post.path, post.body.size(),
+                       post.body);
+}
 
 TEST_F(ServerProgram, KilledUnderLoadItLosesNoWriteThatItAcknowledged) {
     constexpr int kClients = 6;
@@ -85,6 +121,51 @@ TEST_F(ServerProgram, SurvivesWhatNoGameWouldSendAndEndsCleanlyOnASignal) {
 
     EXPECT_THAT(process.post(time.path, time.body).value().body, testing::HasSubstr("currenttime"));
     EXPECT_TRUE(process.end(SIGTERM));
+}
+
+TEST_F(ServerProgram, ASignalEndsItAtOnceAfterAnsweringTheRequestsThatItHasRead) {
+    ServerProcess process(database);
+    const std::string start = postOf(posts.profile("ann", "Ann", 3));
+    std::vector<RawClient> trickling;
+    std::vector<RawClient> slow;
+    for (int client = 0; client < 5; ++client) {
+        trickling.emplace_back(process.port()).send("POST /commonserver/service/p.php HTTP/1.1\r\nX-Wait: ");
+        slow.emplace_back(process.port()).send(start.substr(0, start.size() - 5));  // In the middle of the body,
+        slow.emplace_back(process.port());                                          // and before the request.
+    }
+    // Some send a byte of a header now and then, and let go after a while, so that a server that waits for them
+    // ends after all.
+    std::atomic<bool> haveLetGo = false;
+    std::jthread patience([&](const std::stop_token& stop) {
+        std::mutex turn;
+        std::unique_lock lock(turn);
+        std::condition_variable_any wake;
+        for (int wait = 0; wait < 20; ++wait) {
+            wake.wait_for(lock, stop, std::chrono::milliseconds(500), [] { return false; });
+            if (stop.stop_requested()) return;
+            for (const RawClient& client : trickling) client.send("w");
+        }
+        haveLetGo = true;
+        for (const RawClient& client : trickling) client.hangUp();
+    });
+
+    // An operator's shell holds the database, so that a read request is still being answered at the signal.
+    Database operatorsShell(database);
+    operatorsShell.runScript("BEGIN IMMEDIATE");
+    const RawClient waiting(process.port());
+    waiting.send(start);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    std::jthread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        operatorsShell.runScript("COMMIT");
+    });
+    EXPECT_TRUE(process.end(SIGTERM));
+    EXPECT_FALSE(haveLetGo) << "it waited for its slow clients";
+    EXPECT_THAT(waiting.rest(), testing::EndsWith("\r\n\r\nOK"));
+    for (const auto* clients : {&trickling, &slow}) {
+        for (const RawClient& client : *clients) EXPECT_THAT(client.rest(), testing::IsEmpty());
+    }
+    EXPECT_EQ(Database(database).text("SELECT name FROM players WHERE userid = ?", "ann"), "Ann");
 }
 
 TEST_F(ServerProgram, MeetsBadInputWithOneLine) {
