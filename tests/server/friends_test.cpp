@@ -1,5 +1,6 @@
 #include <set>
 
+#include "core/server_limits.h"
 #include "server/server_fixture.h"
 
 namespace server {
@@ -118,6 +119,37 @@ TEST_F(Friends, ScoresComeBackByGameIdForThoseWhoHaveAny) {
     tell(posts.scores("cy", R"({"curLevel": 1})"));
     EXPECT_EQ(tell(posts.form("loadscore.php", {{"facebookids", R"(["ann", "bob", "cy", "ann"])"}})),
               R"({"ann":{"1":900,"curLevel":2},"cy":{"curLevel":1}})");
+}
+
+TEST_F(Friends, AScoreRecordIsTakenAsLargeAsAGameWritesItAndNoLarger) {
+    auto largest = core::Json::object({{"curLevel", core::kLastScoredLevel}});
+    for (int level = 1; level <= core::kLastScoredLevel; ++level) largest.add(std::to_string(level), INT32_MAX);
+    tell(posts.scores("ann", largest.dump()));
+    Ids everybody(core::kMostFriends, "bob");
+    everybody.push_back("ann");
+    const auto loaded = ask("loadscore.php", {{"facebookids", core::Json::listOf(everybody).dump()}})["ann"];
+    EXPECT_EQ(loaded.size(), core::kLastScoredLevel + 1U);
+    EXPECT_EQ(loaded["511"].int64(), INT32_MAX);
+
+    const std::string hostile[] = {
+        R"({"1": 5, "curLevel": 1, "notes": ")" + std::string(20'000, 'x') + R"("})",
+        R"({"512": 5})",
+        R"({"01": 5})",
+        R"({"1": 5.5})",
+        R"({"1": "5"})",
+        R"({"1": -5})",
+        R"({"1": [5]})",
+        R"({"curLevel": 600})",
+    };
+    for (const std::string& record : hostile) {
+        const Reply reply = send(posts.scores("bob", record));
+        EXPECT_EQ(reply.status, Status::badRequest) << record.substr(0, 30);
+        EXPECT_THAT(reply.body, testing::HasSubstr("\"scores\""));
+    }
+    everybody.push_back("cy");
+    EXPECT_THAT(send(posts.form("loadscore.php", {{"facebookids", core::Json::listOf(everybody).dump()}})).body,
+                testing::HasSubstr("\"facebookids\" is too long"));
+    EXPECT_EQ(tell(posts.form("loadscore.php", {{"facebookids", R"(["bob"])"}})), "{}");
 }
 
 TEST_F(Friends, FacebookFriendsWhoAreBoundBecomeGameFriends) {
