@@ -2,6 +2,8 @@
 
 #include "core/server_limits.h"
 #include "server/server_fixture.h"
+#include "server/storage/database.h"
+#include "server/storage/schema.h"
 
 namespace server {
 namespace {
@@ -111,6 +113,40 @@ TEST_F(Friends, StrangersAreRealPlayersWhomOneCouldStillApplyTo) {
         seen.insert(strangers.begin(), strangers.end());
     }
     EXPECT_EQ(seen.size(), 20U);
+}
+
+TEST_F(Friends, StrangersCostTheSameHoweverManyPlayersThereAre) {
+    // Beside the caller, players who have called but sent no profile, some to whom the caller has applied, and then
+    // the strangers.
+    const auto cost = [this](int nameless, int appliedTo) {
+        platform::TemporaryFolder farm;
+        auto stored = std::make_unique<Database>(farm.path() + "server.db");
+        Database& db = *stored;
+        upgradeSchema(db);
+        Service farmer(service->settings(), std::move(stored), clock, 1);
+        const auto send = [&farmer](const serverrig::Post& post) {
+            farmer.answer({.path = post.path, .body = post.body});
+        };
+        const auto add = [&db](Sql sql, int count) { db.query(sql, count).next(); };
+        send(posts.profile("ann", "Ann", 1));
+        add("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+            "INSERT INTO players (userid) SELECT 'caller' || i FROM n",
+            nameless);
+        add("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+            "INSERT INTO players (userid, name) SELECT 'applied' || i, 'A' FROM n",
+            appliedTo);
+        db.runScript("INSERT INTO applications SELECT id, 1 FROM players WHERE userid LIKE 'applied%'");
+        add("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+            "INSERT INTO players (userid, name) SELECT 'stranger' || i, 'S' FROM n",
+            core::kMostStrangers);
+        const auto before = db.steps();
+        constexpr int kCalls = 20;
+        for (int call = 0; call < kCalls; ++call) send(posts.form("loadstranger.php", {{"userid", "ann"}}));
+        return (db.steps() - before) / kCalls;
+    };
+    const auto few = cost(100, 100);
+    const auto many = cost(100'000, 5'000);
+    EXPECT_LT(many, 2 * few) << many << " against " << few;
 }
 
 TEST_F(Friends, ScoresComeBackByGameIdForThoseWhoHaveAny) {

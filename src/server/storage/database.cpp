@@ -99,6 +99,13 @@ void Database::runScript(Sql sql) {
     check(_connection.get(), sqlite3_exec(_connection.get(), sql.text, nullptr, nullptr, nullptr));
 }
 
+std::int64_t Database::steps() const {
+    std::int64_t steps = 0;
+    for (const auto& [sql, statement] : _statements)
+        steps += sqlite3_stmt_status(statement.get(), SQLITE_STMTSTATUS_VM_STEP, 0);
+    return steps;
+}
+
 sqlite3_stmt* Database::prepare(Sql sql) {
     auto& kept = _statements[sql.text];
     if (!kept) {

@@ -81,6 +81,9 @@ public:
     }
     /// Runs several statements that take no values.
     void runScript(Sql sql);
+    /// The steps that SQLite's machine has taken for the statements that are kept prepared: what they cost,
+    /// whatever the machine.
+    std::int64_t steps() const;
 
 private:
     friend class Transaction;
