@@ -11,6 +11,7 @@
 #include <latch>
 #include <thread>
 
+#include "server/raw_client.h"
 #include "server/server_fixture.h"
 #include "server/storage/database.h"
 #include "support/shell.h"
@@ -24,37 +25,6 @@ using serverrig::ServerProcess;
 struct ServerProgram : ServerFixture {
     ServerProgram() { service.reset(); }
 };
-
-/// A client that sends what it likes when it likes, over a loopback connection of its own.
-class RawClient {
-public:
-    explicit RawClient(int port) : _socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        if (connect(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) ADD_FAILURE() << "no line";
-    }
-    RawClient(RawClient&& other) noexcept : _socket(std::exchange(other._socket, -1)) {}
-    ~RawClient() {
-        if (_socket >= 0) close(_socket);
-    }
-
-    void send(std::string_view bytes) const { ::send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
-    void hangUp() const { shutdown(_socket, SHUT_RDWR); }
-    /// What the server sends until it closes the connection.
-    std::string rest() const {
-        std::string received;
-        char bytes[4096];
-        for (ssize_t size = 0; (size = recv(_socket, bytes, sizeof bytes, 0)) > 0;) received.append(bytes, size);
-        return received;
-    }
-
-private:
-    int _socket;
-};
-
-std::string postOf(const serverrig::Post& post) {
-    return fmt::format("POST {} HTTP/1.1\r\nHost: farm\r\nContent-Length: {}\r\n\r\n{}", post.path, post.body.size(),
-                       post.body);
-}
 
 TEST_F(ServerProgram, KilledUnderLoadItLosesNoWriteThatItAcknowledged) {
     constexpr int kClients = 6;
