@@ -2,7 +2,6 @@
 #include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -141,8 +140,6 @@ TEST_F(ServerProgram, ASignalEndsItAtOnceAfterAnsweringTheRequestsThatItHasRead)
 
 TEST_F(ServerProgram, RefusesToStartOnADatabaseThatItCouldNotWriteAndNamesTheFile) {
     open("{}").reset();
-    chmod(folder.path().c_str(), 0777);
-    chmod(database.c_str(), 0666);
     const std::string other = folder.path() + "other.db";
     std::filesystem::copy_file(database, other);
     const std::pair<std::string, std::string_view> cases[] = {
@@ -150,8 +147,8 @@ TEST_F(ServerProgram, RefusesToStartOnADatabaseThatItCouldNotWriteAndNamesTheFil
         {": > server.db-shm && chmod 444 server.db-shm", "server.db-shm cannot be written"},
         {"mv server.db kept.db && ln -s other.db server.db", "server.db is a link"},
     };
-    // The modes do not hold for root, which then starts it as nobody.
-    const std::string user = getuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
+    // The modes do not hold for root, which then starts it without its powers.
+    const std::string user = getuid() == 0 ? "setpriv --bounding-set -all" : "";
     const std::string program = serverrig::packageFolder() / "bin/zentrik-server";
     for (const auto& [spoil, subject] : cases) {
         const auto result = support::runShell(
@@ -160,7 +157,7 @@ TEST_F(ServerProgram, RefusesToStartOnADatabaseThatItCouldNotWriteAndNamesTheFil
         EXPECT_THAT(result.output, testing::HasSubstr(subject));
         EXPECT_EQ(std::ranges::count(result.output, '\n'), 1) << result.output;
         support::runShell(folder.path(),
-                          "rm -f server.db-shm; test -L server.db && mv -f kept.db server.db; chmod 666 server.db");
+                          "rm -f server.db-shm; test -L server.db && mv -f kept.db server.db; chmod 644 server.db");
     }
 }
 
