@@ -18,9 +18,10 @@ constexpr int kMostConnections = 4096;
 /// Descriptors kept for the database, the settings' files and the log.
 constexpr rlim_t kOtherFiles = 64;
 
-/// Requests are answered in turns at the database, so more threads than cores would only wait.
+/// Requests are answered in turns at the database. Each thread also waits for new connections, and more of them
+/// would only wake each other for every one.
 int answeringThreads() {
-    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 2, 16);
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 2, 8);
 }
 
 /// Raises the number of files that the process may open as far as the system lets it, and tells how many
