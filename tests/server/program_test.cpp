@@ -146,18 +146,21 @@ TEST_F(ServerProgram, RefusesToStartOnADatabaseThatItCouldNotWriteAndNamesTheFil
         {"chmod 444 server.db", "server.db cannot be written"},
         {": > server.db-shm && chmod 444 server.db-shm", "server.db-shm cannot be written"},
         {"mv server.db kept.db && ln -s other.db server.db", "server.db is a link"},
+        {"ln -s . here && export DB=here/server.db", "here/server.db is reached through a link"},
     };
     // The modes do not hold for root, which then starts it without its powers.
     const std::string user = getuid() == 0 ? "setpriv --bounding-set -all" : "";
     const std::string program = serverrig::packageFolder() / "bin/zentrik-server";
     for (const auto& [spoil, subject] : cases) {
         const auto result = support::runShell(
-            folder.path(), fmt::format("{} && timeout 5 {} '{}' --port 0 --db server.db", spoil, user, program));
+            folder.path(),
+            fmt::format("{} && timeout 5 {} '{}' --port 0 --db ${{DB:-server.db}}", spoil, user, program));
         EXPECT_EQ(result.exitCode, 1) << spoil;
         EXPECT_THAT(result.output, testing::HasSubstr(subject));
         EXPECT_EQ(std::ranges::count(result.output, '\n'), 1) << result.output;
-        support::runShell(folder.path(),
-                          "rm -f server.db-shm; test -L server.db && mv -f kept.db server.db; chmod 644 server.db");
+        support::runShell(
+            folder.path(),
+            "rm -f server.db-shm here; test -L server.db && mv -f kept.db server.db; chmod 644 server.db");
     }
 }
 

@@ -87,6 +87,8 @@ Database::Database(const std::string& path) {
     sqlite3* connection = nullptr;
     const int result = sqlite3_open_v2(path.c_str(), &connection, kFlags, nullptr);
     _connection.reset(connection);
+    if (sqlite3_extended_errcode(connection) == SQLITE_CANTOPEN_SYMLINK)
+        throw DatabaseError(fmt::format("{} is reached through a link", path));
     check(connection, result);
     if (sqlite3_db_readonly(connection, "main") == 1) throw DatabaseError(fmt::format("{} cannot be written", path));
     sqlite3_busy_timeout(connection, kBusyMilliseconds);

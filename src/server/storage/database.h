@@ -51,8 +51,8 @@ private:
 /// failure throws a DatabaseError.
 class Database {
 public:
-    /// Creates the file if there is none. Refuses it, or one of the files that SQLite keeps beside it, if it is a link
-    /// or cannot be written, naming the file.
+    /// Creates the file if there is none. Refuses it, or one of the files that SQLite keeps beside it, if it is a link,
+    /// is reached through one or cannot be written, naming the file.
     explicit Database(const std::string& path);
 
     template <class... Values>
