@@ -34,8 +34,9 @@ void requireWritable(const std::string& path) {
     if (access(path.c_str(), R_OK | W_OK) != 0) throw DatabaseError(fmt::format("{} cannot be written", path));
 }
 
-/// The database and the files that SQLite keeps beside it in WAL mode.
+/// The database and the files that SQLite keeps beside it in WAL mode. One in memory has none.
 void requireWritableFiles(const std::string& path) {
+    if (path == ":memory:") return;
     for (const char* suffix : {"", "-wal", "-shm"}) requireWritable(path + suffix);
     // The two others are made and removed there.
     std::string folder = std::filesystem::path(path).parent_path();
