@@ -25,4 +25,8 @@ inline constexpr int kMostLeaders = 50;
 /// and a refusal for each application.
 inline constexpr int kMostOwedAnswers = 3 * kMostFriends + kMostApplicants;
 
+/// The highest level in a score record, which holds a best score for each level up to its `curLevel`: the gate after
+/// the last of the map's 510 levels leaves the level behind it there.
+inline constexpr int kLastScoredLevel = 511;
+
 }  // namespace core

@@ -1,7 +1,16 @@
 #include "server/listener.h"
 
 #include <fmt/core.h>
-#include <httplib.h>
+#include <microhttpd.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <condition_variable>
+#include <list>
+#include <mutex>
+#include <thread>
 
 #include "core/numbers.h"
 #include "server/service.h"
@@ -9,85 +18,278 @@
 namespace server {
 namespace {
 
-void respond(httplib::Response& response, Reply reply, const char* contentType = "text/plain; charset=utf-8") {
-    response.status = core::toInt(reply.status);
-    response.set_header("Content-Type", contentType);
-    response.body = std::move(reply.body);
+using Clock = std::chrono::steady_clock;
+
+/// What one connection may hold of a request besides its body. Its line and headers must fit, which bounds the
+/// length of each and their count; the library answers a request that does not fit with an error and closes.
+constexpr std::size_t kConnectionMemory = 16 << 10;
+/// How long an answer waits for a client that does not take it.
+constexpr unsigned kStallSeconds = 20;
+/// A body a little too large is read to its end, so that the client, which sends it whole before it listens, hears
+/// the refusal. Past this much it is cut off.
+constexpr std::size_t kLongestRead = 2 * kLargestBody;
+/// How long a stop waits for the answers under way.
+constexpr auto kLongestStop = std::chrono::milliseconds(1500);
+/// How often the deadlines of the requests are looked at.
+constexpr auto kSweepInterval = std::chrono::milliseconds(100);
+
+constexpr const char* kPlainText = "text/plain; charset=utf-8";
+
+struct ListenSocket {
+    int descriptor = -1;
+    int port = 0;
+    bool isIpv6 = false;
+};
+
+int portOf(const sockaddr_storage& address) {
+    const auto* ipv4 = reinterpret_cast<const sockaddr_in*>(&address);
+    const auto* ipv6 = reinterpret_cast<const sockaddr_in6*>(&address);
+    return ntohs(address.ss_family == AF_INET6 ? ipv6->sin6_port : ipv4->sin_port);
 }
 
-/// Stops one piece past the largest body, which is enough for the service to refuse it.
-std::optional<std::string> readBody(const httplib::ContentReader& read) {
-    std::string body;
-    const bool isWhole =
-        read([&body](const char* bytes, std::size_t size) { return body.append(bytes, size).size() <= kLargestBody; });
-    return isWhole || body.size() > kLargestBody ? std::optional(std::move(body)) : std::nullopt;
+std::optional<ListenSocket> listenOn(const std::string& host, int port) {
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = AI_PASSIVE | AI_NUMERICSERV;
+    addrinfo* found = nullptr;
+    if (getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0) return std::nullopt;
+    const std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> addresses(found, freeaddrinfo);
+    for (const addrinfo* address = found; address; address = address->ai_next) {
+        const int descriptor =
+            socket(address->ai_family, address->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, address->ai_protocol);
+        if (descriptor < 0) continue;
+        // A restarted server takes its port at once, and no second one can share it.
+        const int on = 1;
+        setsockopt(descriptor, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        sockaddr_storage bound{};
+        socklen_t size = sizeof bound;
+        if (bind(descriptor, address->ai_addr, address->ai_addrlen) == 0 && ::listen(descriptor, SOMAXCONN) == 0 &&
+            getsockname(descriptor, reinterpret_cast<sockaddr*>(&bound), &size) == 0) {
+            return ListenSocket{descriptor, portOf(bound), address->ai_family == AF_INET6};
+        }
+        close(descriptor);
+    }
+    return std::nullopt;
 }
 
-/// The library would hold any body of another method in memory, and a copy of the answer for each range asked for.
-httplib::Server::HandlerResponse refuseUnbounded(const httplib::Request& request, httplib::Response& response) {
-    using enum httplib::Server::HandlerResponse;
-    if ((request.method == "POST" || request.method == "GET") && request.ranges.empty()) return Unhandled;
-    respond(response, {Status::badRequest, "only POST and GET are served, and no ranges"});
-    return Handled;
+std::string_view headerOf(MHD_Connection* connection, const char* name) {
+    const char* value = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, name);
+    return value ? value : "";
+}
+
+MHD_Result send(MHD_Connection* connection, Reply reply, const char* contentType = kPlainText) {
+    auto* body = new std::string(std::move(reply.body));
+    MHD_Response* response = MHD_create_response_from_buffer_with_free_callback_cls(
+        body->size(), body->data(), [](void* text) { delete static_cast<std::string*>(text); }, body);
+    if (!response) {
+        delete body;
+        return MHD_NO;
+    }
+    MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, contentType);
+    // Games call seldom, and a connection kept open would be one more for a client to hold.
+    MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
+    const MHD_Result queued = MHD_queue_response(connection, core::toInt(reply.status), response);
+    MHD_destroy_response(response);
+    return queued;
 }
 
 }  // namespace
 
-class HttpServer : public httplib::Server {
+/// Reads requests as their bytes come, on a few threads that each wait on many connections, and answers each on the
+/// thread that read it.
+class HttpServer {
 public:
-    HttpServer(Service& service, int threads) {
-        new_task_queue = [threads] { return std::make_unique<httplib::ThreadPool>(threads).release(); };
-        // An open connection holds a thread, and games call seldom.
-        set_keep_alive_max_count(1);
-        set_tcp_nodelay(true);
-        // The library would let a second server share the port unnoticed.
-        set_socket_options([](socket_t socket) {
-            const int on = 1;
-            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-        });
-        // Posts are read here, because the library's own form reader ends at 8 KiB.
-        Post(".*", [&service](const httplib::Request& request, httplib::Response& response,
-                              const httplib::ContentReader& read) {
-            const auto body = request.is_multipart_form_data() ? std::nullopt : readBody(read);
-            if (!body) return respond(response, {Status::badRequest, "the body cannot be read"});
-            respond(response,
-                    service.answer({Request::Method::post, request.path, *body, request.get_header_value("Host")}));
-        });
-        Get(".*", [&service](const httplib::Request& request, httplib::Response& response) {
-            respond(response, service.answer({Request::Method::get, request.path}), "application/octet-stream");
-        });
-        set_pre_routing_handler(refuseUnbounded);
+    HttpServer(Service& service, const ListenOptions& options, std::string url)
+        : _service(service), _options(options), _url(std::move(url)) {}
+    HttpServer(const HttpServer&) = delete;
+    HttpServer& operator=(const HttpServer&) = delete;
+
+    const std::string& url() const { return _url; }
+
+    /// Takes the socket, which is closed in any case.
+    bool start(const ListenSocket& listening) {
+        unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_USE_ITC;
+        if (listening.isIpv6) flags |= MHD_USE_IPv6;
+        _daemon = MHD_start_daemon(
+            flags, 0, nullptr, nullptr, &HttpServer::onRequest, this, MHD_OPTION_LISTEN_SOCKET,
+            MHD_socket{listening.descriptor}, MHD_OPTION_THREAD_POOL_SIZE, static_cast<unsigned>(_options.threads),
+            // Past its own limit, which is kept above this one's, the library would refuse the newest connection.
+            MHD_OPTION_CONNECTION_LIMIT, static_cast<unsigned>(2 * _options.connections + _options.threads),
+            MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemory, MHD_OPTION_CONNECTION_TIMEOUT, kStallSeconds,
+            MHD_OPTION_NOTIFY_COMPLETED, &HttpServer::onCompleted, this, MHD_OPTION_NOTIFY_CONNECTION,
+            &HttpServer::onConnection, this, MHD_OPTION_END);
+        if (!_daemon) {
+            close(listening.descriptor);
+            return false;
+        }
+        _sweeper = std::jthread([this](const std::stop_token& stop) { sweep(stop); });
+        return true;
     }
 
-    /// The port that it now has.
-    std::optional<int> bindTo(const std::string& host, int port) {
-        if (port == 0)
-            port = bind_to_any_port(host);
-        else if (!bind_to_port(host, port))
-            return std::nullopt;
-        // The library lets five connections wait, which is fewer than one game opens at its start.
-        if (port < 0 || ::listen(svr_sock_, SOMAXCONN) != 0) return std::nullopt;
-        return port;
+    /// Stops taking connections, drops those whose requests are not read whole, waits a little for the answers to
+    /// the others, and ends.
+    void stop() {
+        const auto deadline = Clock::now() + kLongestStop;
+        const MHD_socket listening = MHD_quiesce_daemon(_daemon);
+        if (listening != MHD_INVALID_SOCKET) close(listening);
+        std::unique_lock lock(_turn);
+        _isStopping = true;
+        for (Link& link : _links) drop(link);
+        _settled.wait_until(lock, deadline, [this] { return _answering == 0; });
+        lock.unlock();
+        _sweeper = {};
+        MHD_stop_daemon(_daemon);
     }
+
+private:
+    /// An open connection, which carries one request.
+    struct Link {
+        MHD_socket socket = MHD_INVALID_SOCKET;
+        Clock::time_point opened;
+        /// Its request is read whole and is being answered.
+        bool isRead = false;
+        bool isDropped = false;
+        std::list<Link>::iterator at;
+    };
+    /// A request on its way in.
+    struct Exchange {
+        bool isPost = false;
+        std::string body;
+        std::size_t received = 0;
+    };
+
+    static MHD_Result onRequest(void* server, MHD_Connection* connection, const char* url, const char* method,
+                                const char* /*version*/, const char* upload, std::size_t* uploadSize, void** exchange) {
+        return static_cast<HttpServer*>(server)->answer(connection, url, method, upload, uploadSize, exchange);
+    }
+    static void onCompleted(void* /*server*/, MHD_Connection* /*connection*/, void** exchange,
+                            MHD_RequestTerminationCode /*why*/) {
+        delete static_cast<Exchange*>(*exchange);
+        *exchange = nullptr;
+    }
+    static void onConnection(void* server, MHD_Connection* connection, void** link,
+                             MHD_ConnectionNotificationCode what) {
+        auto& self = *static_cast<HttpServer*>(server);
+        if (what == MHD_CONNECTION_NOTIFY_STARTED) {
+            self.opened(connection, link);
+        } else {
+            self.closed(static_cast<Link*>(*link));
+        }
+    }
+
+    MHD_Result answer(MHD_Connection* connection, const char* url, std::string_view method, const char* upload,
+                      std::size_t* uploadSize, void** context) {
+        auto* exchange = static_cast<Exchange*>(*context);
+        if (!exchange) {  // The headers are in.
+            *context = exchange = new Exchange;
+            // The library would answer any method, and ranges are nothing that a game asks for.
+            if ((method != MHD_HTTP_METHOD_POST && method != MHD_HTTP_METHOD_GET) ||
+                !headerOf(connection, "Range").empty())
+                return send(connection, {Status::badRequest, "only POST and GET are served, and no ranges"});
+            exchange->isPost = method == MHD_HTTP_METHOD_POST;
+            if (exchange->isPost && headerOf(connection, MHD_HTTP_HEADER_CONTENT_TYPE).starts_with("multipart/"))
+                return send(connection, {Status::badRequest, "the body cannot be read"});
+            return MHD_YES;
+        }
+        if (*uploadSize > 0) {
+            // One byte past the largest body is kept, which is enough for the service to refuse it.
+            const std::size_t kept = std::min(*uploadSize, kLargestBody + 1 - exchange->body.size());
+            exchange->body.append(upload, kept);
+            exchange->received += std::exchange(*uploadSize, 0);
+            if (exchange->received <= kLongestRead) return MHD_YES;
+            return send(connection, {Status::tooLarge, "the request is too large"});
+        }
+        isRead(connection);
+        if (!exchange->isPost)
+            return send(connection, _service.answer({Request::Method::get, url}), "application/octet-stream");
+        const Request request{Request::Method::post, url, exchange->body, headerOf(connection, MHD_HTTP_HEADER_HOST)};
+        return send(connection, _service.answer(request));
+    }
+
+    void opened(MHD_Connection* connection, void** context) {
+        const auto* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+        const std::scoped_lock lock(_turn);
+        Link& link = _links.emplace_back(Link{info ? info->connect_fd : MHD_INVALID_SOCKET, Clock::now()});
+        link.at = std::prev(_links.end());
+        *context = &link;
+        ++_open;
+        if (_isStopping) return drop(link);
+        // The oldest that are still to be read whole are those of the slowest clients.
+        for (auto oldest = _links.begin(); _open > _options.connections && oldest != link.at; ++oldest) drop(*oldest);
+    }
+
+    void closed(Link* link) {
+        if (!link) return;
+        const std::scoped_lock lock(_turn);
+        if (link->isRead) --_answering;
+        if (!link->isDropped) --_open;
+        _links.erase(link->at);
+        _settled.notify_all();
+    }
+
+    void isRead(MHD_Connection* connection) {
+        const auto* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
+        auto* link = info ? static_cast<Link*>(info->socket_context) : nullptr;
+        const std::scoped_lock lock(_turn);
+        if (!link || link->isRead || link->isDropped) return;
+        link->isRead = true;
+        ++_answering;
+    }
+
+    /// Ends a connection whose request is not read whole. The library, which sees it end, then closes it; until then
+    /// its socket stays open, so the number cannot name another one meanwhile.
+    void drop(Link& link) {
+        if (link.isRead || link.isDropped) return;
+        shutdown(link.socket, SHUT_RDWR);
+        link.isDropped = true;
+        --_open;
+    }
+
+    void sweep(const std::stop_token& stop) {
+        std::unique_lock lock(_turn);
+        while (!stop.stop_requested()) {
+            _sweeping.wait_for(lock, stop, kSweepInterval, [] { return false; });
+            const auto opened = Clock::now() - _options.wholeRequest;
+            for (auto link = _links.begin(); link != _links.end() && link->opened < opened; ++link) drop(*link);
+        }
+    }
+
+    Service& _service;
+    const ListenOptions _options;
+    const std::string _url;
+    MHD_Daemon* _daemon = nullptr;
+
+    std::mutex _turn;
+    /// From the oldest.
+    std::list<Link> _links;
+    /// Links that are not dropped.
+    int _open = 0;
+    int _answering = 0;
+    bool _isStopping = false;
+    std::condition_variable _settled;
+    std::condition_variable_any _sweeping;
+    std::jthread _sweeper;
 };
 
 core::Result<std::unique_ptr<Listener>> Listener::start(Service& service, const ListenOptions& options) {
-    auto http = std::make_unique<HttpServer>(service, options.threads);
-    const auto port = http->bindTo(options.host, options.port);
-    if (!port) return core::Error{fmt::format("cannot listen on {} port {}", options.host, options.port)};
+    const auto listening = listenOn(options.host, options.port);
+    if (!listening) return core::Error{fmt::format("cannot listen on {} port {}", options.host, options.port)};
     const bool isIpv6 = options.host.find(':') != std::string::npos;
     const std::string host = isIpv6 ? "[" + options.host + "]" : options.host;
-    return std::make_unique<Listener>(std::move(http), fmt::format("http://{}:{}/", host, *port));
+    auto http = std::make_unique<HttpServer>(service, options, fmt::format("http://{}:{}/", host, listening->port));
+    if (!http->start(*listening)) return core::Error{fmt::format("cannot serve on {} port {}", host, listening->port)};
+    return std::make_unique<Listener>(std::move(http));
 }
 
-Listener::Listener(std::unique_ptr<HttpServer> http, std::string url)
-    : _http(std::move(http)), _url(std::move(url)), _acceptor([this] { _http->listen_after_bind(); }) {
-    // Until it runs, it would miss a stop().
-    while (!_http->is_running()) std::this_thread::yield();
-}
+Listener::Listener(std::unique_ptr<HttpServer> http) : _http(std::move(http)) {}
 
 Listener::~Listener() {
     _http->stop();
+}
+
+const std::string& Listener::url() const {
+    return _http->url();
 }
 
 }  // namespace server

@@ -1,7 +1,11 @@
 #include <fmt/core.h>
 
+#include <sys/resource.h>
+
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <csignal>
+#include <thread>
 
 #include "server/listener.h"
 #include "server/service.h"
@@ -9,10 +13,31 @@
 namespace {
 
 constexpr int kLastPort = 65535;
+/// Far more connections than the games of a farm keep open, and few enough that their buffers stay small.
+constexpr int kMostConnections = 4096;
+/// Descriptors kept for the database, the settings' files and the log.
+constexpr rlim_t kOtherFiles = 64;
+
+/// Requests are answered in turns at the database. Each thread also waits for new connections, and more of them
+/// would only wake each other for every one.
+int answeringThreads() {
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 2, 8);
+}
+
+/// Raises the number of files that the process may open as far as the system lets it, and tells how many
+/// connections then fit.
+int openableConnections() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0) return 1;
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+    getrlimit(RLIMIT_NOFILE, &files);
+    const rlim_t room = files.rlim_cur > kOtherFiles ? files.rlim_cur - kOtherFiles : 1;
+    return static_cast<int>(std::min<rlim_t>(room, kMostConnections));
+}
 
 struct Options {
-    /// Most threads wait for slow phones.
-    server::ListenOptions listen{.port = 8420, .threads = 64};
+    server::ListenOptions listen{.port = 8420, .threads = answeringThreads(), .connections = openableConnections()};
     std::string database = "zentrik-server.db";
     std::optional<std::string> config;
 };

@@ -1,6 +1,9 @@
 #include <set>
 
+#include "core/server_limits.h"
 #include "server/server_fixture.h"
+#include "server/storage/database.h"
+#include "server/storage/schema.h"
 
 namespace server {
 namespace {
@@ -112,12 +115,77 @@ TEST_F(Friends, StrangersAreRealPlayersWhomOneCouldStillApplyTo) {
     EXPECT_EQ(seen.size(), 20U);
 }
 
+TEST_F(Friends, StrangersCostTheSameHoweverManyPlayersThereAre) {
+    // Beside the caller, players who have called but sent no profile, some to whom the caller has applied, and then
+    // the strangers.
+    const auto cost = [this](int nameless, int appliedTo) {
+        platform::TemporaryFolder farm;
+        auto stored = std::make_unique<Database>(farm.path() + "server.db");
+        Database& db = *stored;
+        upgradeSchema(db);
+        Service farmer(service->settings(), std::move(stored), clock, 1);
+        const auto send = [&farmer](const serverrig::Post& post) {
+            farmer.answer({.path = post.path, .body = post.body});
+        };
+        const auto add = [&db](Sql sql, int count) { db.query(sql, count).next(); };
+        send(posts.profile("ann", "Ann", 1));
+        add("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+            "INSERT INTO players (userid) SELECT 'caller' || i FROM n",
+            nameless);
+        add("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+            "INSERT INTO players (userid, name) SELECT 'applied' || i, 'A' FROM n",
+            appliedTo);
+        db.runScript("INSERT INTO applications SELECT id, 1 FROM players WHERE userid LIKE 'applied%'");
+        add("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+            "INSERT INTO players (userid, name) SELECT 'stranger' || i, 'S' FROM n",
+            core::kMostStrangers);
+        const auto before = db.steps();
+        constexpr int kCalls = 20;
+        for (int call = 0; call < kCalls; ++call) send(posts.form("loadstranger.php", {{"userid", "ann"}}));
+        return (db.steps() - before) / kCalls;
+    };
+    const auto few = cost(100, 100);
+    const auto many = cost(100'000, 5'000);
+    EXPECT_LT(many, 2 * few) << many << " against " << few;
+}
+
 TEST_F(Friends, ScoresComeBackByGameIdForThoseWhoHaveAny) {
     tell(posts.scores("ann", R"({"1": 5, "curLevel": 1})"));
     tell(posts.scores("ann", R"({"1": 900, "curLevel": 2})"));
     tell(posts.scores("cy", R"({"curLevel": 1})"));
     EXPECT_EQ(tell(posts.form("loadscore.php", {{"facebookids", R"(["ann", "bob", "cy", "ann"])"}})),
               R"({"ann":{"1":900,"curLevel":2},"cy":{"curLevel":1}})");
+}
+
+TEST_F(Friends, AScoreRecordIsTakenAsLargeAsAGameWritesItAndNoLarger) {
+    auto largest = core::Json::object({{"curLevel", core::kLastScoredLevel}});
+    for (int level = 1; level <= core::kLastScoredLevel; ++level) largest.add(std::to_string(level), INT32_MAX);
+    tell(posts.scores("ann", largest.dump()));
+    Ids everybody(core::kMostFriends, "bob");
+    everybody.push_back("ann");
+    const auto loaded = ask("loadscore.php", {{"facebookids", core::Json::listOf(everybody).dump()}})["ann"];
+    EXPECT_EQ(loaded.size(), core::kLastScoredLevel + 1U);
+    EXPECT_EQ(loaded["511"].int64(), INT32_MAX);
+
+    const std::string hostile[] = {
+        R"({"1": 5, "curLevel": 1, "notes": ")" + std::string(20'000, 'x') + R"("})",
+        R"({"512": 5})",
+        R"({"01": 5})",
+        R"({"1": 5.5})",
+        R"({"1": "5"})",
+        R"({"1": -5})",
+        R"({"1": [5]})",
+        R"({"curLevel": 600})",
+    };
+    for (const std::string& record : hostile) {
+        const Reply reply = send(posts.scores("bob", record));
+        EXPECT_EQ(reply.status, Status::badRequest) << record.substr(0, 30);
+        EXPECT_THAT(reply.body, testing::HasSubstr("\"scores\""));
+    }
+    everybody.push_back("cy");
+    EXPECT_THAT(send(posts.form("loadscore.php", {{"facebookids", core::Json::listOf(everybody).dump()}})).body,
+                testing::HasSubstr("\"facebookids\" is too long"));
+    EXPECT_EQ(tell(posts.form("loadscore.php", {{"facebookids", R"(["bob"])"}})), "{}");
 }
 
 TEST_F(Friends, FacebookFriendsWhoAreBoundBecomeGameFriends) {

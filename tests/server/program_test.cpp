@@ -1,10 +1,16 @@
 #include <fmt/core.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <condition_variable>
 #include <csignal>
 #include <latch>
 #include <thread>
 
+#include "server/raw_client.h"
 #include "server/server_fixture.h"
 #include "server/storage/database.h"
 #include "support/shell.h"
@@ -85,6 +91,77 @@ TEST_F(ServerProgram, SurvivesWhatNoGameWouldSendAndEndsCleanlyOnASignal) {
 
     EXPECT_THAT(process.post(time.path, time.body).value().body, testing::HasSubstr("currenttime"));
     EXPECT_TRUE(process.end(SIGTERM));
+}
+
+TEST_F(ServerProgram, ASignalEndsItAtOnceAfterAnsweringTheRequestsThatItHasRead) {
+    ServerProcess process(database);
+    const std::string start = postOf(posts.profile("ann", "Ann", 3));
+    std::vector<RawClient> trickling;
+    std::vector<RawClient> slow;
+    for (int client = 0; client < 5; ++client) {
+        trickling.emplace_back(process.port()).send("POST /commonserver/service/p.php HTTP/1.1\r\nX-Wait: ");
+        slow.emplace_back(process.port()).send(start.substr(0, start.size() - 5));  // In the middle of the body,
+        slow.emplace_back(process.port());                                          // and before the request.
+    }
+    // Some send a byte of a header now and then, and let go after a while, so that a server that waits for them
+    // ends after all.
+    std::atomic<bool> haveLetGo = false;
+    std::jthread patience([&](const std::stop_token& stop) {
+        std::mutex turn;
+        std::unique_lock lock(turn);
+        std::condition_variable_any wake;
+        for (int wait = 0; wait < 20; ++wait) {
+            wake.wait_for(lock, stop, std::chrono::milliseconds(500), [] { return false; });
+            if (stop.stop_requested()) return;
+            for (const RawClient& client : trickling) client.send("w");
+        }
+        haveLetGo = true;
+        for (const RawClient& client : trickling) client.hangUp();
+    });
+
+    // An operator's shell holds the database, so that a read request is still being answered at the signal.
+    Database operatorsShell(database);
+    operatorsShell.runScript("BEGIN IMMEDIATE");
+    const RawClient waiting(process.port());
+    waiting.send(start);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    std::jthread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        operatorsShell.runScript("COMMIT");
+    });
+    EXPECT_TRUE(process.end(SIGTERM));
+    EXPECT_FALSE(haveLetGo) << "it waited for its slow clients";
+    EXPECT_THAT(waiting.rest(), testing::EndsWith("\r\n\r\nOK"));
+    for (const auto* clients : {&trickling, &slow}) {
+        for (const RawClient& client : *clients) EXPECT_THAT(client.rest(), testing::IsEmpty());
+    }
+    EXPECT_EQ(Database(database).text("SELECT name FROM players WHERE userid = ?", "ann"), "Ann");
+}
+
+TEST_F(ServerProgram, RefusesToStartOnADatabaseThatItCouldNotWriteAndNamesTheFile) {
+    open("{}").reset();
+    const std::string other = folder.path() + "other.db";
+    std::filesystem::copy_file(database, other);
+    const std::pair<std::string, std::string_view> cases[] = {
+        {"chmod 444 server.db", "server.db cannot be written"},
+        {": > server.db-shm && chmod 444 server.db-shm", "server.db-shm cannot be written"},
+        {"mv server.db kept.db && ln -s other.db server.db", "server.db is a link"},
+        {"ln -s . here && export DB=here/server.db", "here/server.db is reached through a link"},
+    };
+    // The modes do not hold for root, which then starts it without its powers.
+    const std::string user = getuid() == 0 ? "setpriv --bounding-set -all" : "";
+    const std::string program = serverrig::packageFolder() / "bin/zentrik-server";
+    for (const auto& [spoil, subject] : cases) {
+        const auto result = support::runShell(
+            folder.path(),
+            fmt::format("{} && timeout 5 {} '{}' --port 0 --db ${{DB:-server.db}}", spoil, user, program));
+        EXPECT_EQ(result.exitCode, 1) << spoil;
+        EXPECT_THAT(result.output, testing::HasSubstr(subject));
+        EXPECT_EQ(std::ranges::count(result.output, '\n'), 1) << result.output;
+        support::runShell(
+            folder.path(),
+            "rm -f server.db-shm here; test -L server.db && mv -f kept.db server.db; chmod 644 server.db");
+    }
 }
 
 TEST_F(ServerProgram, MeetsBadInputWithOneLine) {

@@ -1,10 +1,21 @@
 // The real program `zentrik-server` with 100,000 stored players, under the requests of busy sessions, each over a
 // loopback connection of its own. The aim is 5,000 requests a second, 99 % of them within 20 ms.
+//
+// The attacked run adds what broken or hostile clients do: 1,000 connections that send a byte of a header each second,
+// 1,000 that send nothing, and two that send header lines as fast as they can. Each that the server closes is opened
+// again at once. The aim is the same answer times with 4 clients, within 20 % of the calm run's with 16, and at most
+// 200 MB of memory.
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -31,6 +42,9 @@ constexpr int kHighestLevel = 120;
 constexpr std::int64_t kCopyPeriod = 200'000;
 constexpr std::int64_t kContestPeriod = 400'000;
 constexpr auto kDuration = std::chrono::seconds(10);
+constexpr int kSlowClients = 1000;
+constexpr int kIdleClients = 1000;
+constexpr int kFlooders = 2;
 
 std::string idOf(int player) {
     return core::md5(std::to_string(player % kPlayers));
@@ -118,6 +132,110 @@ private:
     serverrig::Posts _posts{_settings};
 };
 
+/// A blocking loopback connection to the port, or -1.
+int connectTo(int port) {
+    const int line = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    if (connect(line, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) return line;
+    close(line);
+    return -1;
+}
+
+/// Holds the slow and the idle connections, and runs the flooders, until it is destroyed.
+class Attack {
+public:
+    explicit Attack(int port) : _port(port) {
+        rlimit files{};
+        getrlimit(RLIMIT_NOFILE, &files);
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+        _lines.resize(kSlowClients + kIdleClients);
+        for (std::size_t index = 0; index < _lines.size(); ++index) open(index);
+        _holder = std::jthread([this](const std::stop_token& stop) { hold(stop); });
+        for (int flooder = 0; flooder < kFlooders; ++flooder)
+            _flooders.emplace_back([this](const std::stop_token& stop) { flood(stop); });
+    }
+    Attack(const Attack&) = delete;
+    Attack& operator=(const Attack&) = delete;
+    ~Attack() {
+        _holder = {};
+        _flooders.clear();
+        for (const Line& line : _lines) close(line.socket);
+    }
+
+    /// How often the server closed one of the slow or idle connections.
+    int reopened() const { return _reopened; }
+    /// How many connections the flooders have opened, each of which sent header lines until the server closed it.
+    int floods() const { return _floods; }
+
+private:
+    struct Line {
+        int socket = -1;
+        Timer::time_point nextByte;
+    };
+
+    bool isSlow(std::size_t index) const { return index < kSlowClients; }
+
+    void open(std::size_t index) {
+        Line& line = _lines[index];
+        line.socket = connectTo(_port);
+        if (!isSlow(index)) return;
+        // Each second a byte, at moments spread over the second.
+        line.nextByte = Timer::now() + std::chrono::milliseconds(index % 1000);
+        sendAll(line.socket, "POST /commonserver/service/p.php HTTP/1.1\r\nHost: farm\r\nX-Slow: ");
+    }
+
+    static bool sendAll(int socket, std::string_view bytes) {
+        return send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == std::ssize(bytes);
+    }
+
+    void hold(const std::stop_token& stop) {
+        std::vector<pollfd> watched(_lines.size());
+        while (!stop.stop_requested()) {
+            for (std::size_t index = 0; index < _lines.size(); ++index)
+                watched[index] = {.fd = _lines[index].socket, .events = POLLIN};
+            poll(watched.data(), watched.size(), 50);
+            const auto now = Timer::now();
+            for (std::size_t index = 0; index < _lines.size(); ++index) {
+                Line& line = _lines[index];
+                char answer[4096];
+                const bool isClosed = (watched[index].revents & (POLLIN | POLLHUP | POLLERR)) != 0 &&
+                                      recv(line.socket, answer, sizeof answer, MSG_DONTWAIT) <= 0;
+                if (isClosed || line.socket < 0) {
+                    close(line.socket);
+                    open(index);
+                    ++_reopened;
+                } else if (isSlow(index) && now >= line.nextByte) {
+                    sendAll(line.socket, "s");
+                    line.nextByte += std::chrono::seconds(1);
+                }
+            }
+        }
+    }
+
+    void flood(const std::stop_token& stop) {
+        std::string lines;
+        while (lines.size() < 64 << 10) lines += "X-Flood: " + std::string(40, 'f') + "\r\n";
+        while (!stop.stop_requested()) {
+            const int socket = connectTo(_port);
+            const timeval patience{.tv_sec = 0, .tv_usec = 200'000};
+            setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+            if (sendAll(socket, "POST /commonserver/service/p.php HTTP/1.1\r\n")) {
+                while (!stop.stop_requested() && sendAll(socket, lines)) continue;
+            }
+            close(socket);
+            ++_floods;
+        }
+    }
+
+    const int _port;
+    std::vector<Line> _lines;
+    std::atomic<int> _reopened = 0;
+    std::atomic<int> _floods = 0;
+    std::jthread _holder;
+    std::vector<std::jthread> _flooders;
+};
+
 struct Tally {
     std::vector<double> milliseconds;
     int failures = 0;
@@ -135,15 +253,18 @@ void playSessions(const World& world, const serverrig::ServerProcess& server, Ti
     }
 }
 
+const World& world() {
+    static const World built;
+    return built;
+}
+
 /// The argument is the number of clients, each of which sends its next request as soon as it has an answer.
-void mixedRequests(benchmark::State& state) {
-    static const World world;
-    const serverrig::ServerProcess server(world.database());
+void measureSessions(benchmark::State& state, const serverrig::ServerProcess& server) {
     std::vector<Tally> tallies(state.range(0));
     while (state.KeepRunning()) {
         const auto end = Timer::now() + kDuration;
         std::vector<std::jthread> clients;
-        for (Tally& tally : tallies) clients.emplace_back([&] { playSessions(world, server, end, tally); });
+        for (Tally& tally : tallies) clients.emplace_back([&] { playSessions(world(), server, end, tally); });
     }
 
     std::vector<double> times;
@@ -157,7 +278,22 @@ void mixedRequests(benchmark::State& state) {
     state.counters["p50_ms"] = times[times.size() / 2];
     state.counters["p99_ms"] = times[times.size() * 99 / 100];
     state.counters["server_cpu_us"] = server.cpuSeconds() * 1e6 / count;
+    state.counters["server_peak_mib"] = server.peakMebibytes();
+}
+
+void mixedRequests(benchmark::State& state) {
+    const serverrig::ServerProcess server(world().database());
+    measureSessions(state, server);
 }
 BENCHMARK(mixedRequests)->Arg(4)->Arg(16)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+void attackedRequests(benchmark::State& state) {
+    const serverrig::ServerProcess server(world().database());
+    const Attack attack(server.port());
+    measureSessions(state, server);
+    state.counters["reopened"] = attack.reopened();
+    state.counters["floods"] = {static_cast<double>(attack.floods()), benchmark::Counter::kIsRate};
+}
+BENCHMARK(attackedRequests)->Arg(4)->Arg(16)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include "serverrig/server_process.h"
 
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <httplib.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
 #include <csignal>
+#include <fstream>
 #include <utility>
 
 namespace serverrig {
@@ -62,6 +64,15 @@ double ServerProcess::cpuSeconds() const {
     timespec used = {};
     if (clock_getcpuclockid(_pid, &clock) == 0) clock_gettime(clock, &used);
     return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
+}
+
+double ServerProcess::peakMebibytes() const {
+    std::ifstream status(fmt::format("/proc/{}/status", _pid));
+    constexpr std::string_view kPeak = "VmHWM:";
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(kPeak)) return std::stod(line.substr(kPeak.size())) / 1024;  // In kB.
+    }
+    return 0;
 }
 
 bool ServerProcess::end(int signal) {

@@ -26,6 +26,8 @@ public:
     int port() const { return _port; }
     /// What all its threads have used so far.
     double cpuSeconds() const;
+    /// The most memory that it has held so far, in MiB.
+    double peakMebibytes() const;
     /// Sends the signal and waits for the end. True if the program then exited with success.
     bool end(int signal);
 

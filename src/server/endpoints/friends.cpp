@@ -9,14 +9,21 @@ namespace {
 
 using core::Json;
 
+/// How many of the players who have sent a profile are looked at from one key on: enough for a set of strangers
+/// unless nearly all of them are friends already or applied to, and few enough that a set costs the same however
+/// many players there are.
+constexpr int kMostCandidates = 64;
+
 /// Adds players from the keys `first` to `last` whom `player` could apply to, until there are enough.
 void addStrangers(Database& db, PlayerKey player, PlayerKey first, PlayerKey last, std::vector<Json>& cards) {
     auto row = db.query(R"(
         SELECT userid, name, icon, level, star FROM players
-        WHERE id BETWEEN ?2 AND ?3 AND id != ?1 AND name IS NOT NULL
+        WHERE id IN (SELECT id FROM players WHERE name IS NOT NULL AND id BETWEEN ?2 AND ?3 ORDER BY id LIMIT ?4)
+            AND id != ?1
             AND NOT EXISTS (SELECT 1 FROM friendships WHERE player = ?1 AND friend = id)
-            AND NOT EXISTS (SELECT 1 FROM applications WHERE player = id AND applicant = ?1))",
-                        player, first, last);
+            AND NOT EXISTS (SELECT 1 FROM applications WHERE player = id AND applicant = ?1)
+        ORDER BY id)",
+                        player, first, last, kMostCandidates);
     while (std::ssize(cards) < core::kMostStrangers && row.next()) cards.push_back(cardOf(row));
 }
 
@@ -26,7 +33,7 @@ bool removeApplication(Database& db, PlayerKey player, PlayerKey applicant) {
 
 }  // namespace
 
-// Walks once round the players from a random one, which is quick however many there are.
+// Walks round the players from a random one, and looks at no more than a few.
 std::string loadStrangers(Call& call) {
     const PlayerKey player = call.caller();
     const PlayerKey last = call.db().integer("SELECT max(id) FROM players").value();

@@ -1,6 +1,8 @@
 // What others see of a player: the card, and the best score of each level.
 
 #include <set>
+
+#include "core/server_limits.h"
 #include "core/text.h"
 #include "server/endpoints/call.h"
 #include "server/endpoints/endpoints.h"
@@ -9,8 +11,35 @@ namespace server {
 namespace {
 
 constexpr std::size_t kLongestName = 256;
-constexpr std::size_t kLongestScoreRecord = 32 << 10;
+/// Twice what a game writes at the most: a member of ten digits for each level, and `curLevel`.
+constexpr std::size_t kLongestScoreRecord = 16 << 10;
 constexpr int kDefaultIcon = 1;
+/// The game's own, and itself.
+constexpr std::size_t kMostScoredPlayers = core::kMostFriends + 1;
+
+/// A level's best score or `curLevel`, as a game writes them: a whole number within the bounds.
+bool isWhole(const core::JsonReader& value, std::int64_t lowest, std::int64_t highest) {
+    const auto number = value.int64();
+    return value.isNumber() && number && static_cast<double>(*number) == value.number() && *number >= lowest &&
+           *number <= highest;
+}
+
+/// What a game writes: {"curLevel": n, "1": score, ...}, with no other member, so that what others load of it is
+/// no larger than a game's own.
+core::Json scoreRecordOf(const core::JsonReader& posted) {
+    constexpr std::size_t kMostMembers = core::kLastScoredLevel + 1;
+    if (posted.size() > kMostMembers) Fields::refuse("scores", "holds more levels than there are");
+    auto record = core::Json::object();
+    for (const auto& [key, value] : posted.members(kMostMembers)) {
+        const auto level = core::parseInteger(key);
+        const bool isLevel = level && *level >= 1 && *level <= core::kLastScoredLevel && std::to_string(*level) == key;
+        const bool isSound = key == "curLevel" ? isWhole(value, 1, core::kLastScoredLevel)
+                                               : isLevel && isWhole(value, 0, Fields::kLargestCount);
+        if (!isSound) Fields::refuse("scores", "must hold a whole score for each level and curLevel");
+        record.add(key, *value.int64());
+    }
+    return record;
+}
 
 }  // namespace
 
@@ -31,14 +60,14 @@ std::string saveProfile(Call& call) {
 std::string saveScores(Call& call) {
     const std::string& userid = call.fields.id("facebookid");
     call.requireSignature(userid, call.fields.text("scores"));
-    const std::string record = call.fields.object("scores", kLongestScoreRecord).dump();
+    const std::string record = scoreRecordOf(call.fields.object("scores", kLongestScoreRecord)).dump();
     const PlayerKey player = enrolPlayer(call.db(), userid);
     call.db().change("INSERT INTO level_scores VALUES (?1, ?2) ON CONFLICT DO UPDATE SET record = ?2", player, record);
     return kDone;
 }
 
 std::string loadScores(Call& call) {
-    const auto userids = call.fields.ids("facebookids");
+    const auto userids = call.fields.ids("facebookids", kMostScoredPlayers);
     // The records are long and were stored as clean JSON, so they are joined without being parsed again.
     std::string members;
     for (const std::string& userid : std::set(userids.begin(), userids.end())) {

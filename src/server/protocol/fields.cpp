@@ -10,8 +10,6 @@
 namespace server {
 namespace {
 
-constexpr std::size_t kLongestList = 5000;
-
 char decodeByte(std::string_view digits) {
     unsigned char byte = 0;
     if (digits.size() != 2 || std::from_chars(digits.begin(), digits.end(), byte, 16).ptr != digits.end()) {
@@ -74,21 +72,20 @@ const std::string& Fields::id(std::string_view name) const {
     return text(name);
 }
 
-std::vector<std::string> Fields::ids(std::string_view name) const {
+std::vector<std::string> Fields::ids(std::string_view name, std::size_t most) const {
     std::vector<std::string> ids;
-    for (const core::JsonReader& item : list(name)) {
+    for (const core::JsonReader& item : list(name, most)) {
         if (!core::isSendableId(ids.emplace_back(item.textOr()))) refuse(name, "must be a list of ids");
     }
     return ids;
 }
 
-std::vector<core::JsonReader> Fields::list(std::string_view name) const {
+std::vector<core::JsonReader> Fields::list(std::string_view name, std::size_t most) const {
     if (text(name) == "{}") return {};
     const auto list = core::JsonReader::parse(text(name));
     if (!list.isList()) refuse(name, "must be a JSON list");
-    auto items = list.items();
-    if (items.size() > kLongestList) refuse(name, "is too long");
-    return items;
+    if (list.size() > most) refuse(name, "is too long");
+    return list.items(most);
 }
 
 core::JsonReader Fields::object(std::string_view name, std::size_t longest) const {

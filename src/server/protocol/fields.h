@@ -14,6 +14,8 @@ namespace server {
 class Fields {
 public:
     static constexpr std::int64_t kLargestCount = std::numeric_limits<int>::max();
+    /// Far more items than a game sends in any list but that of its Facebook friends.
+    static constexpr std::size_t kLongestList = 5000;
 
     static Fields fromForm(std::string_view body);
     /// The members of a JSON object. A list or an object becomes its JSON text, as it would travel in a form.
@@ -23,9 +25,9 @@ public:
     std::int64_t integer(std::string_view name, std::int64_t lowest = 0, std::int64_t highest = kLargestCount) const;
     /// A game id or a Facebook id.
     const std::string& id(std::string_view name) const;
-    std::vector<std::string> ids(std::string_view name) const;
-    /// The items of a JSON list, which games write as "{}" when it is empty.
-    std::vector<core::JsonReader> list(std::string_view name) const;
+    std::vector<std::string> ids(std::string_view name, std::size_t most = kLongestList) const;
+    /// The items of a JSON list, which games write as "{}" when it is empty. One of more than `most` is refused.
+    std::vector<core::JsonReader> list(std::string_view name, std::size_t most = kLongestList) const;
     core::JsonReader object(std::string_view name, std::size_t longest = std::string::npos) const;
 
     [[noreturn]] static void refuse(std::string_view name, std::string_view problem);

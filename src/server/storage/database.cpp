@@ -1,6 +1,11 @@
 #include "server/storage/database.h"
 
+#include <fmt/core.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 namespace server {
 namespace {
@@ -17,6 +22,26 @@ void check(sqlite3* connection, int result) {
 int check(sqlite3_stmt* statement, int result) {
     check(sqlite3_db_handle(statement), result);
     return result;
+}
+
+/// SQLite would open a file that it cannot write for reading alone, and fail each write. A link could lead to
+/// another program's file, and anything else than a regular file could hold up the opening.
+void requireWritable(const std::string& path) {
+    struct stat found = {};
+    if (lstat(path.c_str(), &found) != 0) return;  // SQLite makes it.
+    if (S_ISLNK(found.st_mode)) throw DatabaseError(fmt::format("{} is a link", path));
+    if (!S_ISREG(found.st_mode)) throw DatabaseError(fmt::format("{} is not a regular file", path));
+    if (access(path.c_str(), R_OK | W_OK) != 0) throw DatabaseError(fmt::format("{} cannot be written", path));
+}
+
+/// The database and the files that SQLite keeps beside it in WAL mode. One in memory has none.
+void requireWritableFiles(const std::string& path) {
+    if (path == ":memory:") return;
+    for (const char* suffix : {"", "-wal", "-shm"}) requireWritable(path + suffix);
+    // The two others are made and removed there.
+    std::string folder = std::filesystem::path(path).parent_path();
+    if (folder.empty()) folder = ".";
+    if (access(folder.c_str(), W_OK | X_OK) != 0) throw DatabaseError(fmt::format("{} cannot be written", folder));
 }
 
 }  // namespace
@@ -59,10 +84,14 @@ void Database::Close::operator()(sqlite3_stmt* statement) const {
 
 Database::Database(const std::string& path) {
     constexpr int kFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW;
+    requireWritableFiles(path);
     sqlite3* connection = nullptr;
     const int result = sqlite3_open_v2(path.c_str(), &connection, kFlags, nullptr);
     _connection.reset(connection);
+    if (sqlite3_extended_errcode(connection) == SQLITE_CANTOPEN_SYMLINK)
+        throw DatabaseError(fmt::format("{} is reached through a link", path));
     check(connection, result);
+    if (sqlite3_db_readonly(connection, "main") == 1) throw DatabaseError(fmt::format("{} cannot be written", path));
     sqlite3_busy_timeout(connection, kBusyMilliseconds);
     // A commit hands its pages to the system without waiting for the disk. No crash of this process can lose it, and
     // a power cut can lose the last few but not damage the file.
@@ -71,6 +100,13 @@ Database::Database(const std::string& path) {
 
 void Database::runScript(Sql sql) {
     check(_connection.get(), sqlite3_exec(_connection.get(), sql.text, nullptr, nullptr, nullptr));
+}
+
+std::int64_t Database::steps() const {
+    std::int64_t steps = 0;
+    for (const auto& [sql, statement] : _statements)
+        steps += sqlite3_stmt_status(statement.get(), SQLITE_STMTSTATUS_VM_STEP, 0);
+    return steps;
 }
 
 sqlite3_stmt* Database::prepare(Sql sql) {

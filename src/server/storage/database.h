@@ -51,7 +51,8 @@ private:
 /// failure throws a DatabaseError.
 class Database {
 public:
-    /// Creates the file if there is none.
+    /// Creates the file if there is none. Refuses it, or one of the files that SQLite keeps beside it, if it is a link,
+    /// is reached through one or cannot be written, naming the file.
     explicit Database(const std::string& path);
 
     template <class... Values>
@@ -80,6 +81,9 @@ public:
     }
     /// Runs several statements that take no values.
     void runScript(Sql sql);
+    /// The steps that SQLite's machine has taken for the statements that are kept prepared: what they cost,
+    /// whatever the machine.
+    std::int64_t steps() const;
 
 private:
     friend class Transaction;

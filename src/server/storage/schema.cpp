@@ -37,6 +37,11 @@ constexpr Sql kSteps[] = {R"(
     CREATE TABLE crash_reports (id INTEGER PRIMARY KEY, time INTEGER, channel TEXT, version TEXT, error TEXT);
 
     PRAGMA user_version = 1;
+)",
+                          R"(
+    -- Strangers are picked among the players who have sent a profile, however many others have called.
+    CREATE INDEX named_players ON players (id) WHERE name IS NOT NULL;
+    PRAGMA user_version = 2;
 )"};
 
 }  // namespace

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+#include <utility>
+
+#include "serverrig/posts.h"
+
+namespace server {
+
+/// A client that sends what it likes when it likes, over a loopback connection of its own.
+class RawClient {
+public:
+    explicit RawClient(int port) : _socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        if (connect(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) ADD_FAILURE() << "no line";
+    }
+    RawClient(RawClient&& other) noexcept : _socket(std::exchange(other._socket, -1)) {}
+    ~RawClient() {
+        if (_socket >= 0) close(_socket);
+    }
+
+    void send(std::string_view bytes) const { ::send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+    void hangUp() const { shutdown(_socket, SHUT_RDWR); }
+    /// Whether the server closes the connection within the time, having sent nothing more.
+    bool isClosedWithin(std::chrono::milliseconds time) const {
+        pollfd watched{.fd = _socket, .events = POLLIN};
+        char byte = 0;
+        return poll(&watched, 1, static_cast<int>(time.count())) == 1 && recv(_socket, &byte, 1, MSG_PEEK) <= 0;
+    }
+    /// What the server sends until it closes the connection.
+    std::string rest() const {
+        std::string received;
+        char bytes[4096];
+        for (ssize_t size = 0; (size = recv(_socket, bytes, sizeof bytes, 0)) > 0;) received.append(bytes, size);
+        return received;
+    }
+
+private:
+    int _socket;
+};
+
+/// The bytes of the post as a game sends it.
+inline std::string postOf(const serverrig::Post& post) {
+    return fmt::format("POST {} HTTP/1.1\r\nHost: farm\r\nContent-Length: {}\r\n\r\n{}", post.path, post.body.size(),
+                       post.body);
+}
+
+}  // namespace server
