@@ -47,11 +47,12 @@ public:
     void send(platform::HttpRequest request, ReplyHandler onReply) override {
         _replies.post([reply = _server.answer(request), onReply = std::move(onReply)] { onReply(reply); });
     }
-    void pump() override { _replies.drain(); }
-    bool isIdle() const override { return _replies.isEmpty(); }
     bool isNetworkAvailable() const override { return true; }
 
 private:
+    void pumpTransfers() override { _replies.drain(); }
+    bool transfersAreIdle() const override { return _replies.isEmpty(); }
+
     SharedServer& _server;
     platform::CallbackQueue _replies;
 };
