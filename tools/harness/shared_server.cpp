@@ -47,6 +47,8 @@ public:
     void send(platform::HttpRequest request, ReplyHandler onReply) override {
         _replies.post([reply = _server.answer(request), onReply = std::move(onReply)] { onReply(reply); });
     }
+    /// At once, as if the work took no time, so that games on virtual time hear of it in the same frame.
+    void runAside(Work work, ReplyHandler onDone) override { onDone(work()); }
     bool isNetworkAvailable() const override { return true; }
 
 private:

@@ -55,9 +55,10 @@ public:
     virtual ~HttpManager();
 
     virtual void send(HttpRequest request, ReplyHandler onReply) = 0;
-    /// Runs `work` on a thread of its own, so that no frame waits for it, and hands what it gives to `onDone` from
-    /// pump(), as an answer. `work` must reach nothing that the main thread can change or destroy meanwhile.
-    void runAside(Work work, ReplyHandler onDone);
+    /// Runs `work` where no frame waits for it, and hands what it gives to `onDone` as an answer: here on a thread of
+    /// its own, with the answer from pump(). `work` must reach nothing that the main thread can change or destroy
+    /// meanwhile.
+    virtual void runAside(Work work, ReplyHandler onDone);
     /// Moves the transfers on and calls the handlers of those that ended, and of the work aside that ended. Never
     /// blocks.
     void pump();

@@ -53,6 +53,11 @@ void ScriptedHttp::send(HttpRequest request, ReplyHandler onReply) {
     answerLater({std::move(request), std::move(onReply)});
 }
 
+void ScriptedHttp::runAside(Work work, ReplyHandler onDone) {
+    if (_fallback) return _fallback->runAside(std::move(work), std::move(onDone));
+    onDone(work());
+}
+
 void ScriptedHttp::answerLater(Exchange exchange) {
     _replies.post([this, exchange = std::move(exchange)] { answer(exchange); });
 }

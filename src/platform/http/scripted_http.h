@@ -40,6 +40,8 @@ public:
     void clearRequests() { _requests.clear(); }
 
     void send(HttpRequest request, ReplyHandler onReply) override;
+    /// As the fallback does; without one, at once, as if the work took no time.
+    void runAside(Work work, ReplyHandler onDone) override;
     bool isNetworkAvailable() const override { return _isNetworkAvailable; }
 
 private:
