@@ -66,7 +66,8 @@ struct Patches : testing::Test {
         });
         routes.Get("/resource/1/k7/(.*)", [this](const httplib::Request& request, httplib::Response& response) {
             if (request.matches[1] == fmt::format("{}.sig", kHugelySigned)) return sendHugeSignature(response);
-            if (request.matches[1].str() == kOverlong) return sendEndlessly(response, servedOverlongBytes, kOverlongBytes);
+            if (request.matches[1].str() == kOverlong)
+                return sendEndlessly(response, servedOverlongBytes, kOverlongBytes);
             const std::string content = read(request.matches[1]);
             if (content.empty()) return void(response.status = 404);
             if (cutsZips && request.path.ends_with(".zip")) return support::LoopbackServer::sendHalf(response, content);

@@ -134,7 +134,7 @@ TEST_F(LiveTest, ACalendarListTakesNoMoreEntriesThanAServerHoldsAndNoLongerAnswe
     EXPECT_EQ(cuts(), 1);
 
     // Far longer than the longest list, it is not read at all, and the calendar stays as it was.
-    announcePacks(packs(30'000, 5));
+    announcePacks(packs(10'000, 5));
     EXPECT_EQ(live().getPackID(halloween), 1);
 
     // The events that a start reads back are all that is kept.

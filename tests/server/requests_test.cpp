@@ -1,7 +1,7 @@
 #include "core/codecs.h"
+#include "core/server_limits.h"
 #include "core/text.h"
 #include "server/protocol/signature.h"
-#include "core/server_limits.h"
 #include "server/server_fixture.h"
 #include "server/storage/database.h"
 
@@ -151,7 +151,8 @@ TEST_F(Requests, ALongChainOfPatchesIsListedInParts) {
     }
     restart(R"({"patchFolder": "."})");
     const auto askFrom = [this](int version) {
-        Post post = posts.form("", {{"coreversion", "1"}, {"cppversion", "1"}, {"resversion", std::to_string(version)}});
+        Post post =
+            posts.form("", {{"coreversion", "1"}, {"cppversion", "1"}, {"resversion", std::to_string(version)}});
         post.path = "/pluvmarch/kq/resource.php";
         return ask(post);
     };

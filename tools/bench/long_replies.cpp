@@ -1,9 +1,9 @@
 #include "bench/long_replies.h"
 
+#include <fmt/core.h>
 #include <httplib.h>
 #include <openssl/evp.h>
 #include <openssl/x509.h>
-#include <fmt/core.h>
 #include <zip.h>
 
 #include <atomic>
@@ -41,6 +41,11 @@ constexpr std::size_t kHostilePatchBytes = 250 << 20;
 constexpr std::int64_t kAnnouncedBytes = 1000;
 constexpr std::size_t kEndlessBytes = std::size_t{2} << 30;
 constexpr int kFloodedRows = 100'000;
+/// Just under the longest answers that the game reads at all: of a gift code, of a calendar list and of the update
+/// server.
+constexpr std::size_t kCrowdedGiftBytes = 16'000;
+constexpr std::size_t kCrowdedCalendarBytes = 400'000;
+constexpr std::size_t kCrowdedUpdateInfoBytes = 260'000;
 /// 11.9 MB, under the largest answer that the game takes.
 constexpr int kFloodedGiftItems = 560'000;
 constexpr int kPackageResVersion = 28;
@@ -249,12 +254,29 @@ void publish(LoopbackHosts& hosts, const std::string& file, std::string zip, std
     hosts.serve("resource.php", updateInfo(Json::list({entry}), kPackageResVersion + 1).dump());
 }
 
-Json measureCalendar(harness::Harness& game, LoopbackHosts& hosts, int rows) {
+/// As many rows as fit into `bytes`.
+std::string fitted(const std::function<Json(int rows)>& reply, std::size_t bytes) {
+    constexpr int kSample = 1000;
+    // Later rows are a little longer, since their numbers have more digits.
+    constexpr double kSlack = 0.97;
+    const std::size_t sampleBytes = reply(kSample).dump().size();
+    int rows = static_cast<int>(kSlack * static_cast<double>(bytes) / static_cast<double>(sampleBytes) * kSample);
+    std::string text = reply(rows).dump();
+    while (text.size() > bytes) text = reply(--rows).dump();
+    return text;
+}
+
+/// With `bytes`, as many rows as fit into that many; otherwise `rows`.
+Json measureCalendar(harness::Harness& game, LoopbackHosts& hosts, int rows, std::size_t bytes = 0) {
     player::ServerManager& server = game.game().player().serverManager;
     const Period period{game.clock().now() - core::kHour};
-    hosts.serve("activitygifttime.php", packsReply(period, rows).dump());
-    hosts.serve("activityleveltime.php", activitiesReply(period, rows).dump());
-    hosts.serve("activityeventtime.php", tasksReply(period, rows).dump());
+    const auto serve = [&](const std::string& name, Json (*reply)(const Period&, int)) {
+        const auto withRows = [&](int count) { return reply(period, count); };
+        hosts.serve(name, bytes > 0 ? fitted(withRows, bytes) : withRows(rows).dump());
+    };
+    serve("activitygifttime.php", packsReply);
+    serve("activityleveltime.php", activitiesReply);
+    serve("activityeventtime.php", tasksReply);
     return Json::object({{"packs", measure(game, [&server] { server.askForGiftTime(); })},
                          {"activities", measure(game, [&server] { server.askForActivityTime(); })},
                          {"tasks", measure(game, [&server] { server.askForEventTime(); })}});
@@ -282,14 +304,19 @@ core::Json measureLongReplies() {
     Json report = Json::object();
     hosts.serve("giftcode.php", giftReply(core::kMostGiftItems).dump());
     report.add("gift_code", measure(game, redeem));
+    hosts.serve("giftcode.php", fitted(giftReply, kCrowdedGiftBytes));
+    report.add("gift_code_crowded", measure(game, redeem));
     hosts.serve("giftcode.php", giftReply(kFloodedGiftItems).dump());
     report.add("gift_code_flooded", measure(game, redeem));
 
     report.add("calendar", measureCalendar(game, hosts, core::kMostCalendarEntries));
+    report.add("calendar_crowded", measureCalendar(game, hosts, 0, kCrowdedCalendarBytes));
     report.add("calendar_flooded", measureCalendar(game, hosts, kFloodedRows));
 
     hosts.serve("resource.php", patchList(core::kMostPatches).dump());
     report.add("patch_list", measure(game, askForPatches));
+    hosts.serve("resource.php", fitted(patchList, kCrowdedUpdateInfoBytes));
+    report.add("patch_list_crowded", measure(game, askForPatches));
     hosts.serve("resource.php", patchList(kFloodedRows).dump());
     report.add("patch_list_flooded", measure(game, askForPatches));
 

@@ -49,7 +49,7 @@ void FileDownloadManager::onFetched(const DownloadRequest& request, const HttpMa
     if (fetched.errorCode != 0) return onDone(std::move(fetched));
     // Each step takes time that grows with the file, so all of them run aside, through a copy of the file gate.
     auto work = [request, files = _files, content = std::move(fetched.response)]() mutable {
-        // Freeing a long body takes time too, so it goes here rather than with the work itself, on the main thread.
+        // Freeing a long body takes time too: it happens here, not on the main thread once the work is dropped.
         const std::string body = std::move(content);
         return store(files, request, body);
     };

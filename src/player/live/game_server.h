@@ -38,8 +38,8 @@ public:
 
     explicit GameServer(const Platform& platform) : _platform(platform) {}
 
-    /// Posts a form, escaping every value. Both handlers are optional. An answer longer than `maxReplyBytes` fails as it
-    /// arrives.
+    /// Posts a form, escaping every value. Both handlers are optional. An answer longer than `maxReplyBytes` fails as
+    /// it arrives.
     void post(std::string_view endpoint, const Form& form, OnAnswer onAnswer = {}, std::function<void()> onFailed = {},
               std::optional<std::size_t> maxReplyBytes = {});
     /// As post, for an answer in JSON. `onReply` always runs: with an absent reply after any kind of failure. Give a

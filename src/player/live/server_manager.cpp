@@ -20,8 +20,8 @@ constexpr int kGiftVersion = 4;
 constexpr int kActivityVersion = 5;
 constexpr std::size_t kMostEntries = core::kMostCalendarEntries;
 /// Far more than the longest list takes. An entry is a few numbers, but for a copy challenge's levels: three for each
-/// 84 hours of its window, some 3,000 numbers for a window of three years.
-constexpr std::size_t kMaxCalendarReplyBytes = kMostEntries * (16 << 10);
+/// 84 hours of its window, some 1.3 KB for a window of a year.
+constexpr std::size_t kMaxCalendarReplyBytes = kMostEntries * (4 << 10);
 
 /// The numbers of an enumeration's members from the first to `last`.
 template <class Kind>
