@@ -137,6 +137,16 @@ TEST_F(LiveTest, ACalendarListTakesNoMoreEntriesThanAServerHoldsAndNoLongerAnswe
     announcePacks(packs(10'000, 5));
     EXPECT_EQ(live().getPackID(halloween), 1);
 
+    // A copy challenge of a week plays two chains of three levels, and can reach no more than a third.
+    const auto copyLevels = [this](int count) {
+        std::string levels = "1";
+        for (int level = 2; level <= count; ++level) levels += fmt::format(",{}", level);
+        announceActivities(record(fmt::format(R"("level": 200000, "openLevel": [{}])", levels), 0, core::kWeek));
+        return live().getActivity(ActivityType::levelcopy)->openLevel.size();
+    };
+    EXPECT_EQ(copyLevels(6), 6U);
+    EXPECT_EQ(copyLevels(1000), 9U);
+
     // The events that a start reads back are all that is kept.
     std::string events = record(R"("event": 0, "type": 1, "buy": 1, "reward": 1)");
     for (int entry = 1; entry <= core::kMostCalendarEntries; ++entry) {

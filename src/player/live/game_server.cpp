@@ -37,7 +37,7 @@ std::string convertCommonStringToUrlString(std::string_view text) {
 }
 
 bool isListReply(const core::JsonReader& reply) {
-    return reply.isList() || (reply.isObject() && reply.members().empty());
+    return reply.isList() || (reply.isObject() && reply.size() == 0);
 }
 
 void GameServer::post(std::string_view endpoint, const Form& form, OnAnswer onAnswer, std::function<void()> onFailed,
