@@ -29,4 +29,13 @@ inline constexpr int kMostOwedAnswers = 3 * kMostFriends + kMostApplicants;
 /// the last of the map's 510 levels leaves the level behind it there.
 inline constexpr int kLastScoredLevel = 511;
 
+/// Entries of each list of the server's calendar: the timed events, the packs and the tasks. Each entry has at most one
+/// window open at a time, and only open windows are listed.
+inline constexpr int kMostCalendarEntries = 100;
+/// Patches in one answer of the update server. A longer chain comes in parts, since the next question starts from the
+/// version that the last patch of this part brings.
+inline constexpr int kMostPatches = 100;
+/// Items of a gift code's gift: one of each kind that a gift can hold.
+inline constexpr int kMostGiftItems = 11;
+
 }  // namespace core

@@ -29,6 +29,10 @@ constexpr float kPatchedWidth = 4;
 /// A patch whose signature, as its host serves it, would fill 50 MiB.
 constexpr std::string_view kHugelySigned = "hugely-signed.zip";
 constexpr std::size_t kHugeSignatureBytes = 50 << 20;
+/// A patch that its list announces at 1,000 bytes, and its host serves as 200 MiB.
+constexpr std::string_view kOverlong = "overlong.zip";
+constexpr std::int64_t kOverlongAnnouncedBytes = 1000;
+constexpr std::size_t kOverlongBytes = 200 << 20;
 
 /// All shell commands of docs/patches.md.
 std::string documentedCommands(const platform::FileUtil& files) {
@@ -62,6 +66,8 @@ struct Patches : testing::Test {
         });
         routes.Get("/resource/1/k7/(.*)", [this](const httplib::Request& request, httplib::Response& response) {
             if (request.matches[1] == fmt::format("{}.sig", kHugelySigned)) return sendHugeSignature(response);
+            if (request.matches[1].str() == kOverlong)
+                return sendEndlessly(response, servedOverlongBytes, kOverlongBytes);
             const std::string content = read(request.matches[1]);
             if (content.empty()) return void(response.status = 404);
             if (cutsZips && request.path.ends_with(".zip")) return support::LoopbackServer::sendHalf(response, content);
@@ -70,13 +76,16 @@ struct Patches : testing::Test {
     }
 
     void sendHugeSignature(httplib::Response& response) {
-        const auto provide = [this](std::size_t, std::size_t length, httplib::DataSink& sink) {
+        sendEndlessly(response, servedSignatureBytes, kHugeSignatureBytes);
+    }
+    static void sendEndlessly(httplib::Response& response, std::atomic<std::size_t>& served, std::size_t bytes) {
+        const auto provide = [&served](std::size_t, std::size_t length, httplib::DataSink& sink) {
             const std::string chunk(std::min<std::size_t>(length, 64 << 10), 's');
             if (!sink.write(chunk.data(), chunk.size())) return false;
-            servedSignatureBytes += chunk.size();
+            served += chunk.size();
             return true;
         };
-        response.set_content_provider(kHugeSignatureBytes, "application/octet-stream", provide);
+        response.set_content_provider(bytes, "application/octet-stream", provide);
     }
 
     std::string at(const std::string& name) const { return publisher.path() + name; }
@@ -91,7 +100,9 @@ struct Patches : testing::Test {
     }
     void announce(const std::vector<std::string>& names) {
         const auto entry = [this](const std::string& name) {
-            return Json::object({{"file", name}, {"md5", core::md5(read(name))}});
+            const std::string zip = read(name);
+            const std::int64_t size = name == kOverlong ? kOverlongAnnouncedBytes : std::ssize(zip);
+            return Json::object({{"file", name}, {"md5", core::md5(zip)}, {"size", size}});
         };
         const Json current = Json::object({{"coreversion", 1}, {"cppversion", 1}, {"resversion", 30}});
         const Json info = Json::object({{"current", current}, {"resources", Json::listOf(names, entry)}});
@@ -127,6 +138,7 @@ struct Patches : testing::Test {
     platform::FileUtil files{publisher.path()};
     std::atomic<bool> cutsZips = false;
     std::atomic<std::size_t> servedSignatureBytes = 0;
+    std::atomic<std::size_t> servedOverlongBytes = 0;
     support::LoopbackServer server{[this](httplib::Server& routes) { addRoutes(routes); }};
 };
 
@@ -215,6 +227,14 @@ TEST_F(Patches, AWrongDigestIsRefused) {
 TEST_F(Patches, ACutDownloadIsRefused) {
     cutsZips = true;
     expectNothingChanges("partial file");
+}
+
+TEST_F(Patches, APatchLongerThanItsListAnnouncesIsRefusedAsItArrives) {
+    shell(fmt::format("cp patch-29.zip.sig {}.sig", kOverlong));
+    announce({std::string(kOverlong)});
+    expectNothingChanges("the answer is too large");
+    // Each of the four tries stops within a few buffers of the announced size.
+    EXPECT_LT(servedOverlongBytes, kOverlongBytes / 4) << "the patch was read past its size";
 }
 
 TEST_F(Patches, AHostileNameIsRefused) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/server_limits.h"
 #include "frame/deploy/deploy_manager.h"
 #include "frame/host_fixture.h"
 #include "frame/network/command_manager.h"
@@ -263,6 +264,34 @@ TEST_F(Updater, OnlyANewerServerVersionReplacesTheListAndNeverWithReadyPatches) 
     replyWith(29);
     EXPECT_EQ(savedList(),
               R"([{"file":"a.zip","md5":"","size":0,"status":0},{"file":"b.zip","md5":"m","size":5,"status":0}])");
+}
+
+TEST_F(Updater, AListTakesNoMorePatchesThanAServerSendsAtOnce) {
+    const auto replyWith = [this](int count) {
+        auto resources = core::Json::list();
+        for (int patch = 1; patch <= count; ++patch) {
+            resources.push(core::Json::object({{"file", fmt::format("{}.zip", 28 + patch)}, {"size", 1000}}));
+        }
+        const auto current = core::Json::object({{"coreversion", 1}, {"cppversion", 1}, {"resversion", 28 + count}});
+        http.reply(kUpdateEndpoint, core::Json::object({{"current", current}, {"resources", resources}}).dump());
+        const std::size_t before = log.lines().size();
+        launch();
+        const auto isCut = [](const std::string& line) { return line.find("took the first") != line.npos; };
+        return std::count_if(log.lines().begin() + static_cast<std::ptrdiff_t>(before), log.lines().end(), isCut);
+    };
+    // The server sends a longer chain in parts, so the first patches of any list are a chain that the next answer
+    // goes on with.
+    for (const int count : {core::kMostPatches, core::kMostPatches + 1}) {
+        EXPECT_EQ(replyWith(count), count > core::kMostPatches ? 1 : 0) << count;
+        const auto saved = core::JsonReader::parse(savedList());
+        EXPECT_EQ(saved.size(), std::size_t{core::kMostPatches}) << count;
+        EXPECT_EQ(saved.at(core::kMostPatches - 1)["file"].text(), fmt::format("{}.zip", 28 + core::kMostPatches));
+    }
+    // An answer far longer than any list of them is not read at all.
+    http.clearRequests();
+    replyWith(100 * core::kMostPatches);
+    EXPECT_TRUE(log.contains("the answer is too large"));
+    EXPECT_EQ(http.requests().size(), 4U);
 }
 
 }  // namespace

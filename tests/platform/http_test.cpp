@@ -44,6 +44,7 @@ struct Http : testing::Test {
             response.set_content(request.get_header_value("X-Tag") + request.body, "text/plain");
         });
         routes.Post("/silent", [ended = testEnded.get_future().share()](const Request&, Response&) { ended.wait(); });
+        routes.Get("/long", [this](const Request&, Response& response) { response.set_content(longBody, "a/b"); });
         routes.Get("/a.zip",
                    [this](const Request&, Response& response) { response.set_content(zip, "application/zip"); });
         routes.Get("/cut.zip",
@@ -72,6 +73,12 @@ struct Http : testing::Test {
     }
 
     const std::string zip = support::makeZip({{"inside.txt", "hello"}});
+    /// Longer than a transfer takes in one pump.
+    const std::string longBody = [] {
+        std::string body(20 << 20, '\0');
+        for (std::size_t at = 0; at < body.size(); ++at) body[at] = static_cast<char>(at * 7 % 251);
+        return body;
+    }();
     TemporaryFolder folder;
     FileUtil files{folder.path()};
     std::promise<void> testEnded;
@@ -85,6 +92,12 @@ TEST_F(Http, APostCarriesItsBodyAndHeaders) {
         send({.url = server.url() + "echo", .post = body, .headers = {"X-Tag: t", "Content-Type: a/b"}});
     EXPECT_EQ(reply.errorCode, 0);
     EXPECT_TRUE(reply.response == "t" + body);
+}
+
+TEST_F(Http, ALongAnswerComesWholeOverSeveralPumps) {
+    const HttpReply reply = get(server.url() + "long");
+    EXPECT_EQ(reply.errorCode, 0);
+    EXPECT_TRUE(reply.response == longBody);
 }
 
 TEST_F(Http, FailuresHaveACode) {
@@ -125,16 +138,23 @@ TEST_F(Http, AServerWhoseCertificateIsNotTrustedIsRefused) {
     EXPECT_THAT(reply.errorMessage, testing::HasSubstr("certificate"));
 }
 
-TEST_F(Http, ADownloadIsSavedAndUnpackedIntoAnEmptiedFolder) {
+TEST_F(Http, ADownloadIsCheckedAsideThenSavedAndUnpackedIntoAnEmptiedFolder) {
     const std::string out = folder.path() + "out/";
     ASSERT_TRUE(files.writeFile(out + "stale", ""));
     std::int64_t progress = 0;
+    std::thread::id checkedOn;
     const HttpReply reply = download({.url = server.url() + "a.zip",
                                       .md5 = core::md5(zip),
                                       .path = folder.path() + "zips/a.zip",
                                       .unzipPath = out,
+                                      .verify =
+                                          [&checkedOn](std::string_view) {
+                                              checkedOn = std::this_thread::get_id();
+                                              return true;
+                                          },
                                       .onProgress = [&progress](std::int64_t bytes) { progress = bytes; }});
     EXPECT_EQ(reply.errorCode, 0);
+    EXPECT_NE(checkedOn, std::this_thread::get_id()) << "a frame would wait for the check";
     EXPECT_EQ(progress, std::ssize(zip));
     EXPECT_EQ(files.getTextFileContent(folder.path() + "zips/a.zip"), zip);
     EXPECT_EQ(files.getTextFileContent(out + "inside.txt"), "hello");

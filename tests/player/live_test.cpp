@@ -1,4 +1,5 @@
 #include "core/codecs.h"
+#include "core/server_limits.h"
 #include "platform/preferences.h"
 #include "player/fixture.h"
 #include "player/store/calendar_info.h"
@@ -109,6 +110,51 @@ TEST_F(LiveTest, APackIsOfferedOnAKnownRowUntilBoughtAndAgainTheNextDay) {
     announcePacks("");
     EXPECT_FALSE(me().purchases.isPackShow(halloween));
     EXPECT_EQ(live().getPackRemainTime(halloween), -1);
+}
+
+TEST_F(LiveTest, ACalendarListTakesNoMoreEntriesThanAServerHoldsAndNoLongerAnswer) {
+    using enum FestivalType;
+    // Of several entries of one kind the first counts, so only the last entry announces the summer pack.
+    const auto packs = [this](int count, int firstRow = 1) {
+        std::string records = pack(halloween, firstRow);
+        for (int entry = 2; entry < count; ++entry) records += ',' + pack(halloween, 2);
+        return records + ',' + pack(summerPack, 9);
+    };
+    const auto cuts = [this] {
+        return std::ranges::count_if(logLines, [](const std::string& line) {
+            return line.find("activitygifttime.php: took the first 100 entries of 101") != line.npos;
+        });
+    };
+    announcePacks(packs(core::kMostCalendarEntries));
+    EXPECT_EQ(live().getPackID(summerPack), 9);
+    EXPECT_EQ(cuts(), 0);
+    announcePacks(packs(core::kMostCalendarEntries + 1));
+    EXPECT_EQ(live().getPackID(summerPack), -1);
+    EXPECT_EQ(live().getPackID(halloween), 1);
+    EXPECT_EQ(cuts(), 1);
+
+    // Far longer than the longest list, it is not read at all, and the calendar stays as it was.
+    announcePacks(packs(10'000, 5));
+    EXPECT_EQ(live().getPackID(halloween), 1);
+
+    // A copy challenge of a week plays two chains of three levels, and can reach no more than a third.
+    const auto copyLevels = [this](int count) {
+        std::string levels = "1";
+        for (int level = 2; level <= count; ++level) levels += fmt::format(",{}", level);
+        announceActivities(record(fmt::format(R"("level": 200000, "openLevel": [{}])", levels), 0, core::kWeek));
+        return live().getActivity(ActivityType::levelcopy)->openLevel.size();
+    };
+    EXPECT_EQ(copyLevels(6), 6U);
+    EXPECT_EQ(copyLevels(1000), 9U);
+
+    // The events that a start reads back are all that is kept.
+    std::string events = record(R"("event": 0, "type": 1, "buy": 1, "reward": 1)");
+    for (int entry = 1; entry <= core::kMostCalendarEntries; ++entry) {
+        events += ',' + record(fmt::format(R"("event": {}, "type": 1, "buy": 1, "reward": 1)", entry));
+    }
+    announceEvents(events);
+    EXPECT_EQ(live().events().size(), std::size_t{core::kMostCalendarEntries});
+    EXPECT_EQ(services().preferenceHelper.load(preference::eventInfo).size(), std::size_t{core::kMostCalendarEntries});
 }
 
 TEST_F(LiveTest, TheSuperPacksWeekTheSaleAndTheEventsOutliveARestart) {

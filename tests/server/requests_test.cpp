@@ -1,4 +1,5 @@
 #include "core/codecs.h"
+#include "core/server_limits.h"
 #include "core/text.h"
 #include "server/protocol/signature.h"
 #include "server/server_fixture.h"
@@ -140,6 +141,27 @@ TEST_F(Requests, PatchesLeadOnFromTheGamesVersionAndNoOtherFileIsServed) {
     for (const char* path : {"/resource/1/k7/server.db", "/resource/1/k7/../k7/settings.json", "/pictures/", "/"}) {
         EXPECT_EQ(get(path).status, Status::notFound) << path;
     }
+}
+
+TEST_F(Requests, ALongChainOfPatchesIsListedInParts) {
+    const int last = 28 + core::kMostPatches + 1;
+    for (int version = 29; version <= last; ++version) {
+        write(fmt::format("patch-{}.zip", version), "zip");
+        write(fmt::format("patch-{}.zip.sig", version), "signed");
+    }
+    restart(R"({"patchFolder": "."})");
+    const auto askFrom = [this](int version) {
+        Post post =
+            posts.form("", {{"coreversion", "1"}, {"cppversion", "1"}, {"resversion", std::to_string(version)}});
+        post.path = "/pluvmarch/kq/resource.php";
+        return ask(post);
+    };
+    const auto first = askFrom(28);
+    EXPECT_EQ(first["resources"].size(), std::size_t{core::kMostPatches});
+    EXPECT_EQ(first["current"]["resversion"].integer(), last - 1);
+    const auto rest = askFrom(last - 1);
+    EXPECT_THAT(column(rest["resources"], "file"), ElementsAre(fmt::format("patch-{}.zip", last)));
+    EXPECT_EQ(rest["current"]["resversion"].integer(), last);
 }
 
 TEST_F(Requests, TheLatestThousandCrashReportsAreKept) {

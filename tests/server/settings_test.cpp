@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "core/server_limits.h"
 #include "server/server_fixture.h"
 
 namespace server {
@@ -11,6 +12,15 @@ TEST_F(ServerSettings, AMistakeIsNamedInOneLine) {
     const auto activity = [](std::string_view members) {
         return fmt::format(R"({{"activities": [{{"from": "2024-01-01", "every": "14d", {}}}]}})", members);
     };
+    // As many as games read, and one more.
+    const auto tasks = [](int count) {
+        const std::string task = R"({"kind": "energy", "from": "2024-01-01", "every": "7d", "lasts": "1d",)"
+                                 R"( "count": 1, "reward": 1})";
+        std::string list = task;
+        for (int more = 1; more < count; ++more) list += ',' + task;
+        return fmt::format(R"({{"tasks": [{}]}})", list);
+    };
+    EXPECT_TRUE(load(tasks(core::kMostCalendarEntries)));
     write("patch-29.zip", "unsigned");
     const std::pair<std::string, std::string_view> cases[] = {
         {"[]", "not a JSON object"},
@@ -31,6 +41,7 @@ TEST_F(ServerSettings, AMistakeIsNamedInOneLine) {
         {activity(R"("kind": "fish", "lasts": "7d")"), "must hold a list of levels"},
         {activity(R"("kind": "christmas", "lasts": "7d", "levels": [[2009]])"), "from 2001 to 2008"},
         {activity(R"("kind": "copy", "lasts": "85h", "levels": [[1, 2, 3]])"), "must have the length 6"},
+        {tasks(core::kMostCalendarEntries + 1), R"("tasks" must not hold more than 100 entries)"},
     };
     for (const auto& [text, problem] : cases) {
         const auto settings = load(text);

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "bench/long_replies.h"
 #include "bench/scenarios.h"
 #include "bench/start_up.h"
 
@@ -15,12 +16,14 @@ constexpr int kLaunches = 7;
 int main(int argc, char** argv) {
     int rounds = 3;
     bool bareWindow = false;
+    bool longRepliesOnly = false;
     CLI::App parser("Plays the busiest scenes of the game and prints what they cost as one JSON object.",
                     "zentrik-bench");
     parser.failure_message([](const CLI::App*, const CLI::Error& error) { return fmt::format("{}\n", error.what()); });
     parser.add_option("--rounds", rounds, "How often each scene is played")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
+    parser.add_flag("--long-replies", longRepliesOnly, "Measures only the long replies");
     // What the benchmark compares the game's first frame with; it runs itself with this.
     parser.add_flag("--bare-window", bareWindow)->group("");
     CLI11_PARSE(parser, argc, argv);
@@ -30,7 +33,12 @@ int main(int argc, char** argv) {
             bench::showBareWindow();
             return 0;
         }
+        if (longRepliesOnly) {
+            fmt::print("{}\n", core::Json::object({{"long_replies", bench::measureLongReplies()}}).dump());
+            return 0;
+        }
         core::Json report = bench::measureGame(rounds);
+        report.add("long_replies", bench::measureLongReplies());
         report.add("start_up", bench::measureStartUp(kLaunches));
         fmt::print("{}\n", report.dump());
         return 0;

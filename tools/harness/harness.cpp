@@ -169,7 +169,7 @@ bool Harness::runUntil(const std::function<bool()>& done, double seconds) {
 void Harness::stepOnce() {
     clock().advance(core::kTickSeconds);
     if (const auto running = _parts->process->application.betweenFrames(); !running) fail(running.error().message);
-    if (_parts->options.server) {
+    if (_parts->options.server && _parts->options.waitsForServer) {
         director().diagnostics().guard([this] { platform::pumpUntilIdle(http(), kServerPatience); });
     }
     if (input().appState() == engine::AppState::foreground) director().tick();

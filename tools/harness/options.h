@@ -34,6 +34,9 @@ struct Options {
     /// The base address of a real server, which answers all that the test has not scripted. Each step then waits for
     /// its answers. Without one, such requests fail.
     std::optional<std::string> server;
+    /// With a real server: whether each step waits for its answers. Otherwise they come as in a window, over as many
+    /// frames as they take.
+    bool waitsForServer = true;
     /// In place of a new temporary folder, and of the package beside the program.
     std::optional<std::string> dataFolder;
     std::optional<std::string> packageFolder;

@@ -47,11 +47,14 @@ public:
     void send(platform::HttpRequest request, ReplyHandler onReply) override {
         _replies.post([reply = _server.answer(request), onReply = std::move(onReply)] { onReply(reply); });
     }
-    void pump() override { _replies.drain(); }
-    bool isIdle() const override { return _replies.isEmpty(); }
+    /// At once, as if the work took no time, so that games on virtual time hear of it in the same frame.
+    void runAside(Work work, ReplyHandler onDone) override { onDone(work()); }
     bool isNetworkAvailable() const override { return true; }
 
 private:
+    void pumpTransfers() override { _replies.drain(); }
+    bool transfersAreIdle() const override { return _replies.isEmpty(); }
+
     SharedServer& _server;
     platform::CallbackQueue _replies;
 };

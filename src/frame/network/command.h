@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,8 @@ public:
         return addText(key, text);
     }
     Command& addHeader(std::string line);
+    /// A longer answer fails as it arrives, so that it is neither held nor read whole.
+    Command& setMaxReplyBytes(std::size_t bytes);
 
     /// Both handlers are optional.
     Command& onSucceed(SucceedHandler handler);
@@ -58,6 +61,7 @@ private:
     bool _isPostJson;
     std::vector<Argument> _postArgs;
     std::vector<std::string> _headers;
+    std::optional<std::size_t> _maxReplyBytes;
     SucceedHandler _succeedHandler;
     FailedHandler _failedHandler;
 };

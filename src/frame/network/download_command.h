@@ -14,7 +14,8 @@ public:
     DownloadCommand& setNeedMd5Check(bool on) { return set(_request.needMd5Check, on); }
     /// The file is a zip, to be unpacked into an emptied folder.
     DownloadCommand& setZip(std::string unzipPath) { return set(_request.unzipPath, std::move(unzipPath)); }
-    /// Content that `verify` does not accept is neither saved nor unpacked.
+    /// Content that `verify` does not accept is neither saved nor unpacked. It runs on a thread of its own, and must
+    /// reach nothing that the main thread can change.
     DownloadCommand& setVerifier(std::function<bool(std::string_view content)> verify) {
         return set(_request.verify, std::move(verify));
     }

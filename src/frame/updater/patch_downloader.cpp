@@ -40,11 +40,14 @@ void PatchDownloader::downloadZip(std::size_t index, std::string signature) {
     const auto isSigned = [signature = std::move(signature), key = _host.config.patchPublicKey](std::string_view zip) {
         return verifyPatchSignature(zip, signature, key);
     };
-    _commands.download(commandFor(index, "")
-                           .setVerifier(isSigned)
-                           .setZip(item.unzipDir(_directory.getTmpUnzipRoot()))
-                           .onSucceed([this, index] { onDownloaded(index); }),
-                       _chain);
+    DownloadCommand zip = commandFor(index, "")
+                              .setVerifier(isSigned)
+                              .setZip(item.unzipDir(_directory.getTmpUnzipRoot()))
+                              .onSucceed([this, index] { onDownloaded(index); });
+    // A longer body is not the patch that the list announced, and is cut off as it arrives. A list without sizes
+    // leaves only the limit of every download.
+    if (item.fileSize > 0) zip.setMaxBytes(static_cast<std::size_t>(item.fileSize));
+    _commands.download(zip, _chain);
 }
 
 void PatchDownloader::onDownloaded(std::size_t index) {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/log.h"
+#include "core/server_limits.h"
 #include "platform/preferences.h"
 
 namespace frame {
@@ -13,7 +14,7 @@ void PatchList::loadPatchStatus() {
     const std::string text = _preferences.getStringForKey(PATCH_STATUS_KEY);
     if (text.empty()) return;
     core::log("load saved patch status:\t{}", text);
-    for (const core::JsonReader& entry : core::JsonReader::parse(text).items()) {
+    for (const core::JsonReader& entry : core::JsonReader::parse(text).items(core::kMostPatches)) {
         const auto item = PatchItem::parse(entry);
         if (!item || !item->hasPlainFileName()) break;
         items.push_back(*item);

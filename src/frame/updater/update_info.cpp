@@ -1,5 +1,8 @@
 #include "frame/updater/update_info.h"
 
+#include "core/log.h"
+#include "core/server_limits.h"
+
 namespace frame {
 
 core::Result<UpdateInfo> UpdateInfo::parse(const std::string& response) {
@@ -13,8 +16,13 @@ core::Result<UpdateInfo> UpdateInfo::parse(const std::string& response) {
     if (!coreVersion || !cppVersion || !resVersion) return core::Error{"no current version"};
 
     UpdateInfo info{.current = {*coreVersion, *cppVersion, *resVersion}};
-    if (reply["resources"].exists()) info.resources.emplace();
-    for (const core::JsonReader& entry : reply["resources"].items()) {
+    const core::JsonReader resources = reply["resources"];
+    if (resources.exists()) info.resources.emplace();
+    // The first patches of a longer chain are still a chain, which the next question goes on with.
+    if (resources.size() > std::size_t{core::kMostPatches}) {
+        core::log("update info: took the first {} of {} patches", core::kMostPatches, resources.size());
+    }
+    for (const core::JsonReader& entry : resources.items(core::kMostPatches)) {
         auto item = PatchItem::parse(entry);
         if (!item) return core::Error{"resource without file"};
         item->status = PatchStatus::NONE;  // Only a checked download makes a patch ready, whatever the server says.

@@ -10,6 +10,12 @@
 #include "frame/updater/update_info.h"
 
 namespace frame {
+namespace {
+
+/// Far more than the answer takes: its patches, each with a file name, a digest and a size.
+constexpr std::size_t kMaxUpdateInfoBytes = 256 << 10;
+
+}  // namespace
 
 UpdaterManager::UpdaterManager(Host& host, CommandManager& commands, const DeployManager& deployManager)
     : _host(host),
@@ -113,6 +119,7 @@ void UpdaterManager::retrieveUpdateInfoFromServer() {
                        .addParam("coreversion", local.coreVersion)
                        .addParam("cppversion", local.cppVersion)
                        .addParam("resversion", local.resVersion)
+                       .setMaxReplyBytes(kMaxUpdateInfoBytes)
                        .onSucceed(std::bind_front(&UpdaterManager::retrieveUpdateInfoSucceed, this))
                        .onFailed(std::bind_front(&UpdaterManager::retrieveUpdateInfoFailed, this)),
                    _lifetime);

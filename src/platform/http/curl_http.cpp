@@ -16,6 +16,9 @@ namespace {
 constexpr long kMaxRedirects = 5;
 constexpr long kReceiveBufferBytes = 256 << 10;
 constexpr const char* kProtocols = "http,https";
+/// What one transfer takes in a frame: far more than a phone's network brings, but on loopback a long answer comes
+/// over several frames, so that none of them copies much of it.
+constexpr std::size_t kBytesPerPump = 4 << 20;
 
 bool isLoopback(std::string_view url) {
     const std::size_t scheme = url.find("://");
@@ -39,6 +42,12 @@ public:
 
     CURL* handle() const { return _handle.get(); }
 
+    /// Gives the transfer its share of the next frame, and takes it up again if it had used up the last one.
+    void renewShare() {
+        _receivedThisPump = 0;
+        if (std::exchange(_isPaused, false)) curl_easy_pause(handle(), CURLPAUSE_CONT);
+    }
+
     void reportProgress(CallbackQueue& callbacks) {
         const std::int64_t received = std::ssize(_body);
         if (!_request.onProgress || std::exchange(_reportedBytes, received) == received) return;
@@ -46,7 +55,8 @@ public:
     }
 
     void reportEnd(CURLcode result, CallbackQueue& callbacks) {
-        callbacks.post([onReply = std::move(_onReply), reply = takeReply(result)] { onReply(reply); });
+        callbacks.post(
+            [onReply = std::move(_onReply), reply = takeReply(result)]() mutable { onReply(std::move(reply)); });
     }
 
 private:
@@ -87,8 +97,22 @@ private:
     static std::size_t receive(char* data, std::size_t, std::size_t count, void* context) {
         Transfer& self = *static_cast<Transfer*>(context);
         if (self._body.size() + count > self._maxBytes) return 0;
+        if (self._receivedThisPump >= kBytesPerPump) {
+            self._isPaused = true;
+            return CURL_WRITEFUNC_PAUSE;
+        }
+        if (self._body.empty()) self.reserveForLength();
+        self._receivedThisPump += count;
         self._body.append(data, count);
         return count;
+    }
+
+    /// Saves copying a long body as it grows. The length that the server promises may be a lie, and is taken only up
+    /// to the limit.
+    void reserveForLength() {
+        curl_off_t length = 0;
+        curl_easy_getinfo(handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+        if (length > 0) _body.reserve(std::min(static_cast<std::size_t>(length), _maxBytes));
     }
 
     HttpReply takeReply(CURLcode result) {
@@ -108,6 +132,8 @@ private:
     std::string _body;
     std::size_t _maxBytes = 0;
     std::int64_t _reportedBytes = 0;
+    std::size_t _receivedThisPump = 0;
+    bool _isPaused = false;
 };
 
 class CurlHttp final : public HttpManager {
@@ -135,16 +161,17 @@ public:
         _transfers.emplace(handle, std::move(transfer));
     }
 
-    void pump() override {
-        if (!_transfers.empty()) advanceTransfers();
-        _callbacks.drain();
-    }
-
-    bool isIdle() const override { return _transfers.empty() && _callbacks.isEmpty(); }
     bool isNetworkAvailable() const override { return true; }
 
 private:
+    void pumpTransfers() override {
+        if (!_transfers.empty()) advanceTransfers();
+        _callbacks.drain();
+    }
+    bool transfersAreIdle() const override { return _transfers.empty() && _callbacks.isEmpty(); }
+
     void advanceTransfers() {
+        for (const auto& [handle, transfer] : _transfers) transfer->renewShare();
         int count = 0;
         curl_multi_perform(_multi, &count);
         for (const auto& [handle, transfer] : _transfers) transfer->reportProgress(_callbacks);

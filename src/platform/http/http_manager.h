@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,16 +47,35 @@ struct HttpReply {
 /// Asynchronous HTTP. Every request is answered exactly once, from pump() and never from inside send().
 class HttpManager {
 public:
-    using ReplyHandler = std::function<void(const HttpReply& reply)>;
+    using ReplyHandler = std::function<void(HttpReply reply)>;
+    /// Work whose cost grows with an answer, such as checking the digest of a download.
+    using Work = std::function<HttpReply()>;
 
-    virtual ~HttpManager() = default;
+    /// Waits for the work aside that is still running, and drops its answers.
+    virtual ~HttpManager();
 
     virtual void send(HttpRequest request, ReplyHandler onReply) = 0;
-    /// Moves the transfers on and calls the handlers of those that ended. Never blocks.
-    virtual void pump() = 0;
-    /// Whether every request has been answered.
-    virtual bool isIdle() const = 0;
+    /// Runs `work` where no frame waits for it, and hands what it gives to `onDone` as an answer: here on a thread of
+    /// its own, with the answer from pump(). `work` must reach nothing that the main thread can change or destroy
+    /// meanwhile.
+    virtual void runAside(Work work, ReplyHandler onDone);
+    /// Moves the transfers on and calls the handlers of those that ended, and of the work aside that ended. Never
+    /// blocks.
+    void pump();
+    /// Whether every request has been answered, and all work aside handed over.
+    bool isIdle() const;
     virtual bool isNetworkAvailable() const = 0;
+
+private:
+    struct Aside {
+        std::future<HttpReply> result;
+        ReplyHandler onDone;
+    };
+
+    virtual void pumpTransfers() = 0;
+    virtual bool transfersAreIdle() const = 0;
+
+    std::vector<Aside> _aside;
 };
 
 /// Pumps until every request has been answered, or for at most `patience` of real time. False when that ran out.

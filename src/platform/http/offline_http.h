@@ -11,11 +11,12 @@ public:
     void send(HttpRequest, ReplyHandler onReply) override {
         _replies.post([onReply = std::move(onReply)] { onReply(HttpReply::offline()); });
     }
-    void pump() override { _replies.drain(); }
-    bool isIdle() const override { return _replies.isEmpty(); }
     bool isNetworkAvailable() const override { return false; }
 
 private:
+    void pumpTransfers() override { _replies.drain(); }
+    bool transfersAreIdle() const override { return _replies.isEmpty(); }
+
     CallbackQueue _replies;
 };
 

@@ -53,6 +53,11 @@ void ScriptedHttp::send(HttpRequest request, ReplyHandler onReply) {
     answerLater({std::move(request), std::move(onReply)});
 }
 
+void ScriptedHttp::runAside(Work work, ReplyHandler onDone) {
+    if (_fallback) return _fallback->runAside(std::move(work), std::move(onDone));
+    onDone(work());
+}
+
 void ScriptedHttp::answerLater(Exchange exchange) {
     _replies.post([this, exchange = std::move(exchange)] { answer(exchange); });
 }
@@ -61,9 +66,9 @@ void ScriptedHttp::answer(const Exchange& exchange) {
     auto held = _held.find(getFileNameFromPath(exchange.request.url));
     if (held == _held.end()) held = _held.find(kAnyEndpoint);
     if (held != _held.end()) return held->second.push_back(exchange);
-    const std::optional<HttpReply> scripted = scriptedReply(exchange.request);
+    std::optional<HttpReply> scripted = scriptedReply(exchange.request);
     if (!scripted && _fallback) return _fallback->send(exchange.request, exchange.onReply);
-    exchange.onReply(scripted.value_or(HttpReply::failure(http_error::transferFailed, "no server")));
+    exchange.onReply(std::move(scripted).value_or(HttpReply::failure(http_error::transferFailed, "no server")));
 }
 
 std::optional<HttpReply> ScriptedHttp::scriptedReply(const HttpRequest& request) const {
@@ -73,12 +78,12 @@ std::optional<HttpReply> ScriptedHttp::scriptedReply(const HttpRequest& request)
     return found == _responders.end() ? std::nullopt : withinLimit(request, found->second(request));
 }
 
-void ScriptedHttp::pump() {
+void ScriptedHttp::pumpTransfers() {
     _replies.drain();
     if (_fallback) _fallback->pump();
 }
 
-bool ScriptedHttp::isIdle() const {
+bool ScriptedHttp::transfersAreIdle() const {
     return _replies.isEmpty() && (!_fallback || _fallback->isIdle());
 }
 

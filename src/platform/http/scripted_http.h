@@ -40,9 +40,8 @@ public:
     void clearRequests() { _requests.clear(); }
 
     void send(HttpRequest request, ReplyHandler onReply) override;
-    void pump() override;
-    /// Held requests do not count.
-    bool isIdle() const override;
+    /// As the fallback does; without one, at once, as if the work took no time.
+    void runAside(Work work, ReplyHandler onDone) override;
     bool isNetworkAvailable() const override { return _isNetworkAvailable; }
 
 private:
@@ -51,6 +50,9 @@ private:
         ReplyHandler onReply;
     };
 
+    void pumpTransfers() override;
+    /// Held requests do not count.
+    bool transfersAreIdle() const override;
     void answerLater(Exchange exchange);
     void answer(const Exchange& exchange);
     std::optional<HttpReply> scriptedReply(const HttpRequest& request) const;

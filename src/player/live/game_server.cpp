@@ -37,22 +37,25 @@ std::string convertCommonStringToUrlString(std::string_view text) {
 }
 
 bool isListReply(const core::JsonReader& reply) {
-    return reply.isList() || (reply.isObject() && reply.members().empty());
+    return reply.isList() || (reply.isObject() && reply.size() == 0);
 }
 
-void GameServer::post(std::string_view endpoint, const Form& form, OnAnswer onAnswer, std::function<void()> onFailed) {
+void GameServer::post(std::string_view endpoint, const Form& form, OnAnswer onAnswer, std::function<void()> onFailed,
+                      std::optional<std::size_t> maxReplyBytes) {
     auto command = frame::Command::form(_platform.commands.serverPre() + std::string(endpoint));
     command.addParam("game", convertCommonStringToUrlString(_platform.deploy.getGamePackageName()));
     for (const auto& [name, value] : form) command.addParam(name, convertCommonStringToUrlString(value));
     command.onSucceed(std::move(onAnswer));
+    if (maxReplyBytes) command.setMaxReplyBytes(*maxReplyBytes);
     if (onFailed) command.onFailed([onFailed = std::move(onFailed)](int, const std::string&) { onFailed(); });
     _platform.commands.send(command, _lifetime);
 }
 
-void GameServer::ask(std::string_view endpoint, const Form& form, const OnReply& onReply) {
+void GameServer::ask(std::string_view endpoint, const Form& form, const OnReply& onReply,
+                     std::optional<std::size_t> maxReplyBytes) {
     post(
         endpoint, form, [onReply](const std::string& text) { onReply(core::JsonReader::parse(text)); },
-        [onReply] { onReply({}); });
+        [onReply] { onReply({}); }, maxReplyBytes);
 }
 
 void GameServer::askOfferServer(std::string_view endpoint,

@@ -33,6 +33,15 @@ std::vector<int> readOrder(const std::string& text) {
     return rows;
 }
 
+/// The most levels that a window can open: the copy challenge plays three in each 84 hours that begin in it, every
+/// other event one.
+std::size_t mostOpenLevels(const Window& window) {
+    constexpr core::Seconds kCopyCycle = core::kWeek / 2;
+    constexpr core::Seconds kCopyChain = 3;
+    const core::Seconds length = std::max<core::Seconds>(window.endTime - window.startTime, 0);
+    return static_cast<std::size_t>((core::floorDiv(length, kCopyCycle) + 1) * kCopyChain);
+}
+
 int readCount(const core::JsonReader& value) {
     return std::max(value.integerOr(0), 0);
 }
@@ -60,7 +69,9 @@ std::optional<ActivityRecord> ActivityRecord::read(const core::JsonReader& recor
     const auto level = readStamp(record["level"]);
     if (!window || !level) return std::nullopt;
     ActivityRecord activity{*window, ActivityType{kindOf(*level)}, *level};
-    for (const auto& entry : record["openLevel"].items()) activity.openLevel.push_back(entry.integerOr(0));
+    for (const auto& entry : record["openLevel"].items(mostOpenLevels(*window))) {
+        activity.openLevel.push_back(entry.integerOr(0));
+    }
     return activity;
 }
 

@@ -1,6 +1,7 @@
 #include "player/live/server_manager.h"
 
 #include "core/log.h"
+#include "core/server_limits.h"
 #include "platform/files/path.h"
 #include "player/amounts.h"
 #include "player/live/game_server.h"
@@ -17,6 +18,10 @@ namespace {
 
 constexpr int kGiftVersion = 4;
 constexpr int kActivityVersion = 5;
+constexpr std::size_t kMostEntries = core::kMostCalendarEntries;
+/// Far more than the longest list takes. An entry is a few numbers, but for a copy challenge's levels: three for each
+/// 84 hours of its window, some 1.3 KB for a window of a year.
+constexpr std::size_t kMaxCalendarReplyBytes = kMostEntries * (4 << 10);
 
 /// The numbers of an enumeration's members from the first to `last`.
 template <class Kind>
@@ -24,6 +29,17 @@ core::Json kindsUpTo(Kind last) {
     auto kinds = core::Json::list();
     for (int kind = 1; kind <= core::toInt(last); ++kind) kinds.push(kind);
     return kinds;
+}
+
+/// The first entries of a calendar list that `read` accepts, with a line in the log when the list is cut.
+template <class Record>
+std::vector<Record> readCalendar(const core::JsonReader& list, std::optional<Record> (*read)(const core::JsonReader&),
+                                 std::string_view source) {
+    std::vector<Record> records = readList(list, read, kMostEntries);
+    if (records.size() == kMostEntries && list.size() > kMostEntries) {
+        core::log("{}: took the first {} entries of {}", source, kMostEntries, list.size());
+    }
+    return records;
 }
 
 }  // namespace
@@ -34,7 +50,7 @@ void ServerManager::restore() {
     _calendar.setDiscount(Discount::read(discount));
     if (const auto superPack = GiftRecord::read(_preferences.load(preference::superInfo)))
         _calendar.setPacks({*superPack});
-    _calendar.setEvents(readList(_preferences.load(preference::eventInfo), ServerEvent::read));
+    _calendar.setEvents(readList(_preferences.load(preference::eventInfo), ServerEvent::read, kMostEntries));
 }
 
 void ServerManager::askForTime(const std::function<void()>& onDone) {
@@ -78,15 +94,17 @@ bool ServerManager::checkDiscountEnable() const {
 
 void ServerManager::askForGiftTime() {
     const auto types = kindsUpTo(FestivalType::calendar).push(core::toInt(FestivalType::superPack));
-    _context.server.ask("activitygifttime.php", {{"types", types.dump()}, {"version", kGiftVersion}},
-                        [this](const core::JsonReader& reply) {
-                            if (isListReply(reply)) takePacks(reply);
-                        });
+    _context.server.ask(
+        "activitygifttime.php", {{"types", types.dump()}, {"version", kGiftVersion}},
+        [this](const core::JsonReader& reply) {
+            if (isListReply(reply)) takePacks(reply);
+        },
+        kMaxCalendarReplyBytes);
 }
 
 void ServerManager::takePacks(const core::JsonReader& reply) {
-    _calendar.setPacks(readList(reply, GiftRecord::read));
-    for (const auto& item : reply.items()) {
+    _calendar.setPacks(readCalendar(reply, GiftRecord::read, "activitygifttime.php"));
+    for (const auto& item : reply.items(kMostEntries)) {
         const auto record = GiftRecord::read(item);
         if (!record || record->kind != FestivalType::superPack) continue;
         _preferences.save(preference::superInfo, item);
@@ -97,21 +115,24 @@ void ServerManager::takePacks(const core::JsonReader& reply) {
 
 void ServerManager::askForActivityTime() {
     const Form form{{"types", kindsUpTo(ActivityType::dungeon).dump()}, {"version", kActivityVersion}};
-    _context.server.ask("activityleveltime.php", form, [this](const core::JsonReader& reply) {
+    const auto onReply = [this](const core::JsonReader& reply) {
         if (!isListReply(reply)) return;
-        _calendar.setActivities(readList(reply, ActivityRecord::read));
+        _calendar.setActivities(readCalendar(reply, ActivityRecord::read, "activityleveltime.php"));
         _userData.bindEventPeriods();
         _context.presenter.updateMainFrameIcon();
-    });
+    };
+    _context.server.ask("activityleveltime.php", form, onReply, kMaxCalendarReplyBytes);
 }
 
 void ServerManager::askForEventTime() {
-    _context.server.ask("activityeventtime.php", {}, [this](const core::JsonReader& reply) {
+    const auto onReply = [this](const core::JsonReader& reply) {
         if (!isListReply(reply)) return;
-        _calendar.setEvents(readList(reply, ServerEvent::read));
+        _calendar.setEvents(readCalendar(reply, ServerEvent::read, "activityeventtime.php"));
         _userData.serverEvents.createEvent();
-        _preferences.save(preference::eventInfo, reply);
-    });
+        // Only as much as the next start reads back.
+        _preferences.save(preference::eventInfo, core::Json::listOf(reply.items(kMostEntries)));
+    };
+    _context.server.ask("activityeventtime.php", {}, onReply, kMaxCalendarReplyBytes);
 }
 
 }  // namespace player

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "board/level/level_manager.h"
+#include "core/server_limits.h"
 #include "frame/constants/event_names.h"
+#include "player/amounts.h"
 #include "player/presenter.h"
 #include "player/services.h"
 
@@ -43,19 +46,38 @@ constexpr std::array<std::pair<GiftCodeItemType, ToolType>, 9> kGoods{{
 constexpr int kSuccess = 0;
 constexpr int kAlreadyUsed = 2;
 constexpr int kAllStars = 3;
+/// Far more than an answer takes: an error code and one item of each kind, each of two numbers.
+constexpr std::size_t kMaxReplyBytes = 16 << 10;
+
+/// The count of each item type, by its number.
+using GiftCounts = std::array<int, core::kMostGiftItems + 1>;
+
+struct GiftItem {
+    int type;
+    int count;
+
+    /// Absent unless its type is one of the gift's.
+    static std::optional<GiftItem> read(const core::JsonReader& item) {
+        const auto type = item["type"].integer();
+        if (!type || *type < 1 || *type > core::kMostGiftItems) return std::nullopt;
+        return GiftItem{*type, item["count"].integerOr(0)};
+    }
+};
 
 bool checkCode(std::string_view code) {
     return std::ranges::all_of(code,
                                [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || c == '*'; });
 }
 
-/// Of several items of one type the last counts.
-int getCountById(const core::JsonReader& items, GiftCodeItemType type) {
-    int count = 0;
-    for (const auto& item : items.items()) {
-        if (item["type"].integer() == core::toInt(type)) count = item["count"].integerOr(0);
-    }
-    return count;
+/// Of several items of one type the last counts; one whose count is not a number counts 0.
+GiftCounts readCounts(const core::JsonReader& items) {
+    GiftCounts counts{};
+    for (const auto& [type, count] : readList(items, GiftItem::read, core::kMostGiftItems)) counts.at(type) = count;
+    return counts;
+}
+
+int countOf(const GiftCounts& counts, GiftCodeItemType type) {
+    return counts.at(core::toInt(type));
 }
 
 /// Makes `target` the current level, with three stars on all before it. Never takes the player back.
@@ -80,12 +102,13 @@ void grantLevels(Services& player, int target) {
 
 void decodeGift(Services& player, const core::JsonReader& items) {
     const EventId eventId = getEventId(stat::MAKEUP_GIFT, stat::MAKEUP_GIFT_CODE);
+    const GiftCounts counts = readCounts(items);
     for (const auto& [item, type] : kGoods) {
-        const int count = getCountById(items, item);
+        const int count = countOf(counts, item);
         if (count > 0) player.userData.toolModel.claimGoods({type, count}, eventId);
     }
-    grantLevels(player, std::min(getCountById(items, GiftCodeItemType::Level), board::kLastMainLevel));
-    if (getCountById(items, GiftCodeItemType::purchase) == 1) player.userData.purchases.setPurchased();
+    grantLevels(player, std::min(countOf(counts, GiftCodeItemType::Level), board::kLastMainLevel));
+    if (countOf(counts, GiftCodeItemType::purchase) == 1) player.userData.purchases.setPurchased();
     player.saveRequest.saveData();
     player.context.presenter.updateMainFrameIcon();
 }
@@ -102,8 +125,9 @@ GiftCodeResult dealResult(Services& player, const core::JsonReader& reply) {
 
 void sendGiftCode(Services& player, const std::string& code, const std::function<void(GiftCodeResult)>& onDone) {
     if (!checkCode(code)) return onDone(GiftCodeResult::incorrect);
-    player.gameServer.ask("giftcode.php", {{"giftcode", code}},
-                          [&player, onDone](const core::JsonReader& reply) { onDone(dealResult(player, reply)); });
+    player.gameServer.ask(
+        "giftcode.php", {{"giftcode", code}},
+        [&player, onDone](const core::JsonReader& reply) { onDone(dealResult(player, reply)); }, kMaxReplyBytes);
 }
 
 }  // namespace player

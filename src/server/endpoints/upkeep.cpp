@@ -1,5 +1,6 @@
 // Crash reports in, patches out.
 
+#include "core/server_limits.h"
 #include "server/endpoints/call.h"
 #include "server/endpoints/endpoints.h"
 
@@ -26,12 +27,15 @@ std::string saveCrashReport(Call& call) {
     return kDone;
 }
 
-// Patches carry no code, so the game's own core and native versions are the newest there are for it.
+// Patches carry no code, so the game's own core and native versions are the newest there are for it. A longer chain
+// goes in parts: the game asks again from the version that the last patch of a part brings.
 std::string listPatches(Call& call) {
     std::int64_t version = call.fields.integer("resversion");
     auto resources = Json::list();
+    int listed = 0;
     for (const auto& [patchVersion, zip] : call.settings.patches) {
         if (patchVersion <= version) continue;
+        if (listed++ == core::kMostPatches) break;
         version = patchVersion;
         resources.push(Json::object({{"file", zip.path.filename().string()}, {"md5", zip.md5}, {"size", zip.size}}));
     }

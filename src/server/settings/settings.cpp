@@ -1,5 +1,7 @@
 #include "server/settings/settings.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "core/server_limits.h"
@@ -60,6 +62,16 @@ auto readGiftCodes(const Setting& gifts) {
     return codes;
 }
 
+/// A list of the calendar, which games read no further than this.
+template <class Read>
+auto readCalendarList(const Setting& list, Read read) {
+    auto entries = list.list(read);
+    if (std::ssize(entries) > core::kMostCalendarEntries) {
+        list.refuse(fmt::format("must not hold more than {} entries", core::kMostCalendarEntries));
+    }
+    return entries;
+}
+
 Offer readOffer(const Setting& offer) {
     offer.allowOnly({"aid", "name", "package", "referrer", "icon", "reward"});
     return {offer["aid"].text(),      offer["name"].text(),       offer["package"].text(),
@@ -82,11 +94,11 @@ void apply(Settings& settings, std::string_view key, const Setting& value) {
     else if (key == "sale")
         settings.sale = readSale(value);
     else if (key == "activities")
-        settings.calendar.activities = value.list(readActivity);
+        settings.calendar.activities = readCalendarList(value, readActivity);
     else if (key == "packs")
-        settings.calendar.packs = value.list(readPack);
+        settings.calendar.packs = readCalendarList(value, readPack);
     else if (key == "tasks")
-        settings.calendar.tasks = value.list(readTask);
+        settings.calendar.tasks = readCalendarList(value, readTask);
     else if (key == "notes")
         settings.calendar.notes = value.list(readNote);
     else if (key == "giftCodes")

@@ -112,6 +112,27 @@ TEST_F(Meta, AGiftTakesTheLastItemOfEachTypeAndTakesNothingAway) {
     EXPECT_TRUE(me().purchases.hasPurchased());
 }
 
+TEST_F(Meta, AGiftTakesNoMoreItemsThanItHasKindsAndNoLongerAnswer) {
+    const int diamonds = me().wallet.getDiamond();
+    // One of each kind is the largest gift, and items of no kind take up no room.
+    grant(R"({"type": 12, "count": 50}, {"type": "many", "count": 50}, {"type": 1, "count": 1}, {"type": 2, "count": 2},
+             {"type": 3, "count": 0}, {"type": 4, "count": 4}, {"type": 5, "count": 5}, {"type": 6, "count": 6},
+             {"type": 7, "count": 7}, {"type": 8, "count": 8}, {"type": 9, "count": 9}, {"type": 10, "count": 10},
+             {"type": 11, "count": 1})");
+    EXPECT_EQ(me().wallet.getDiamond(), diamonds + 1);
+    EXPECT_EQ(me().energyBags.getEnergyBagNum(ToolType::energy1), 10);
+    EXPECT_TRUE(me().purchases.hasPurchased());
+
+    std::string items = R"({"type": 1, "count": 5})";
+    for (int item = 1; item < 11; ++item) items += R"(, {"type": 2, "count": 1})";
+    grant(items + R"(, {"type": 1, "count": 1000})");
+    EXPECT_EQ(me().wallet.getDiamond(), diamonds + 6);
+
+    for (int item = 0; item < 1000; ++item) items += R"(, {"type": 1, "count": 1000})";
+    EXPECT_EQ(redeem(fmt::format(R"({{"errorcode": 0, "items": [{}]}})", items)), GiftCodeResult::networkError);
+    EXPECT_EQ(me().wallet.getDiamond(), diamonds + 6);
+}
+
 TEST_F(Meta, ALevelGrantOnlyMovesOnClearsTheGateAndEndsAtTheLastLevel) {
     Progress& progress = me().progress;
     progress.setCurLevel(15);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/json.h"
+
+namespace bench {
+
+/// Plays the game on the map against hosts on loopback, whose answers come over the frames that they take, as in a
+/// window. Each answer is the longest that a sound server sends, and then a hostile one many times longer: a gift
+/// code, the three lists of the calendar, the list of patches, and the patches themselves. Each figure is that of the
+/// frames from the request until a few frames after the game has dealt with the answer.
+core::Json measureLongReplies();
+
+}  // namespace bench
