@@ -43,11 +43,16 @@ public:
     /// How many items a list or members an object holds; 0 for anything else.
     std::size_t size() const;
 
+    // The kinds of number. A value of another kind is absent, never rounded or clamped into this one: what a game
+    // writes as a whole number has no fraction, and a count that comes out negative was never a game's.
+
     /// A number, or a text that spells one.
     std::optional<double> number() const;
-    /// As number(), rounded down; absent when it does not fit.
+    /// A whole number; absent when it has a fraction or does not fit.
     std::optional<std::int64_t> int64() const;
     std::optional<int> integer() const;
+    /// A whole number from 0 up.
+    std::optional<int> count() const;
     /// A text, or the digits of a number.
     std::optional<std::string> text() const;
     std::optional<bool> boolean() const;

@@ -18,9 +18,9 @@ bool isTooDeep(const nlohmann::json& value, int depth = 0) {
     return std::any_of(value.begin(), value.end(), [depth](const auto& item) { return isTooDeep(item, depth + 1); });
 }
 
-std::optional<std::int64_t> floorToInt64(std::optional<double> number) {
-    if (!number || *number < -0x1p63 || *number >= 0x1p63) return std::nullopt;
-    return static_cast<std::int64_t>(std::floor(*number));
+std::optional<std::int64_t> wholeInt64(std::optional<double> number) {
+    if (!number || *number < -0x1p63 || *number >= 0x1p63 || std::trunc(*number) != *number) return std::nullopt;
+    return static_cast<std::int64_t>(*number);
 }
 
 }  // namespace
@@ -114,13 +114,18 @@ std::optional<std::int64_t> JsonReader::int64() const {
         const bool fits = !_value->is_number_unsigned() || std::in_range<std::int64_t>(_value->get<std::uint64_t>());
         return fits ? std::optional(_value->get<std::int64_t>()) : std::nullopt;
     }
-    return floorToInt64(number());
+    return wholeInt64(number());
 }
 
 std::optional<int> JsonReader::integer() const {
     const auto wide = int64();
     if (!wide || !std::in_range<int>(*wide)) return std::nullopt;
     return static_cast<int>(*wide);
+}
+
+std::optional<int> JsonReader::count() const {
+    const auto whole = integer();
+    return whole && *whole >= 0 ? whole : std::nullopt;
 }
 
 std::optional<std::string> JsonReader::text() const {

@@ -20,7 +20,7 @@ std::optional<MessageType> readType(const core::JsonReader& saved) {
 std::optional<LocalRequest> loadedRequest(const core::JsonReader& saved) {
     const auto type = readType(saved);
     if (!type) return std::nullopt;
-    return LocalRequest{*type, saved["number"].integerOr(0), readStamp(saved["date"]).value_or(-1)};
+    return LocalRequest{*type, saved["number"].count().value_or(0), readStamp(saved["date"]).value_or(-1)};
 }
 
 core::Json savedRequest(const LocalRequest& request) {

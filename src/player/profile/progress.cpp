@@ -22,7 +22,7 @@ core::Json savedRecord(const LevelRecord& record) {
 
 LevelRecord loadedRecord(const core::JsonReader& saved) {
     return {.lock = saved["lock"].booleanOr(true),
-            .score = std::max(saved["score"].integerOr(0), 0),
+            .score = saved["score"].count().value_or(0),
             .starNum = std::clamp(saved["starNum"].integerOr(0), 0, kMaxStars)};
 }
 
