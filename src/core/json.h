@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
@@ -40,6 +41,9 @@ public:
     std::vector<std::pair<std::string, JsonReader>> members() const;
     /// The first `most` members of an object, ordered by key; none for anything else.
     std::vector<std::pair<std::string, JsonReader>> members(std::size_t most) const;
+    /// The first `most` members of an object that `accept` takes: those that it refuses do not use up the bound.
+    std::vector<std::pair<std::string, JsonReader>> members(
+        std::size_t most, const std::function<bool(const std::string& key, const JsonReader& value)>& accept) const;
     /// How many items a list or members an object holds; 0 for anything else.
     std::size_t size() const;
 

@@ -89,6 +89,17 @@ std::vector<std::pair<std::string, JsonReader>> JsonReader::members(std::size_t 
     return found;
 }
 
+std::vector<std::pair<std::string, JsonReader>> JsonReader::members(
+    std::size_t most, const std::function<bool(const std::string& key, const JsonReader& value)>& accept) const {
+    std::vector<std::pair<std::string, JsonReader>> found;
+    if (!isObject()) return found;
+    for (const auto& [key, value] : _value->items()) {
+        if (found.size() == most) break;
+        if (JsonReader member = child(value); accept(key, member)) found.emplace_back(key, std::move(member));
+    }
+    return found;
+}
+
 std::size_t JsonReader::size() const {
     return isList() || isObject() ? _value->size() : 0;
 }

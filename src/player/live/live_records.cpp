@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/server_limits.h"
 #include "core/text.h"
 #include "player/amounts.h"
 

@@ -25,7 +25,9 @@ int avatarOf(std::string_view icon) {
 
 ScoreTable ScoreTable::fromJson(const core::JsonReader& table) {
     ScoreTable result{.curLevel = table["curLevel"].integer()};
-    for (const auto& [level, score] : numberedEntries(table)) result.scores[level] = score.integerOr(0);
+    for (const auto& [level, score] : numberedEntries(table, {1, board::kLastMainLevel})) {
+        result.scores[level] = score.integerOr(0);
+    }
     return result;
 }
 
