@@ -30,7 +30,7 @@ constexpr int kLastRankPeriod = 20'200'000;
 /// Notes the `score` and `rank` of an answer on a card.
 void takeStanding(PlayerInfo& card, const core::JsonReader& standing) {
     card.setCopyScore(standing["score"].count().value_or(card.getCopyScore()));
-    card.setRank(standing["rank"].count().value_or(card.getRank()));
+    card.setRank(standing["rank"].integerOr(card.getRank()));
 }
 
 /// Nothing for a row whose score no game makes.
