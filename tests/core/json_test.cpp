@@ -34,7 +34,7 @@ TEST(JsonReader, ReadsWholeNumbersHoweverTheyCome) {
 
 TEST(JsonReader, WhatIsMissingOrBrokenIsAbsent) {
     const JsonReader reply = JsonReader::parse(R"({"list": {}, "nothing": null, "rows": [{"id": 4}]})");
-    EXPECT_TRUE(reply["list"].items().empty());
+    EXPECT_TRUE(reply["list"].items(1).empty());
     EXPECT_FALSE(reply["nothing"].exists());
     EXPECT_EQ(reply["rows"].at(1)["id"]["deeper"].integerOr(7), 7);
     EXPECT_EQ(reply["rows"].at(0)["id"].integerOr(7), 4);
