@@ -32,6 +32,8 @@ const std::vector<std::size_t> kTextLengths = {100'000, 255, core::kLongestId, 2
 constexpr char kLetter = '!';
 constexpr std::size_t kLongestCopiedText = 255;
 constexpr int kMostPasses = 8;
+/// What the inbox sends from the mail queue.
+const std::vector<std::string> kInboxPosts = {"receivelife.php", "sendlife.php", "refusefriend2.php"};
 
 /// Items for lists and members for objects that a played profile leaves empty, by their place in the record.
 const std::map<std::string, std::string, std::less<>> kSamples = {
@@ -90,7 +92,11 @@ private:
             return growList(tried, place);
         }
         grown.push(grow(items[0], itemPlace));
-        for (std::size_t i = 1; i < kCrowd; ++i) grown.push(grow(items[i % items.size()], itemPlace, false));
+        for (std::size_t i = 1; i < kCrowd; ++i) {
+            _copy = i;
+            grown.push(grow(items[i % items.size()], itemPlace, false));
+        }
+        _copy = 0;
         return grown;
     }
 
@@ -136,7 +142,11 @@ private:
     core::Json growText(const std::string& place, bool crowd) {
         if (const auto fixed = kFixed.find(place); fixed != kFixed.end()) return core::Json(fixed->second);
         const std::size_t length = kTextLengths[_rungs[place]];
-        return core::Json(std::string(crowd ? length : std::min(length, kLongestCopiedText), kLetter));
+        std::string text(crowd ? length : std::min(length, kLongestCopiedText), kLetter);
+        // Copies differ, as the ids of a game's friends do.
+        const std::string copy = _copy > 0 ? std::to_string(_copy) : "";
+        if (copy.size() < text.size()) text.replace(text.size() - copy.size(), copy.size(), copy);
+        return core::Json(text);
     }
 
     static std::string textAt(core::JsonReader value, std::string_view place) {
@@ -155,6 +165,8 @@ private:
     }
 
     std::map<std::string, std::size_t> _rungs;
+    /// Which copy of a list's items is being grown; 0 for the first.
+    std::size_t _copy = 0;
     std::map<std::string, std::string> _seen;
 };
 
@@ -238,11 +250,15 @@ TEST_F(LargestProfile, KeepsEveryListBoundedAndTheServerTakesAllThatTheGameSends
     findCrowds(kept, "", crowds);
     EXPECT_THAT(crowds, IsEmpty()) << "read without a bound";
 
-    // Everything that the game sends from it, from its save file and as another install's cloud copy.
+    // Everything that the game sends from it, from its save file and as another install's cloud copy. The server's
+    // answers to the inbox are held, so that the uploads carry the whole mail queue.
+    Phone other(address, 2);
+    for (Phone* each : {&phone, &other}) {
+        for (const std::string_view endpoint : kInboxPosts) each->game.http().hold(endpoint);
+    }
     phone.game.http().clearRequests();
     load(phone, largest);
     phone.signIn("largest");
-    Phone other(address, 2);
     forgeCopy(other, "other", kept.dump());
     other.signIn("other");
     for (Phone* each : {&phone, &other}) {
@@ -250,13 +266,14 @@ TEST_F(LargestProfile, KeepsEveryListBoundedAndTheServerTakesAllThatTheGameSends
         each->player().friendScores.saveScores();
         each->player().randomFriendsManager.loadFriends();
         each->game.run(1);
-        EXPECT_THAT(sentTo(*each), IsSupersetOf({"saveprofile.php", "savedata.php", "savescore.php", "receivelife.php",
-                                                 "sendlife.php", "refusefriend2.php"}));
+        EXPECT_THAT(sentTo(*each), IsSupersetOf({"saveprofile.php", "savedata.php", "savescore.php"}));
+        EXPECT_THAT(sentTo(*each), IsSupersetOf(kInboxPosts));
         EXPECT_THAT(refusedPosts(*each), IsEmpty());
     }
     for (const std::string_view account : {"largest", "other"}) {
-        EXPECT_EQ(cloudCopy(account)["request"].dump(), kept["request"].dump()) << account;
-        EXPECT_EQ(cloudCopy(account)["limitTool"].dump(), kept["limitTool"].dump()) << account;
+        for (const std::string_view key : {"mailArray", "request", "limitTool", "levelInfo"}) {
+            EXPECT_EQ(cloudCopy(account)[key].dump(), kept[key].dump()) << account << " " << key;
+        }
     }
 }
 
