@@ -101,7 +101,7 @@ void Weather::checkStamps() {
             _failure = fmt::format("the saved {} lies {} s ahead of the clock (after a cloud copy with {})", path,
                                    *number - latest + core::kDay, *_forgery);
         }
-        for (const auto& [key, member] : value.members()) look(member, path + "/" + key);
+        for (const auto& [key, member] : value.members(kMostSpoiled)) look(member, path + "/" + key);
         for (std::size_t index = 0; index < value.size() && value.isList(); ++index) {
             look(value.at(index), fmt::format("{}/{}", path, index));
         }
