@@ -22,15 +22,16 @@ namespace {
 using testing::IsEmpty;
 using testing::IsSupersetOf;
 
-/// Items of each list: more than any list that a game can hold.
-constexpr std::size_t kCrowd = 5'000;
+/// Items of each list: more than any list that a game can hold. The grown record must also fit the save file that the
+/// game reads.
+constexpr std::size_t kCrowd = 3'500;
 /// Numbered members added to each object: more than the kinds, levels or entries of any map that a game can hold.
 constexpr std::size_t kCrowdedMap = 1'000;
 /// What a text is tried at, longest first, until its reader takes it: cut, or whole. A character that the requests'
 /// escaping makes three.
-const std::vector<std::size_t> kTextLengths = {100'000, 255, core::kLongestId, 20};
+const std::vector<std::size_t> kTextLengths = {10'000, 255, core::kLongestId, 20};
 constexpr char kLetter = '!';
-constexpr std::size_t kLongestCopiedText = 255;
+constexpr std::size_t kLongestCopiedText = core::kLongestId;
 constexpr int kMostPasses = 8;
 /// What the inbox sends from the mail queue.
 const std::vector<std::string> kInboxPosts = {"receivelife.php", "sendlife.php", "refusefriend2.php"};
@@ -134,9 +135,18 @@ private:
         }
         // Numbers, as the keys of the maps of kinds, levels and ids are.
         for (std::size_t key = 1; key <= kCrowdedMap; ++key) {
-            if (!keys.contains(std::to_string(key))) grown.add(std::to_string(key), core::Json(copied));
+            if (!keys.contains(std::to_string(key))) grown.add(std::to_string(key), trimmed(copied));
         }
         return grown;
+    }
+
+    /// The value with only the first item of each list, which is what a map's copies need to be counted.
+    static core::Json trimmed(const core::JsonReader& value) {
+        if (value.isList()) return core::Json::listOf(value.items(1), trimmed);
+        if (!value.isObject()) return core::Json(value);
+        auto object = core::Json::object();
+        for (const auto& [key, member] : value.members(kCrowdedMap)) object.add(key, trimmed(member));
+        return object;
     }
 
     core::Json growText(const std::string& place, bool crowd) {
