@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
@@ -40,14 +41,22 @@ public:
     std::vector<std::pair<std::string, JsonReader>> members() const;
     /// The first `most` members of an object, ordered by key; none for anything else.
     std::vector<std::pair<std::string, JsonReader>> members(std::size_t most) const;
+    /// The first `most` members of an object that `accept` takes: those that it refuses do not use up the bound.
+    std::vector<std::pair<std::string, JsonReader>> members(
+        std::size_t most, const std::function<bool(const std::string& key, const JsonReader& value)>& accept) const;
     /// How many items a list or members an object holds; 0 for anything else.
     std::size_t size() const;
 
+    // The kinds of number. A value of another kind is absent, never rounded or clamped into this one: what a game
+    // writes as a whole number has no fraction, and a count that comes out negative was never a game's.
+
     /// A number, or a text that spells one.
     std::optional<double> number() const;
-    /// As number(), rounded down; absent when it does not fit.
+    /// A whole number; absent when it has a fraction or does not fit.
     std::optional<std::int64_t> int64() const;
     std::optional<int> integer() const;
+    /// A whole number from 0 up.
+    std::optional<int> count() const;
     /// A text, or the digits of a number.
     std::optional<std::string> text() const;
     std::optional<bool> boolean() const;

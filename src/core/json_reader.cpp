@@ -18,9 +18,9 @@ bool isTooDeep(const nlohmann::json& value, int depth = 0) {
     return std::any_of(value.begin(), value.end(), [depth](const auto& item) { return isTooDeep(item, depth + 1); });
 }
 
-std::optional<std::int64_t> floorToInt64(std::optional<double> number) {
-    if (!number || *number < -0x1p63 || *number >= 0x1p63) return std::nullopt;
-    return static_cast<std::int64_t>(std::floor(*number));
+std::optional<std::int64_t> wholeInt64(std::optional<double> number) {
+    if (!number || *number < -0x1p63 || *number >= 0x1p63 || std::trunc(*number) != *number) return std::nullopt;
+    return static_cast<std::int64_t>(*number);
 }
 
 }  // namespace
@@ -89,6 +89,17 @@ std::vector<std::pair<std::string, JsonReader>> JsonReader::members(std::size_t 
     return found;
 }
 
+std::vector<std::pair<std::string, JsonReader>> JsonReader::members(
+    std::size_t most, const std::function<bool(const std::string& key, const JsonReader& value)>& accept) const {
+    std::vector<std::pair<std::string, JsonReader>> found;
+    if (!isObject()) return found;
+    for (const auto& [key, value] : _value->items()) {
+        if (found.size() == most) break;
+        if (JsonReader member = child(value); accept(key, member)) found.emplace_back(key, std::move(member));
+    }
+    return found;
+}
+
 std::size_t JsonReader::size() const {
     return isList() || isObject() ? _value->size() : 0;
 }
@@ -114,13 +125,18 @@ std::optional<std::int64_t> JsonReader::int64() const {
         const bool fits = !_value->is_number_unsigned() || std::in_range<std::int64_t>(_value->get<std::uint64_t>());
         return fits ? std::optional(_value->get<std::int64_t>()) : std::nullopt;
     }
-    return floorToInt64(number());
+    return wholeInt64(number());
 }
 
 std::optional<int> JsonReader::integer() const {
     const auto wide = int64();
     if (!wide || !std::in_range<int>(*wide)) return std::nullopt;
     return static_cast<int>(*wide);
+}
+
+std::optional<int> JsonReader::count() const {
+    const auto whole = integer();
+    return whole && *whole >= 0 ? whole : std::nullopt;
 }
 
 std::optional<std::string> JsonReader::text() const {

@@ -38,4 +38,12 @@ inline constexpr int kMostPatches = 100;
 /// Items of a gift code's gift: one of each kind that a gift can hold.
 inline constexpr int kMostGiftItems = 11;
 
+// The most entries of the other lists that the servers' settings hold. Their settings set no count of their own, so
+// these are what a game takes, and what it keeps of them.
+
+/// Other games offered for installing, and so the offers that a player can have started.
+inline constexpr int kMostOffers = 100;
+/// Notifications announced at once, each of which the game schedules.
+inline constexpr int kMostNotes = 100;
+
 }  // namespace core

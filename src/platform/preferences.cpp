@@ -16,11 +16,18 @@ constexpr std::size_t kLargestFile = 7 * 2 * HttpLimits{}.maxReplyBytes + (64 <<
 
 }  // namespace
 
+namespace {
+
+/// The game and the stand-ins behind its bridge keep a few dozen preferences.
+constexpr std::size_t kMostPreferences = 1000;
+
+}  // namespace
+
 Preferences::Preferences(FileUtil& files) : _files(files), _path(files.getWritablePath() + "preferences.json") {
     const auto text = _files.readFile(_path, kLargestFile);
     // The save relies on what they hold, such as the login that the next start resumes, so it must not go on alone.
     if (!text && !_files.isMissing(_path)) _files.keepWritableFolder(text.error().message);
-    for (const auto& [key, value] : core::JsonReader::parse(text ? *text : std::string()).members()) {
+    for (const auto& [key, value] : core::JsonReader::parse(text ? *text : std::string()).members(kMostPreferences)) {
         _values.emplace(key, value.textOr(value.dump()));
     }
 }

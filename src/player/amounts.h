@@ -58,11 +58,12 @@ inline std::optional<std::int64_t> readStamp(const core::JsonReader& value, std:
     return stamp && now && *stamp > *now ? now : stamp;
 }
 
-/// A count from a file or a server, as the nearest whole number from 0 to `most`; absent unless it is a number.
+/// A count from a file or a server: a whole number from 0 up, of which one past `most` is read as `most`, where the
+/// game stops adding. A fraction or a number below 0 is no count, and absent.
 inline std::optional<int> readCount(const core::JsonReader& value, int most) {
     const auto number = value.number();
-    if (!number) return std::nullopt;
-    return static_cast<int>(std::clamp(std::floor(*number), 0.0, static_cast<double>(most)));
+    if (!number || *number < 0 || std::trunc(*number) != *number) return std::nullopt;
+    return static_cast<int>(std::min(*number, static_cast<double>(most)));
 }
 
 /// The first `most` items of a list that `read` accepts: entries that it refuses do not use up the bound.

@@ -11,7 +11,9 @@ TEST(JsonReader, ReadsWholeNumbersHoweverTheyCome) {
     const std::pair<const char*, std::optional<std::int64_t>> cases[] = {
         {"12", 12},
         {R"(" 12 ")", 12},
-        {"-1.5", -2},
+        {"-1.5", std::nullopt},
+        {R"("3.5")", std::nullopt},
+        {"-4.0", -4},
         {R"("1e3")", 1000},
         {"9007199254740993", 9007199254740993},
         {R"("9007199254740993")", 9007199254740993},
@@ -24,12 +26,15 @@ TEST(JsonReader, ReadsWholeNumbersHoweverTheyCome) {
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(JsonReader::parse(text).int64(), expected) << text;
     EXPECT_FALSE(JsonReader::parse("3000000000").integer());
+    const std::pair<const char*, std::optional<int>> counts[] = {
+        {"0", 0}, {R"("7")", 7}, {"-1", std::nullopt}, {"2.5", std::nullopt}, {"9223372036854775808", std::nullopt}};
+    for (const auto& [text, expected] : counts) EXPECT_EQ(JsonReader::parse(text).count(), expected) << text;
     EXPECT_EQ(JsonReader::parse("100004123456789012").text(), "100004123456789012");
 }
 
 TEST(JsonReader, WhatIsMissingOrBrokenIsAbsent) {
     const JsonReader reply = JsonReader::parse(R"({"list": {}, "nothing": null, "rows": [{"id": 4}]})");
-    EXPECT_TRUE(reply["list"].items().empty());
+    EXPECT_TRUE(reply["list"].items(1).empty());
     EXPECT_FALSE(reply["nothing"].exists());
     EXPECT_EQ(reply["rows"].at(1)["id"]["deeper"].integerOr(7), 7);
     EXPECT_EQ(reply["rows"].at(0)["id"].integerOr(7), 4);

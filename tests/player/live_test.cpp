@@ -157,6 +157,16 @@ TEST_F(LiveTest, ACalendarListTakesNoMoreEntriesThanAServerHoldsAndNoLongerAnswe
     EXPECT_EQ(services().preferenceHelper.load(preference::eventInfo).size(), std::size_t{core::kMostCalendarEntries});
 }
 
+TEST_F(LiveTest, ATaskWhoseCountsNoGameServerSetsIsNotTaken) {
+    announceEvents(fmt::format("{}, {}, {}, {}", record(R"("event": 1, "type": 2, "buy": -1, "reward": 1)"),
+                               record(R"("event": 2, "type": 2, "buy": 2.5, "reward": 1)"),
+                               record(R"("event": 3, "type": 2, "buy": 1, "reward": -5)"),
+                               record(R"("event": 4, "type": 2, "buy": 3, "reward": 1)")));
+
+    ASSERT_EQ(live().events().size(), 1U);
+    EXPECT_EQ(live().events().front().event, "4");
+}
+
 TEST_F(LiveTest, TheSuperPacksWeekTheSaleAndTheEventsOutliveARestart) {
     announcePacks(record(R"("gift": 9900000, "order": "1,1,1,3,1,1,2")", -3 * kDay));
     announceTime(discount(""));

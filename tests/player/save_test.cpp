@@ -58,7 +58,7 @@ TEST_F(SaveTest, AFirstStartSavesAFreshProfileAsValidJson) {
     EXPECT_EQ(saved()["levelInfo"].dump(), R"({"data":[{"lock":false,"score":0,"starNum":0}],"num":1})");
     EXPECT_EQ(saved()["tool"].dump(), R"({"data":[0,0,0,0,0,0],"num":6})");
     std::string keys;
-    for (const auto& member : saved().members()) keys += member.first + ' ';
+    for (const auto& member : saved().members(100)) keys += member.first + ' ';
     EXPECT_EQ(
         keys,
         "_isEditGuideGet acceptEnergyMail actualDayStamp advInfo2 cakeInfo calendarInfo christmasInfo coin copyInfo "

@@ -43,8 +43,9 @@ TEST_F(SavedProfileTest, ValuesThatNoGameWritesAreReadAsTheNearestThatOneDoes) {
         {R"({"coin": -500, "diamond": 1e12})", "diamond", "9999999"},
         {R"({"coin": "12345678"})", "coin", "9999999"},
         {R"({"heart": 1e9})", "heart", "9999999"},
-        {R"({"heart": -5, "timeStamp": )" + now + "}", "heart", "0"},
-        {R"({"tool": {"num": 6, "data": [-1, -5, 1000, 2.5, "x", 7]}})", "tool", R"({"data":[0,0,999,2,0,7],"num":6})"},
+        // No count is below 0 or has a fraction: such a number is passed over.
+        {R"({"heart": -5, "timeStamp": )" + now + "}", "heart", "30"},
+        {R"({"tool": {"num": 6, "data": [-1, -5, 1000, 2.5, "x", 7]}})", "tool", R"({"data":[0,0,999,0,0,7],"num":6})"},
         {R"({"energyBag": {"6": {"num": -3}, "8": {"num": 1e6}}})", "energyBag", R"({"6":{"num":0},"8":{"num":999}})"},
         {R"({"limitTool": {"1": [)" + repeated(unit + ",", 1500) + unit + "]}}", "limitTool",
          R"({"1":[)" + repeated(unit + ",", 998) + unit + "]}"},

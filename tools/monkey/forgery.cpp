@@ -21,6 +21,10 @@ constexpr int kMadeUpKinds = 30'000;
 constexpr int kFirstMadeUpKind = 1'000'000;
 constexpr core::Seconds kFarFuture = 4'102'444'800;
 constexpr std::size_t kLongId = 5'000;
+/// Of the system player's messages, enough to make an upload of the profile larger than the server takes.
+constexpr int kCrowdedRequests = 15'000;
+/// More members than the game's records have, or their maps can hold.
+constexpr std::size_t kMostMembers = 100'000;
 constexpr core::Seconds kTenYears = 3'652 * core::kDay;
 /// The key of a forgery that changes the whole record.
 constexpr std::string_view kEveryKey = "*";
@@ -28,10 +32,10 @@ constexpr std::string_view kEveryKey = "*";
 /// The same record with every stamp, on the device's clock or the server's, ten years later.
 Json withStampsAhead(const JsonReader& value) {
     if (const auto number = value.int64(); number && isStamp(*number)) return Json(*number + kTenYears);
-    if (value.isList()) return Json::listOf(value.items(), withStampsAhead);
+    if (value.isList()) return Json::listOf(value.items(kMostMembers), withStampsAhead);
     if (!value.isObject()) return value;
     Json object = Json::object();
-    for (const auto& [key, member] : value.members()) object.add(key, withStampsAhead(member));
+    for (const auto& [key, member] : value.members(kMostMembers)) object.add(key, withStampsAhead(member));
     return object;
 }
 
@@ -42,11 +46,19 @@ Json jsonOf(std::string_view text) {
 /// The kind-keyed record with thousands of kinds more, which a game has never heard of, each holding `entry`.
 Json withMadeUpKinds(const JsonReader& record, const Json& entry) {
     Json kinds = Json::object();
-    for (const auto& [kind, value] : record.members()) kinds.add(kind, value);
+    for (const auto& [kind, value] : record.members(kMostMembers)) kinds.add(kind, value);
     for (int kind = kFirstMadeUpKind; kind < kFirstMadeUpKind + kMadeUpKinds; ++kind) {
         kinds.add(std::to_string(kind), entry);
     }
     return kinds;
+}
+
+Json crowdedRequests() {
+    Json requests = Json::list();
+    for (int i = 0; i < kCrowdedRequests; ++i) {
+        requests.push(Json::object({{"type", 2}, {"number", 1}, {"date", 1'700'000'000 + i}}));
+    }
+    return requests;
 }
 
 struct Forgery {
@@ -65,6 +77,7 @@ constexpr std::array kForgeries{
             [](auto& user) { return withMadeUpKinds(user["energyBag"], jsonOf(R"({"num": 0})")); }},
     Forgery{"made-up kinds of time-limited booster", "limitTool",
             [](auto& user) { return withMadeUpKinds(user["limitTool"], Json::list({kFarFuture})); }},
+    Forgery{"15,000 messages of the system player", "request", [](auto&) { return crowdedRequests(); }},
     Forgery{"level 9999", "curLevel", [](auto&) { return Json(9999); }},
     Forgery{"level 10000", "curLevel", [](auto&) { return Json(10'000); }},
     Forgery{"no level records", "levelInfo", nullptr},
@@ -101,7 +114,7 @@ std::optional<ForgedRecord> forge(std::string_view plainRecord, core::Random& ra
         if (forgery.value) forged.add(key, forgery.value(user));
     };
     const bool isAhead = changes.erase(kEveryKey) > 0;
-    for (const auto& [key, value] : user.members()) {
+    for (const auto& [key, value] : user.members(kMostMembers)) {
         if (changes.contains(key)) {
             change(key);
         } else if (key == "curLevel") {

@@ -21,6 +21,8 @@ using platform::HttpReply;
 using platform::HttpRequest;
 
 constexpr std::string_view kAll = platform::ScriptedHttp::kAnyEndpoint;
+/// More items or members than any answer of the server holds.
+constexpr std::size_t kMostSpoiled = 100'000;
 constexpr std::string_view kCloudCopy = "loaddata.php";
 /// The posts that go into the slot of the account that they name.
 constexpr std::array<std::string_view, 2> kAccountPosts{"savedata.php", "bindfacebook.php"};
@@ -37,10 +39,11 @@ constexpr int kLastRefusal = 499;
 /// The same document with some of its values, at any depth, replaced.
 Json spoil(const JsonReader& value, core::Random& random) {
     if (random.unit() < kOddValueShare) return JsonReader::parse(random.pick(kOddValues));
-    if (value.isList()) return Json::listOf(value.items(), [&](const JsonReader& item) { return spoil(item, random); });
+    if (value.isList())
+        return Json::listOf(value.items(kMostSpoiled), [&](const JsonReader& item) { return spoil(item, random); });
     if (!value.isObject()) return value;
     Json object = Json::object();
-    for (const auto& [key, member] : value.members()) object.add(key, spoil(member, random));
+    for (const auto& [key, member] : value.members(kMostSpoiled)) object.add(key, spoil(member, random));
     return object;
 }
 
@@ -98,7 +101,7 @@ void Weather::checkStamps() {
             _failure = fmt::format("the saved {} lies {} s ahead of the clock (after a cloud copy with {})", path,
                                    *number - latest + core::kDay, *_forgery);
         }
-        for (const auto& [key, member] : value.members()) look(member, path + "/" + key);
+        for (const auto& [key, member] : value.members(kMostSpoiled)) look(member, path + "/" + key);
         for (std::size_t index = 0; index < value.size() && value.isList(); ++index) {
             look(value.at(index), fmt::format("{}/{}", path, index));
         }

@@ -6,6 +6,7 @@
 #include "engine/animation/animation_data.h"
 #include "engine/graphics/pictures.h"
 #include "engine/particles/particle_system.h"
+#include "engine/runtime/file_source.h"
 #include "engine/scene/sprite.h"
 #include "engine/text/label.h"
 #include "res/fonts.h"
@@ -82,7 +83,7 @@ std::vector<Exhibit> Studio::shootParticles(const Names& patterns) {
 }
 
 Names Studio::select(const std::string& section, const Names& patterns) const {
-    const auto entries = _index[section].members();
+    const auto entries = _index[section].members(engine::kMostResourceEntries);
     Names names;
     for (const std::string& pattern : patterns) {
         const std::size_t before = names.size();

@@ -4,6 +4,7 @@
 
 #include "core/json.h"
 #include "core/log.h"
+#include "core/server_limits.h"
 #include "platform/bridge/bridge_classes.h"
 #include "platform/bridge/native_bridge.h"
 #include "platform/preferences.h"
@@ -18,7 +19,8 @@ constexpr std::string_view kInstalledKey = "standIn.installedGames";
 
 void markInstalled(platform::Preferences& preferences, const std::string& package) {
     std::set<std::string> installed{package};
-    for (const auto& known : core::JsonReader::parse(preferences.getStringForKey(kInstalledKey)).items()) {
+    for (const auto& known :
+         core::JsonReader::parse(preferences.getStringForKey(kInstalledKey)).items(core::kMostOffers)) {
         installed.insert(known.textOr());
     }
     preferences.setStringForKey(kInstalledKey, core::Json::listOf(installed).dump());

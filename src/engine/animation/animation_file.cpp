@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/actions/ease.h"
+#include "engine/runtime/file_source.h"
 
 namespace engine {
 namespace {
@@ -62,7 +63,7 @@ Track readTrack(const JsonReader& json, const AnimationData& data) {
     Track track{.part = static_cast<std::size_t>(readIndex(json["part"], 0, data.parts.size())),
                 .property = lookUp(kProperties, json["property"].textOr()),
                 .phase = readFloat(json["phase"])};
-    for (const JsonReader& key : json["keys"].items()) {
+    for (const JsonReader& key : json["keys"].items(kMostResourceEntries)) {
         Track::Value value{readFloat(key.at(2)), readFloat(key.at(3)), readFloat(key.at(4))};
         if (track.property == Property::picture) {
             value[0] = static_cast<float>(readIndex(key.at(2), kNoPicture, data.pictures->size()));
@@ -77,8 +78,9 @@ Track readTrack(const JsonReader& json, const AnimationData& data) {
 
 Movement readMovement(const JsonReader& json, const AnimationData& data) {
     Movement movement{json["name"].textOr(), std::max(readFloat(json["length"]), 0.F), json["loop"].booleanOr(false)};
-    for (const JsonReader& track : json["tracks"].items()) movement.tracks.push_back(readTrack(track, data));
-    for (const JsonReader& event : json["events"].items()) {
+    for (const JsonReader& track : json["tracks"].items(kMostResourceEntries))
+        movement.tracks.push_back(readTrack(track, data));
+    for (const JsonReader& event : json["events"].items(kMostResourceEntries)) {
         movement.events.push_back({std::min(readFloat(event["time"]), movement.length), event["name"].textOr()});
     }
     std::ranges::stable_sort(movement.events, {}, &FrameEvent::time);
@@ -88,11 +90,12 @@ Movement readMovement(const JsonReader& json, const AnimationData& data) {
 void readRig(const JsonReader& json, AnimationData& data) {
     const Vec2 size = readVec2(json["size"]);
     data.size = {size.x, size.y};
-    for (const JsonReader& part : json["parts"].items()) data.parts.push_back(readPart(part, data));
-    for (const JsonReader& index : json["order"].items()) {
+    for (const JsonReader& part : json["parts"].items(kMostResourceEntries)) data.parts.push_back(readPart(part, data));
+    for (const JsonReader& index : json["order"].items(kMostResourceEntries)) {
         data.drawOrder.push_back(static_cast<std::size_t>(readIndex(index, 0, data.parts.size())));
     }
-    for (const JsonReader& movement : json["movements"].items()) data.movements.push_back(readMovement(movement, data));
+    for (const JsonReader& movement : json["movements"].items(kMostResourceEntries))
+        data.movements.push_back(readMovement(movement, data));
 }
 
 }  // namespace
@@ -105,7 +108,7 @@ core::Result<std::vector<AnimationData>> parseAnimationFile(std::string_view tex
     const auto shared = std::make_shared<const std::vector<PlacedFrame>>(std::move(*frames));
 
     std::vector<AnimationData> animations;
-    for (const auto& [name, rig] : json["animations"].members()) {
+    for (const auto& [name, rig] : json["animations"].members(kMostResourceEntries)) {
         try {
             readRig(rig, animations.emplace_back(AnimationData{.name = name, .pictures = shared}));
         } catch (const Fault& fault) {

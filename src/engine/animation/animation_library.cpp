@@ -25,7 +25,8 @@ std::shared_ptr<const AnimationData> AnimationLibrary::find(std::string_view nam
 std::optional<std::string> AnimationLibrary::fileOf(std::string_view name) {
     if (_fileByName.empty()) {
         const auto index = core::JsonReader::parse(_files.read("resources.json").value_or(""));
-        for (const auto& [animation, file] : index["animations"].members()) _fileByName[animation] = file.textOr();
+        for (const auto& [animation, file] : index["animations"].members(kMostResourceEntries))
+            _fileByName[animation] = file.textOr();
     }
     const auto found = _fileByName.find(name);
     return found == _fileByName.end() ? std::nullopt : std::optional(found->second);

@@ -3,12 +3,13 @@
 #include <utility>
 
 #include "engine/graphics/pictures.h"
+#include "engine/runtime/file_source.h"
 
 namespace engine {
 
 core::Result<std::vector<PlacedFrame>> readPlacedFrames(const core::JsonReader& list, Pictures& pictures) {
     std::vector<PlacedFrame> frames;
-    for (const core::JsonReader& item : list.items()) {
+    for (const core::JsonReader& item : list.items(kMostResourceEntries)) {
         const std::string file = item["texture"].textOr();
         auto texture = pictures.texture(file);
         if (!texture) return core::Error{"its texture \"" + file + "\" is missing"};

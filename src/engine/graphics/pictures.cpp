@@ -58,7 +58,7 @@ bool Pictures::loadIndex(std::string_view file) {
     _index.clear();
     _sheets.clear();
     _textures.clear();
-    for (const auto& [name, image] : images.members()) {
+    for (const auto& [name, image] : images.members(kMostResourceEntries)) {
         const bool inSheet = image["sheet"].exists();
         _index[name] = {image[inSheet ? "sheet" : "file"].textOr(), inSheet, readRect(image["centre"]), name};
     }
@@ -90,7 +90,8 @@ const Pictures::Sheet& Pictures::sheet(const std::string& file) {
     if (isNew) {
         const core::JsonReader json = core::JsonReader::parse(_files.read(file).value_or(""));
         sheet.texture = json["texture"].textOr();
-        for (const auto& [name, pixels] : json["frames"].members()) sheet.frames[name] = readRect(pixels);
+        for (const auto& [name, pixels] : json["frames"].members(kMostResourceEntries))
+            sheet.frames[name] = readRect(pixels);
     }
     return sheet;
 }

@@ -30,7 +30,7 @@ constexpr std::pair<std::string_view, Spread ParticleDefinition::*> kSpreads[] =
 /// Leaves `values` as they are when the list is empty.
 template <class Value>
 void readList(const JsonReader& list, std::vector<Value>& values, auto read) {
-    const auto items = list.items();
+    const auto items = list.items(kMostResourceEntries);
     if (items.empty()) return;
     values.resize(items.size());
     std::ranges::transform(items, values.begin(), read);

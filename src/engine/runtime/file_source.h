@@ -1,10 +1,15 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace engine {
+
+/// The most entries that one list or object of a resource file holds. The catalogue's largest, its index of pictures,
+/// has under a thousand, and a patch is built by the same builder.
+inline constexpr std::size_t kMostResourceEntries = 1 << 16;
 
 /// Says where the resources are, so that the application can lay patches over its package.
 class FileSource {

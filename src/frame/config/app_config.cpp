@@ -54,7 +54,8 @@ core::Result<AppConfig> AppConfig::parse(std::string_view json) {
     const auto document = core::JsonReader::parse(json);
     if (!document.isObject()) return core::Error{"not a JSON object"};
     AppConfig config;
-    for (const auto& [name, value] : document.members()) {
+    // One more than the keys and drawAds: of that many names one is unknown, and refused.
+    for (const auto& [name, value] : document.members(std::size(kKeys) + 2)) {
         const auto key = std::ranges::find(kKeys, name, &Key::name);
         if (name == "drawAds") {
             if (!value.boolean()) return core::Error{"\"drawAds\" must be true or false"};

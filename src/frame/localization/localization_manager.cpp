@@ -2,12 +2,13 @@
 
 #include "core/json.h"
 #include "core/log.h"
+#include "engine/runtime/file_source.h"
 
 namespace frame {
 
 LocalizationManager::LocalizationManager(const platform::Device& device, std::string_view textsJson)
     : _device(device), _isJapanese(device.language == platform::Language::japanese) {
-    for (const auto& [key, entry] : core::JsonReader::parse(textsJson).members()) {
+    for (const auto& [key, entry] : core::JsonReader::parse(textsJson).members(engine::kMostResourceEntries)) {
         _entries.emplace(key, Entry{entry["en"].textOr(), entry["jp"].textOr()});
     }
 }

@@ -18,8 +18,9 @@ constexpr std::string_view kIndexFile = "resources.json";
 ResourceManager::ResourceManager(engine::Director& director) : _director(director) {
     director.pictures().loadIndex(kIndexFile);
     const auto index = core::JsonReader::parse(director.files().read(kIndexFile).value_or(""));
-    for (const auto& [id, sheet] : index["sheets"].members()) _sheetTextures.emplace(id, sheet["texture"].textOr());
-    for (const auto& [id, sound] : index["audios"].members())
+    for (const auto& [id, sheet] : index["sheets"].members(engine::kMostResourceEntries))
+        _sheetTextures.emplace(id, sheet["texture"].textOr());
+    for (const auto& [id, sound] : index["audios"].members(engine::kMostResourceEntries))
         _sounds.emplace(id, Sound{sound["music"].booleanOr(false)});
 }
 

@@ -1,5 +1,6 @@
 #include "player/device/notification_manager.h"
 
+#include "core/server_limits.h"
 #include "frame/localization/localization_manager.h"
 #include "player/amounts.h"
 #include "player/device/phone.h"
@@ -33,7 +34,7 @@ void NotificationManager::registerAllHandler() {
 
 void NotificationManager::cancellAllHandler() {
     for (const Id id : {Id::energyFull, Id::weekendSale, Id::teamContest}) removeNotification(core::toInt(id));
-    for (const auto& stored : _preferences.load(preference::Notificationids).items()) {
+    for (const auto& stored : _preferences.load(preference::Notificationids).items(core::kMostNotes)) {
         if (const auto id = stored.integer()) removeNotification(*id);
     }
 }
@@ -44,7 +45,7 @@ void NotificationManager::askNotification() {
     if (_lastAskTime && now - *_lastAskTime < kInterval) return;
     _lastAskTime = now;
     _context.server.ask("activitycopywriter.php", {}, [this](const core::JsonReader& reply) {
-        if (isListReply(reply)) _noteArray = readList(reply, Note::read);
+        if (isListReply(reply)) _noteArray = readList(reply, Note::read, core::kMostNotes);
     });
 }
 

@@ -29,11 +29,13 @@ constexpr int kLastRankPeriod = 20'200'000;
 
 /// Notes the `score` and `rank` of an answer on a card.
 void takeStanding(PlayerInfo& card, const core::JsonReader& standing) {
-    card.setCopyScore(standing["score"].integerOr(card.getCopyScore()));
+    card.setCopyScore(standing["score"].count().value_or(card.getCopyScore()));
     card.setRank(standing["rank"].integerOr(card.getRank()));
 }
 
-PlayerInfo readRankingRow(const core::JsonReader& row, const SocialState& social) {
+/// Nothing for a row whose score no game makes.
+std::optional<PlayerInfo> readRankingRow(const core::JsonReader& row, const SocialState& social) {
+    if (row["score"].exists() && !row["score"].count()) return std::nullopt;
     PlayerInfo card(social);
     card.setGameId(row["userid"].textOr());
     card.setGameName(row["name"].textOr());
@@ -217,7 +219,7 @@ void CopyInfo::askForRanking(const std::function<void(std::optional<std::vector<
         if (reply["me"]["score"].exists()) takeStanding(_context.identity.getFacebookInfo(), reply["me"]);
         std::vector<PlayerInfo> rows;
         for (const auto& row : readPlayerRows(reply["rank"], core::kMostLeaders, "festivalrank.php")) {
-            rows.push_back(readRankingRow(row, _context.social));
+            if (auto card = readRankingRow(row, _context.social)) rows.push_back(std::move(*card));
         }
         onAnswer(std::move(rows));
     }));

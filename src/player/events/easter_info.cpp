@@ -80,7 +80,7 @@ void EasterInfo::Saved::serialize(Archive& archive) {
     archive.field("_eggNum", eggNum);
     archive.stamp("_refreshTime", refreshTime, StampClock::server);
     archive.field(
-        "_redeemInfo", [this](const auto& saved) { redeemInfo = readList(saved, loadedOffer); },
+        "_redeemInfo", [this](const auto& saved) { redeemInfo = readList(saved, loadedOffer, kOffers); },
         [this] { return core::Json::listOf(redeemInfo, savedOffer); });
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/server_limits.h"
 #include "core/text.h"
 #include "player/amounts.h"
 
@@ -42,10 +43,6 @@ std::size_t mostOpenLevels(const Window& window) {
     return static_cast<std::size_t>((core::floorDiv(length, kCopyCycle) + 1) * kCopyChain);
 }
 
-int readCount(const core::JsonReader& value) {
-    return std::max(value.integerOr(0), 0);
-}
-
 }  // namespace
 
 bool Window::containsStrictly(double time) const {
@@ -79,14 +76,16 @@ std::optional<ServerEvent> ServerEvent::read(const core::JsonReader& record) {
     const auto window = readWindow(record);
     const auto id = record["event"].text();
     const auto type = record["type"].integer();
-    if (!window || !id || !type || !record["buy"].integer() || !record["reward"].integer()) return std::nullopt;
-    return ServerEvent{*window, *id, ServerEventType{*type}, readCount(record["buy"]), readCount(record["reward"])};
+    const auto buy = record["buy"].count();
+    const auto reward = record["reward"].count();
+    if (!window || !id || !type || !buy || !reward) return std::nullopt;
+    return ServerEvent{*window, *id, ServerEventType{*type}, *buy, *reward};
 }
 
 std::optional<Discount> Discount::read(const core::JsonReader& record) {
     const auto window = readWindow(record, "starttime", "endtime");
     if (!window) return std::nullopt;
-    const int extra = readCount(record["extra"]);
+    const int extra = record["extra"].count().value_or(0);
     return Discount{*window, record["poster"].textOr(), extra <= kLargestExtra ? extra : 0};
 }
 
@@ -94,7 +93,7 @@ std::optional<RateSettings> RateSettings::read(const core::JsonReader& record) {
     const auto start = record["start"].integer();
     const auto interval = readStamp(record["interval"]);
     if (!start || !interval) return std::nullopt;
-    return RateSettings{*start, record["show"].number() == 1, *interval, readCount(record["reward"])};
+    return RateSettings{*start, record["show"].number() == 1, *interval, record["reward"].count().value_or(0)};
 }
 
 void ServerSettings::update(const core::JsonReader& reply) {

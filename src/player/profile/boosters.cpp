@@ -38,11 +38,10 @@ void Boosters::loadStock(const core::JsonReader& saved) {
 void Boosters::loadLimitTools(const core::JsonReader& saved, core::Seconds now) {
     _limitTool.clear();
     constexpr auto kMostUnits = static_cast<std::size_t>(kMostShownCount);
-    for (const auto& [type, units] : numberedEntries(saved)) {
-        // Only boosters expire: another kind would only make the record larger than a game can.
-        if (!core::isBooster(ToolType{type})) continue;
-        auto expiries = readList<core::Seconds>(units, readStamp);
-        expiries.resize(std::min(expiries.size(), kMostUnits));
+    // Only boosters expire: another kind would only make the record larger than a game can.
+    constexpr Archive::Range kBoosters{core::toInt(ToolType::rearrange), core::toInt(ToolType::moveadd5)};
+    for (const auto& [type, units] : numberedEntries(saved, kBoosters)) {
+        auto expiries = readList<core::Seconds>(units, readStamp, kMostUnits);
         for (core::Seconds& expiry : expiries) expiry = std::min(expiry, now + kLimitLife);
         if (!expiries.empty()) _limitTool[ToolType{type}] = std::move(expiries);
     }

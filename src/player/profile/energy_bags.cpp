@@ -24,11 +24,10 @@ int energyInBag(ToolType type) {
 void EnergyBags::serialize(Archive& archive) {
     const auto load = [this](const core::JsonReader& saved) {
         _bags.clear();
-        for (const auto& [type, bag] : numberedEntries(saved)) {
-            // A kind that the game does not have would only make the record larger than a game can.
-            if (energyInBag(ToolType{type}) > 0) {
-                _bags[ToolType{type}] = readCount(bag["num"], kMostShownCount).value_or(0);
-            }
+        // A kind that the game does not have would only make the record larger than a game can.
+        constexpr Archive::Range kBags{core::toInt(ToolType::energy1), core::toInt(ToolType::energy30)};
+        for (const auto& [type, bag] : numberedEntries(saved, kBags)) {
+            _bags[ToolType{type}] = readCount(bag["num"], kMostShownCount).value_or(0);
         }
     };
     const auto save = [this] {

@@ -12,6 +12,9 @@ namespace player {
 
 namespace {
 
+/// The inbox holds one entry of each type for a player, the system player too, so no game has more of its messages.
+constexpr auto kMostLocalRequests = static_cast<std::size_t>(core::toInt(MessageType::sendUnlock));
+
 std::optional<MessageType> readType(const core::JsonReader& saved) {
     const MessageType type{saved["type"].integerOr(0)};
     return type >= MessageType::askForLife && type <= MessageType::sendUnlock ? std::optional(type) : std::nullopt;
@@ -20,7 +23,7 @@ std::optional<MessageType> readType(const core::JsonReader& saved) {
 std::optional<LocalRequest> loadedRequest(const core::JsonReader& saved) {
     const auto type = readType(saved);
     if (!type) return std::nullopt;
-    return LocalRequest{*type, saved["number"].integerOr(0), readStamp(saved["date"]).value_or(-1)};
+    return LocalRequest{*type, saved["number"].count().value_or(0), readStamp(saved["date"]).value_or(-1)};
 }
 
 core::Json savedRequest(const LocalRequest& request) {
@@ -57,7 +60,7 @@ void MailQueue::serialize(Archive& archive) {
     archive.field(
         "request",
         [this, &archive](const auto& saved) {
-            _localRequests = readList(saved, loadedRequest);
+            _localRequests = readList(saved, loadedRequest, kMostLocalRequests);
             // The inbox dates them by the device's clock.
             for (auto& request : _localRequests)
                 request.date = std::min(request.date, *archive.now(StampClock::device));

@@ -4,6 +4,7 @@
 
 #include "board/level/csv_file_reader.h"
 #include "board/level/level_manager.h"
+#include "core/server_limits.h"
 #include "core/text.h"
 #include "engine/text/utf8.h"
 #include "player/save/archive.h"
@@ -25,7 +26,9 @@ int avatarOf(std::string_view icon) {
 
 ScoreTable ScoreTable::fromJson(const core::JsonReader& table) {
     ScoreTable result{.curLevel = table["curLevel"].integer()};
-    for (const auto& [level, score] : numberedEntries(table)) result.scores[level] = score.integerOr(0);
+    for (const auto& [level, score] : numberedEntries(table, {1, core::kLastScoredLevel})) {
+        result.scores[level] = score.integerOr(0);
+    }
     return result;
 }
 

@@ -22,7 +22,7 @@ core::Json savedRecord(const LevelRecord& record) {
 
 LevelRecord loadedRecord(const core::JsonReader& saved) {
     return {.lock = saved["lock"].booleanOr(true),
-            .score = std::max(saved["score"].integerOr(0), 0),
+            .score = saved["score"].count().value_or(0),
             .starNum = std::clamp(saved["starNum"].integerOr(0), 0, kMaxStars)};
 }
 
@@ -53,11 +53,10 @@ void Progress::openReachedLevels() {
 // its record locked and empty, and only winning the level before it, or opening that gate, unlocks it, together with
 // making it current. So a record past the current level that holds more is not one that a game can have written.
 void Progress::loadLevels(const core::JsonReader& saved) {
-    const auto records = numberedEntries(saved["data"]);
+    const auto records = numberedEntries(saved["data"], {1, kLastRecordedLevel});
     if (saved["num"].integer() == 0 || records.empty()) return;
     _levelInfo.clear();
     for (const auto& [level, record] : records) {
-        if (level < 1 || level > kLastRecordedLevel) continue;
         const LevelRecord loaded = loadedRecord(record);
         if (level <= _curLevel || loaded == LevelRecord{}) _levelInfo[level] = loaded;
     }

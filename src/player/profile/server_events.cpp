@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/server_limits.h"
+#include "core/text.h"
 #include "player/amounts.h"
 #include "player/live/live_calendar.h"
 #include "player/live/server_clock.h"
@@ -16,15 +18,18 @@ namespace player {
 
 void ServerEvents::serialize(Archive& archive) {
     if (archive.isLoading()) reset();
-    const auto loadEntry = [this](const std::string& id, const core::JsonReader& entry) {
-        const auto count = entry["count"].integer();
-        const auto type = entry["type"].integer();
-        if (count && type) _entries[id] = {*count, ServerEventType{*type}};
+    const auto isEntry = [](const std::string& id, const core::JsonReader& entry) {
+        return !id.empty() && id.size() <= core::kLongestId && entry["count"].integer() && entry["type"].integer();
     };
+    const auto loadEntry = [this](const std::string& id, const core::JsonReader& entry) {
+        _entries[id] = {*entry["count"].integer(), ServerEventType{*entry["type"].integer()}};
+    };
+    // The profile keeps an entry only for each task that the server lists.
     const auto load = [&](const core::JsonReader& saved) {
-        for (const auto& [id, entry] : saved.members()) loadEntry(id, entry);
-        if (!saved.isList()) return;
-        for (const auto& [id, entry] : numberedEntries(saved)) loadEntry(std::to_string(id), entry);
+        for (const auto& [id, entry] : saved.members(core::kMostCalendarEntries, isEntry)) loadEntry(id, entry);
+        for (const auto& [id, entry] : numberedEntries(saved, {1, core::kMostCalendarEntries})) {
+            if (isEntry(std::to_string(id), entry)) loadEntry(std::to_string(id), entry);
+        }
     };
     const auto save = [this] {
         auto saved = core::Json::object();

@@ -25,9 +25,8 @@ constexpr std::pair<ToolType, TaskKind> kToolTasks[] = {
 
 void TaskInfo::initWithInfo(const core::JsonReader& saved) {
     _tasks = {};
-    for (const auto& [kind, pair] : numberedEntries(saved)) {
-        if (kind < 1 || kind > kTaskKinds) continue;
-        task(TaskKind{kind}) = {.count = std::max(pair.at(0).integerOr(0), 0), .state = pair.at(1).integerOr(1)};
+    for (const auto& [kind, pair] : numberedEntries(saved, {1, kTaskKinds})) {
+        task(TaskKind{kind}) = {.count = pair.at(0).count().value_or(0), .state = pair.at(1).integerOr(1)};
     }
 }
 

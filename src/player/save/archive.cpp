@@ -111,16 +111,21 @@ void Archive::field(std::string_view key, const Load& load, const std::function<
     }
 }
 
-std::vector<std::pair<int, core::JsonReader>> numberedEntries(const core::JsonReader& saved) {
+std::vector<std::pair<int, core::JsonReader>> numberedEntries(const core::JsonReader& saved, Archive::Range keys) {
     std::vector<std::pair<int, core::JsonReader>> entries;
+    const auto isKey = [keys](std::int64_t number) { return number >= keys.low && number <= keys.high; };
     int position = 0;
-    for (const auto& item : saved.items()) {
+    for (const auto& item : saved.items(keys.high > 0 ? static_cast<std::size_t>(keys.high) : 0)) {
         ++position;
-        if (item.exists()) entries.emplace_back(position, item);
+        if (item.exists() && isKey(position)) entries.emplace_back(position, item);
     }
-    for (const auto& [key, value] : saved.members()) {
+    const auto isEntry = [&isKey](const std::string& key, const core::JsonReader& value) {
         const auto number = core::parseInteger(key);
-        if (number && std::in_range<int>(*number) && value.exists()) entries.emplace_back(*number, value);
+        return number && isKey(*number) && value.exists();
+    };
+    const auto width = static_cast<std::size_t>(std::int64_t{keys.high} - keys.low + 1);
+    for (const auto& [key, value] : saved.members(width, isEntry)) {
+        entries.emplace_back(static_cast<int>(*core::parseInteger(key)), value);
     }
     return entries;
 }

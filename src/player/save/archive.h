@@ -78,8 +78,9 @@ std::optional<int> readWithin(const core::JsonReader& saved, Archive::Range rang
 /// An id that the game server takes, or nothing: what the game keeps it sends back.
 std::optional<std::string> readId(const core::JsonReader& saved);
 
-/// The entries of a map with whole numbers as keys, written as an object or as a list (from 1) with empty slots.
-std::vector<std::pair<int, core::JsonReader>> numberedEntries(const core::JsonReader& saved);
+/// The entries of a map with whole numbers as keys, written as an object or as a list (from 1) with empty slots. Only
+/// keys in `keys` are read, so the map holds no more entries than they number.
+std::vector<std::pair<int, core::JsonReader>> numberedEntries(const core::JsonReader& saved, Archive::Range keys);
 
 /// A fresh Record with the sound fields of `saved` laid over it.
 template <class Record>

@@ -11,7 +11,7 @@ std::optional<GameOffer> GameOffer::read(const core::JsonReader& record) {
                     .name = record["name"].textOr(record["game"].textOr()),
                     .icon = record["icon"].textOr(),
                     .iconmd5 = record["iconmd5"].textOr(),
-                    .reward = std::max(record["reward"].integerOr(0), 0),
+                    .reward = record["reward"].count().value_or(0),
                     .path = record["path"].textOr()};
     if (offer.aid.empty() || offer.package.empty()) return std::nullopt;
     return offer;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/server_limits.h"
 #include "engine/graphics/image.h"
 #include "player/amounts.h"
 #include "player/device/phone.h"
@@ -19,6 +20,8 @@ using core::Json;
 using platform::bridge_class::AdsHelper;
 
 constexpr core::Seconds kListLife = 30 * core::kMinute;
+/// The players of one installation whose offers are kept: each account signed in to has an id of its own.
+constexpr std::size_t kMostPlayers = 100;
 constexpr int kListVersion = 2;
 
 bool checkValidIcon(const std::string& path) {
@@ -38,11 +41,13 @@ std::size_t removeOffer(std::vector<GameOffer>& offers, const std::string& aid) 
 }  // namespace
 
 void OfferList::restore() {
-    for (const auto& [player, offers] : _preferences.load(preference::DownloadInfo).members()) {
-        _players[player].started = readList(offers, GameOffer::read);
+    for (const auto& [player, offers] : _preferences.load(preference::DownloadInfo).members(kMostPlayers)) {
+        _players[player].started = readList(offers, GameOffer::read, core::kMostOffers);
     }
-    for (const auto& [player, claimed] : _preferences.load(preference::rewardList).members()) {
-        for (const auto& [aid, package] : claimed.members()) _players[player].claimed[aid] = package.textOr();
+    for (const auto& [player, claimed] : _preferences.load(preference::rewardList).members(kMostPlayers)) {
+        for (const auto& [aid, package] : claimed.members(core::kMostOffers)) {
+            _players[player].claimed[aid] = package.textOr();
+        }
     }
 }
 
@@ -64,7 +69,8 @@ OfferList::Lists& OfferList::own() {
 void OfferList::getInstalledList() {
     _installList.clear();
     const auto answer = _phone.callForString(AdsHelper, "getInstalledList");
-    for (const auto& package : core::JsonReader::parse(answer.value_or("")).items())
+    // Only the games that are offered matter, and the list goes to the offer server.
+    for (const auto& package : core::JsonReader::parse(answer.value_or("")).items(core::kMostOffers))
         _installList.insert(package.textOr());
 }
 
@@ -97,7 +103,7 @@ void OfferList::loadGameList(bool force) {
 }
 
 void OfferList::takeList(Lists& lists, const core::JsonReader& reply, bool force) {
-    lists.listed = readList(reply, GameOffer::read);
+    lists.listed = readList(reply, GameOffer::read, core::kMostOffers);
     std::erase_if(lists.listed, [&](const GameOffer& offer) { return lists.claimed.contains(offer.aid); });
     for (GameOffer& offer : lists.listed)
         offer.path = _pictures.download(offer.icon, offer.iconmd5, force).value_or("");

@@ -272,11 +272,14 @@ TEST_F(EventsTest, TheRankGiftIsPaidOnceEvenWhileTheEndedWindowIsStillListed) {
 
 TEST_F(EventsTest, TheCopyRankingSkipsWhatItLacksAndTakesNoPathAsAPicture) {
     open(ActivityType::levelcopy);
-    http.reply("festivalrank.php", R"({"rank": [{"userid": "ann", "icon": "/etc/passwd", "score": 9, "rank": 1}]})");
+    http.reply("festivalrank.php", R"({"rank": [{"userid": "ann", "icon": "/etc/passwd", "score": 9, "rank": 1},
+        {"userid": "bob", "score": -5}, {"userid": "cy", "score": 9223372036854775808}, {"userid": "di", "score": 2.5},
+        {"userid": "ed", "score": 4, "rank": 2}]})");
     std::vector<PlayerInfo> rows;
     copy().askForRanking([&](auto answer) { rows = answer.value(); });
     step();
-    ASSERT_EQ(rows.size(), 1U);
+    ASSERT_EQ(rows.size(), 2U);
+    EXPECT_EQ(rows[1].getGameId(), "ed");
     EXPECT_EQ(rows[0].getPicPath(), "AVATOR_1");
     EXPECT_EQ(rows[0].getCopyScore(), 9);
 }

@@ -133,6 +133,13 @@ TEST_F(Meta, AGiftTakesNoMoreItemsThanItHasKindsAndNoLongerAnswer) {
     EXPECT_EQ(me().wallet.getDiamond(), diamonds + 6);
 }
 
+TEST_F(Meta, AnItemOfATypeWithAFractionIsNoItem) {
+    const int diamonds = me().wallet.getDiamond();
+    grant(R"({"type": 3.5, "count": 510}, {"type": "1.5", "count": 5})");
+    EXPECT_EQ(me().progress.getCurLevel(), 1);
+    EXPECT_EQ(me().wallet.getDiamond(), diamonds);
+}
+
 TEST_F(Meta, ALevelGrantOnlyMovesOnClearsTheGateAndEndsAtTheLastLevel) {
     Progress& progress = me().progress;
     progress.setCurLevel(15);

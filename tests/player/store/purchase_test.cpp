@@ -24,7 +24,7 @@ protected:
         std::map<ToolType, int> goods{{ToolType::diamond, user["diamond"].integerOr(0)},
                                       {ToolType::coin, user["coin"].integerOr(0)}};
         for (int type = 1; type <= 5; ++type) goods[ToolType{type}] = user["tool"]["data"].at(type - 1).integerOr(0);
-        for (const auto& [type, bag] : user["energyBag"].members())
+        for (const auto& [type, bag] : user["energyBag"].members(3))
             goods[ToolType{std::stoi(type)}] = bag["num"].integerOr(0);
         std::erase_if(goods, [](const auto& entry) { return entry.second == 0; });
         me().initNewUserData();

@@ -78,8 +78,8 @@ protected:
 
         Amounts goods{{ToolType::diamond, user["diamond"].integerOr(0)}, {ToolType::coin, user["coin"].integerOr(0)}};
         int type = 0;
-        for (const auto& count : user["tool"]["data"].items()) goods[ToolType{++type}] = count.integerOr(0);
-        for (const auto& [bagType, bag] : user["energyBag"].members()) {
+        for (const auto& count : user["tool"]["data"].items(6)) goods[ToolType{++type}] = count.integerOr(0);
+        for (const auto& [bagType, bag] : user["energyBag"].members(3)) {
             goods[ToolType{std::stoi(bagType)}] = bag["num"].integerOr(0);
         }
         std::erase_if(goods, [](const auto& entry) { return entry.second == 0; });
