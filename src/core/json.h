@@ -33,12 +33,8 @@ public:
     JsonReader operator[](std::string_view key) const;
     /// The item of a list at `index`, counted from 0.
     JsonReader at(std::size_t index) const;
-    /// The items of a list; none for anything else.
-    std::vector<JsonReader> items() const;
-    /// The first `most` items of a list; none for anything else. What comes from a file or a server is read so.
+    /// The first `most` items of a list; none for anything else. A list is only ever read with a bound.
     std::vector<JsonReader> items(std::size_t most) const;
-    /// The members of an object, ordered by key; none for anything else.
-    std::vector<std::pair<std::string, JsonReader>> members() const;
     /// The first `most` members of an object, ordered by key; none for anything else.
     std::vector<std::pair<std::string, JsonReader>> members(std::size_t most) const;
     /// The first `most` members of an object that `accept` takes: those that it refuses do not use up the bound.

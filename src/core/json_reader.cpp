@@ -61,13 +61,6 @@ JsonReader JsonReader::at(std::size_t index) const {
     return isList() && index < _value->size() ? child((*_value)[index]) : JsonReader{};
 }
 
-std::vector<JsonReader> JsonReader::items() const {
-    std::vector<JsonReader> found;
-    if (!isList()) return found;
-    for (const auto& item : *_value) found.push_back(child(item));
-    return found;
-}
-
 std::vector<JsonReader> JsonReader::items(std::size_t most) const {
     std::vector<JsonReader> found;
     if (!isList()) return found;
@@ -102,13 +95,6 @@ std::vector<std::pair<std::string, JsonReader>> JsonReader::members(
 
 std::size_t JsonReader::size() const {
     return isList() || isObject() ? _value->size() : 0;
-}
-
-std::vector<std::pair<std::string, JsonReader>> JsonReader::members() const {
-    std::vector<std::pair<std::string, JsonReader>> found;
-    if (!isObject()) return found;
-    for (const auto& [key, value] : _value->items()) found.emplace_back(key, child(value));
-    return found;
 }
 
 std::optional<double> JsonReader::number() const {

@@ -78,14 +78,4 @@ std::vector<Item> readList(const core::JsonReader& list, std::optional<Item> (*r
     return items;
 }
 
-/// The items of a list that `read` accepts.
-template <class Item>
-std::vector<Item> readList(const core::JsonReader& list, std::optional<Item> (*read)(const core::JsonReader&)) {
-    std::vector<Item> items;
-    for (const auto& entry : list.items()) {
-        if (auto item = read(entry)) items.push_back(std::move(*item));
-    }
-    return items;
-}
-
 }  // namespace player

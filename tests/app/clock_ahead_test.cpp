@@ -40,7 +40,8 @@ private:
         const std::string body = server.answer(request).response;
         if (!isFarAhead) return platform::HttpReply::success(body);
         auto reply = core::Json::object({{"currenttime", kYear3270}});
-        for (const auto& [key, value] : core::JsonReader::parse(body).members()) {
+        const auto posted = core::JsonReader::parse(body);
+        for (const auto& [key, value] : posted.members(posted.size())) {
             if (key != "currenttime") reply.add(key, value);
         }
         return platform::HttpReply::success(std::move(reply).dump());

@@ -90,9 +90,8 @@ protected:
     std::vector<std::string> idsSentTo(std::string_view endpoint) const {
         std::vector<std::string> ids;
         for (const auto& request : game.http().requestsTo(endpoint)) {
-            for (const auto& id : core::JsonReader::parse(unescaped(*platform::formField(request, "fuids"))).items()) {
-                ids.push_back(id.textOr());
-            }
+            const auto sent = core::JsonReader::parse(unescaped(*platform::formField(request, "fuids")));
+            for (const auto& id : sent.items(sent.size())) ids.push_back(id.textOr());
         }
         return ids;
     }
@@ -108,7 +107,7 @@ protected:
         std::map<std::string, int> left;
         const auto cards = core::JsonReader::parse(server.post("loadfriend2.php", {{"userid", me()}}));
         EXPECT_EQ(cards.size(), friends.size());
-        for (const auto& card : cards.items()) {
+        for (const auto& card : cards.items(cards.size())) {
             for (const std::string_view flag : {"sendlife", "asklife", "askunlock"})
                 left[std::string(flag)] += card[flag].exists();
         }

@@ -109,7 +109,7 @@ TEST_F(HostileLists, FriendsBeyondTheLimitOrWithRefusedIdsAreDroppedAndTheReques
         SCOPED_TRACE(test.name);
         annHelpsWithTheGate();
         relay("loadfriend2.php", [&test](const JsonReader& cards) {
-            Json list = Json::listOf(cards.items());
+            Json list = Json::listOf(cards.items(cards.size()));
             for (const Json& card : test.added) list.push(card);
             return list;
         });

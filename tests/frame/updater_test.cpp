@@ -124,7 +124,7 @@ TEST_F(Updater, ReadyPatchesAreAppliedUpToTheFirstUnfinishedOne) {
     EXPECT_EQ(launch(), 2);
     EXPECT_EQ(running(), "30 30 30");
     EXPECT_FALSE(exists(".tmp_unzip_v2/30.zip_tmp"));
-    EXPECT_EQ(core::JsonReader::parse(savedList()).items().size(), 2U);
+    EXPECT_EQ(core::JsonReader::parse(savedList()).size(), 2U);
     EXPECT_EQ(launch(), 1);
 }
 

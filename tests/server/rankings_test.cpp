@@ -45,7 +45,7 @@ TEST_F(Rankings, RanksAreExactUpToAThousand) {
     for (int rank = 1; rank <= 1005; ++rank) tell(posts.eventScore(std::to_string(rank), period, 5000 - rank));
     EXPECT_EQ(ranking("1000")["me"]["rank"].integer(), 1000);
     EXPECT_EQ(ranking("1005")["me"]["rank"].integer(), 1001);
-    EXPECT_EQ(ranking("1")["rank"].items().size(), 50U);
+    EXPECT_EQ(ranking("1")["rank"].size(), 50U);
 }
 
 TEST_F(Rankings, TheLastRankIsOfTheLatestFinishedWindowAloneAndNoLongerMoves) {

@@ -55,7 +55,7 @@ struct ServerFixture : testing::Test {
     static std::vector<std::string> column(const core::JsonReader& list, std::string_view key) {
         EXPECT_TRUE(list.isList());
         std::vector<std::string> values;
-        for (const auto& item : list.items()) values.push_back(item[key].textOr());
+        for (const auto& item : list.items(list.size())) values.push_back(item[key].textOr());
         return values;
     }
 

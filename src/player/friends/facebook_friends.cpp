@@ -1,6 +1,7 @@
 #include "player/friends/facebook_friends.h"
 
 #include "core/codecs.h"
+#include "core/server_limits.h"
 #include "core/text.h"
 #include "frame/constants/event_names.h"
 #include "frame/network/command_manager.h"
@@ -13,7 +14,8 @@ namespace player {
 
 void FacebookFriends::setFriendDatas(const core::JsonReader& list) {
     clear();
-    for (const auto& record : list.items()) {
+    // Facebook names only friends who play, and a player has no more friends than the server lets anyone have.
+    for (const auto& record : list.items(core::kMostFriends)) {
         PlayerInfo& card = *_friendDatas.emplace_back(std::make_shared<PlayerInfo>(_context.social));
         card.setFacebookId(record["friendId"].textOr());
         card.setFacebookName(record["friendName"].textOr());

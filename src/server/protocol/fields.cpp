@@ -43,10 +43,13 @@ Fields Fields::fromForm(std::string_view body) {
     return fields;
 }
 
+/// No endpoint reads more than a dozen fields, so a body that names more is no game's, and the rest are passed over.
+constexpr std::size_t kMostFields = 64;
+
 Fields Fields::fromJson(const core::JsonReader& object) {
     if (!object.isObject()) throw Refusal(Status::badRequest, "a JSON object was expected");
     Fields fields;
-    for (const auto& [name, value] : object.members()) {
+    for (const auto& [name, value] : object.members(kMostFields)) {
         if (value.exists()) fields._values[name] = value.isText() ? value.textOr() : value.dump();
     }
     return fields;

@@ -53,14 +53,16 @@ void Setting::allowOnly(std::initializer_list<std::string_view> keys) const {
 std::vector<Setting> Setting::items() const {
     if (exists() && !_value.isList()) refuse("must be a list");
     std::vector<Setting> items;
-    for (const auto& item : _value.items()) items.push_back({item, _file, fmt::format("{}[{}]", _place, items.size())});
+    // The operator's own file is refused whole where it is wrong, never cut, so its lists are read to their end.
+    for (const auto& item : _value.items(_value.size()))
+        items.push_back({item, _file, fmt::format("{}[{}]", _place, items.size())});
     return items;
 }
 
 std::vector<std::pair<std::string, Setting>> Setting::members() const {
     if (!_value.isObject()) refuse("must be an object");
     std::vector<std::pair<std::string, Setting>> members;
-    for (const auto& [key, value] : _value.members()) members.emplace_back(key, (*this)[key]);
+    for (const auto& [key, value] : _value.members(_value.size())) members.emplace_back(key, (*this)[key]);
     return members;
 }
 

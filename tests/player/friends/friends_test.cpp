@@ -241,7 +241,8 @@ TEST_F(FriendsTest, AnAnswerThatTheFullQueueCannotTakeIsNotGivenAndWaitsInTheInb
     load(fmt::format(R"({{"mailArray": {}}})", queued.dump()));
     const auto keptInTheSave = [this] {
         GameIds ids;
-        for (const auto& mail : saved()["mailArray"].items()) ids.push_back(mail["userid"].textOr());
+        for (const auto& mail : saved()["mailArray"].items(MailQueue::kLongestQueue))
+            ids.push_back(mail["userid"].textOr());
         return ids;
     };
     step();
