@@ -282,6 +282,26 @@ Json measureCalendar(harness::Harness& game, LoopbackHosts& hosts, int rows, std
                          {"tasks", measure(game, [&server] { server.askForEventTime(); })}});
 }
 
+/// The sizes of one list that are measured: the longest that a sound server sends, as many rows as fit into the
+/// longest answer that the game reads, and a flood.
+struct ListSizes {
+    int sound;
+    std::size_t crowdedBytes;
+    int flooded;
+};
+
+/// Adds `name`, `name_crowded` and `name_flooded`: `act` measured with `endpoint` answering each size of `reply`.
+void measureSizes(Json& report, harness::Harness& game, LoopbackHosts& hosts, const std::string& endpoint,
+                  const std::string& name, const std::function<Json(int rows)>& reply, ListSizes sizes,
+                  const std::function<void()>& act) {
+    hosts.serve(endpoint, reply(sizes.sound).dump());
+    report.add(name, measure(game, act));
+    hosts.serve(endpoint, fitted(reply, sizes.crowdedBytes));
+    report.add(name + "_crowded", measure(game, act));
+    hosts.serve(endpoint, reply(sizes.flooded).dump());
+    report.add(name + "_flooded", measure(game, act));
+}
+
 }  // namespace
 
 core::Json measureLongReplies() {
@@ -302,23 +322,15 @@ core::Json measureLongReplies() {
     const auto redeem = [&player] { player::sendGiftCode(player, "bench", [](player::GiftCodeResult) {}); };
 
     Json report = Json::object();
-    hosts.serve("giftcode.php", giftReply(core::kMostGiftItems).dump());
-    report.add("gift_code", measure(game, redeem));
-    hosts.serve("giftcode.php", fitted(giftReply, kCrowdedGiftBytes));
-    report.add("gift_code_crowded", measure(game, redeem));
-    hosts.serve("giftcode.php", giftReply(kFloodedGiftItems).dump());
-    report.add("gift_code_flooded", measure(game, redeem));
+    measureSizes(report, game, hosts, "giftcode.php", "gift_code", giftReply,
+                 {core::kMostGiftItems, kCrowdedGiftBytes, kFloodedGiftItems}, redeem);
 
     report.add("calendar", measureCalendar(game, hosts, core::kMostCalendarEntries));
     report.add("calendar_crowded", measureCalendar(game, hosts, 0, kCrowdedCalendarBytes));
     report.add("calendar_flooded", measureCalendar(game, hosts, kFloodedRows));
 
-    hosts.serve("resource.php", patchList(core::kMostPatches).dump());
-    report.add("patch_list", measure(game, askForPatches));
-    hosts.serve("resource.php", fitted(patchList, kCrowdedUpdateInfoBytes));
-    report.add("patch_list_crowded", measure(game, askForPatches));
-    hosts.serve("resource.php", patchList(kFloodedRows).dump());
-    report.add("patch_list_flooded", measure(game, askForPatches));
+    measureSizes(report, game, hosts, "resource.php", "patch_list", patchList,
+                 {core::kMostPatches, kCrowdedUpdateInfoBytes, kFloodedRows}, askForPatches);
 
     std::string zip = makePatch(kSoundPatchBytes);
     const std::string signature = publisher.sign(zip);
