@@ -72,16 +72,10 @@ std::optional<int> BoosterOffer::priceOf(ToolType booster) {
     }
 }
 
-bool BoosterOffer::pay() {
+bool BoosterOffer::buy() {
     const auto price = priceOf(_booster);
     const EventId eventId = getEventId(stat::BUYTOOL_LAYER, 0, core::toInt(_booster));
     if (!price || !spendDiamonds(_context, _userData, *price, eventId)) return false;
-    _hasBuy = true;
-    return true;
-}
-
-bool BoosterOffer::deliver() {
-    if (!std::exchange(_hasBuy, false)) return false;
     _userData.boosters.addTool(_booster, kCount);
     _context.statistics.sendItemGet(core::toInt(_booster), kCount, getEventId(stat::BUYTOOL_LAYER));
     _context.tracker.logBoostBuy(_booster);

@@ -6,8 +6,7 @@
 #include "core/tool_type.h"
 #include "player/context.h"
 
-/// What diamonds buy during a level. Paying is false, and takes nothing, when diamonds are short. What was paid for is
-/// handed over in a second step, once the popup has closed.
+/// What diamonds buy during a level. Paying is false, and takes nothing, when diamonds are short.
 namespace player {
 
 class UserData;
@@ -49,15 +48,13 @@ public:
     BoosterOffer(const Context& context, UserData& userData, core::ToolType booster)
         : _context(context), _userData(userData), _booster(booster) {}
 
-    bool pay();
-    /// Hands the boosters over if they are paid for and still owed, and says whether they were.
-    bool deliver();
+    /// Takes the diamonds and hands the boosters over in one change, which the next frame saves whole.
+    bool buy();
 
 private:
     const Context& _context;
     UserData& _userData;
     core::ToolType _booster;
-    bool _hasBuy = false;
 };
 
 }  // namespace player

@@ -1,6 +1,7 @@
 #include "screens/level/offers/layer_buy.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "player/services.h"
 #include "screens/level/offers/booster_texts.h"
@@ -45,7 +46,8 @@ LayerBuy::LayerBuy(core::ToolType booster, int price)
 
 void LayerBuy::Buy() {
     if (!isCloseEnable()) return;
-    if (_offer.pay()) {
+    if (_offer.buy()) {
+        _hasBought = true;
         closeLayer();
     } else {
         services().customManager.addLayerShop(ShopKind::diamonds);
@@ -53,7 +55,7 @@ void LayerBuy::Buy() {
 }
 
 void LayerBuy::onExit() {
-    if (_offer.deliver()) services().customManager.endBuyResumeCounting();
+    if (std::exchange(_hasBought, false)) services().customManager.endBuyResumeCounting();
     PopLayer::onExit();
 }
 

@@ -16,13 +16,14 @@ public:
     LayerBuy(core::ToolType booster, int price);
 
 protected:
-    /// Hands the boosters over, so that they arrive even when the scene goes before the popup has closed.
+    /// Lets the level count on once the boosters are shown, also when the scene goes before the popup has closed.
     void onExit() override;
 
 private:
     void Buy();
 
     player::BoosterOffer _offer;
+    bool _hasBought = false;
 };
 
 }  // namespace screens
