@@ -46,6 +46,22 @@ bool unlockLevel(UserData& userData, int level) {
     return true;
 }
 
+/// Records the best score of a won main level, and opens the next level or, after a page's last, sets the gate.
+/// Answers whether that took the player somewhere new.
+bool recordLevel(const Context& context, UserData& userData, const board::LevelResult& result) {
+    LevelRecord& record = userData.progress.getLevelInfo(result.level);
+    record.starNum = std::max(record.starNum, result.stars);
+    if (record.score < result.score) {
+        record.score = result.score;
+        userData.setScoreByLevel(result.level, result.score);
+        if (context.social.saveScores) context.social.saveScores();
+    }
+
+    const int next = result.level + 1;
+    if (!userData.progress.getLevelInfo(next).lock) return false;
+    return result.level % board::kLevelsPerPage == 0 ? reachGate(userData, result.level) : unlockLevel(userData, next);
+}
+
 }  // namespace
 
 board::LevelResult withSkipAsWin(board::LevelResult result) {
@@ -71,22 +87,9 @@ LevelPayout payLevelRewards(const Context& context, UserData& userData, const bo
         userData.tasks.playLevel();
         if (result.bonusCoin > 0) paid.coins += payCoins(context, userData, result.bonusCoin);
     }
-    return paid;
-}
-
-bool checkLevelInfo(const Context& context, UserData& userData, const board::LevelResult& result) {
-    LevelRecord& record = userData.progress.getLevelInfo(result.level);
-    record.starNum = std::max(record.starNum, result.stars);
-    if (record.score < result.score) {
-        record.score = result.score;
-        userData.setScoreByLevel(result.level, result.score);
-        if (context.social.saveScores) context.social.saveScores();
-    }
+    if (result.stars > 0) paid.reachedNew = recordLevel(context, userData, result);
     context.save.saveData();
-
-    const int next = result.level + 1;
-    if (!userData.progress.getLevelInfo(next).lock) return false;
-    return result.level % board::kLevelsPerPage == 0 ? reachGate(userData, result.level) : unlockLevel(userData, next);
+    return paid;
 }
 
 void creditEventLevel(const Context& context, UserData& userData, const board::LevelResult& result) {

@@ -53,6 +53,7 @@ engine::Node& addLine(Panel& panel, float y, std::string_view key, Skin skin) {
 LayerEndVictory::LayerEndVictory(const board::LevelResult& result)
     : StripPopup(frame::LayerTag::layerEndVictory, result.level),
       _result(player::withSkipAsWin(result)),
+      _currentLevel(services().player.userData.progress.getCurLevel()),
       _payout(player::payLevelRewards(services().player.context, services().player.userData, _result)) {
     const engine::Vec2 starsPlace{0, skin() == Skin::hard ? kHardStarsY : kStarsY};
     addBackLight(*this, starsPlace, _result.victory);
@@ -133,7 +134,7 @@ void LayerEndVictory::onEnter() {
 
 void LayerEndVictory::checkRate() {
     player::UserData& userData = services().player.userData;
-    _needShowAd = !userData.rating.checkRate(_result.victory) && userData.progress.getCurLevel() >= kFirstLevelWithAds;
+    _needShowAd = !userData.rating.checkRate(_result.victory) && _currentLevel >= kFirstLevelWithAds;
 }
 
 void LayerEndVictory::StartFunc() {
@@ -154,9 +155,7 @@ void LayerEndVictory::onExit() {
 void LayerEndVictory::arrive() {
     if (std::exchange(_hasArrived, true)) return;
     engine::events().setEnabled(true);
-    if (_result.stars > 0 && player::checkLevelInfo(services().player.context, services().player.userData, _result)) {
-        services().mapChangeModel.setUnlockAnimationEnabled(true);
-    }
+    if (_payout.reachedNew) services().mapChangeModel.setUnlockAnimationEnabled(true);
 }
 
 void LayerEndVictory::showScoreInc() {
