@@ -57,6 +57,7 @@ struct Harness::Parts {
     platform::ScriptedHttp http{connect(options)};
     std::unique_ptr<engine::Window> window = openWindow(options);
     core::Random seeds{options.seed};
+    std::function<void()> afterFrame;
     std::unique_ptr<Process> process;
 
     explicit Parts(Options given) : options(std::move(given)) {}
@@ -153,6 +154,10 @@ void Harness::step(int frames) {
     for (int frame = 0; frame < frames; ++frame) stepOnce();
 }
 
+void Harness::watchFrames(std::function<void()> afterFrame) {
+    _parts->afterFrame = std::move(afterFrame);
+}
+
 void Harness::run(double seconds) {
     step(static_cast<int>(std::lround(seconds * core::kTicksPerSecond)));
 }
@@ -174,6 +179,7 @@ void Harness::stepOnce() {
     }
     if (input().appState() == engine::AppState::foreground) director().tick();
     checkErrors();
+    if (_parts->afterFrame) _parts->afterFrame();
 }
 
 void Harness::checkErrors() {

@@ -56,6 +56,8 @@ public:
 
     /// Runs frames of 1/60 s: callbacks, then a tick. In the background only the clock moves.
     void step(int frames = 1);
+    /// Called at the end of each frame from now on, until it is replaced; nothing may step the game inside it.
+    void watchFrames(std::function<void()> afterFrame);
     void run(double seconds);
     /// False when `done` has not come true within that much game time.
     bool runUntil(const std::function<bool()>& done, double seconds = kPatience);

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <fstream>
+#include <iterator>
 
 #include "core/json.h"
 #include "core/numbers.h"
@@ -64,7 +65,24 @@ SharedServer::SharedServer(std::string_view settings) {
     start();
 }
 
+SharedServer::SharedServer(const Snapshot& from, std::string_view settings) {
+    std::ofstream(_folder.path() + kSettingsFile) << settings;
+    for (const auto& [name, bytes] : from.files) std::ofstream(_folder.path() + name, std::ios::binary) << bytes;
+    _clock.setNow(from.now);
+    start();
+}
+
 SharedServer::~SharedServer() = default;
+
+SharedServer::Snapshot SharedServer::snapshot() const {
+    Snapshot taken{.now = _clock.now()};
+    // The index beside them is made afresh from these two.
+    for (const std::string& name : {std::string(kDatabaseFile), std::string(kDatabaseFile) + "-wal"}) {
+        std::ifstream file(_folder.path() + name, std::ios::binary);
+        if (file) taken.files.emplace_back(name, std::string(std::istreambuf_iterator<char>(file), {}));
+    }
+    return taken;
+}
 
 void SharedServer::skipTo(player::ActivityType activity) {
     const auto& activities = _service->settings().calendar.activities;

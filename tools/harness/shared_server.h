@@ -31,10 +31,22 @@ namespace harness {
 class SharedServer {
 public:
     using Form = std::vector<std::pair<std::string, std::string>>;
+    /// What the database leaves on disk at one moment, file by file, and the clock then.
+    struct Snapshot {
+        std::vector<std::pair<std::string, std::string>> files;
+        core::Seconds now = 0;
+
+        bool operator==(const Snapshot&) const = default;
+    };
 
     /// `settings` is laid over the shipped ones; see docs/server.md.
     explicit SharedServer(std::string_view settings = "{}");
+    /// Goes on from a snapshot, as a server does that was stopped then.
+    explicit SharedServer(const Snapshot& from, std::string_view settings = "{}");
     ~SharedServer();
+
+    /// Between two requests, when every answer is stored.
+    Snapshot snapshot() const;
 
     core::ManualClock& clock() { return _clock; }
 
