@@ -13,6 +13,7 @@
 #include "player/friends/mailbox.h"
 #include "player/friends/random_friends_manager.h"
 #include "player/friends/request_manager.h"
+#include "player/level/level_end.h"
 #include "player/level/pending_start.h"
 #include "player/live/game_server.h"
 #include "player/live/live_calendar.h"
@@ -76,6 +77,8 @@ public:
 
     UserData userData;
     PendingStart pendingStart;
+    /// Until the popup of that level's result takes it.
+    std::optional<PaidResult> paidResult;
 
     ClientManager clientManager;
     DataManager dataManager;

@@ -15,6 +15,13 @@ struct LevelPayout {
     bool reachedNew = false;
 };
 
+/// A level's result that was paid before the level ended, as a bought skip is, so that its result popup shows what
+/// was paid and pays nothing more.
+struct PaidResult {
+    int level = 0;
+    LevelPayout payout;
+};
+
 /// A skipped level counts as a win with three stars and at least their score. Any other result stays as it is.
 board::LevelResult withSkipAsWin(board::LevelResult result);
 

@@ -29,12 +29,14 @@ bool MovesOffer::canSkip() const {
     return _mode == LevelMode::normal && !_userData.getCopyInfo().isPlaying();
 }
 
-bool MovesOffer::payForSkip(int level) {
+std::optional<PaidResult> MovesOffer::payForSkip(const board::LevelResult& result) {
     const EventId eventId = getEventId(stat::ENDBUY_LAYER, stat::ENDBUY_SKIP);
-    if (!spendDiamonds(_context, _userData, kSkipPrice, eventId)) return false;
-    _context.statistics.setSkipLevel(level);
+    if (!spendDiamonds(_context, _userData, kSkipPrice, eventId)) return std::nullopt;
+    _context.statistics.setSkipLevel(result.level);
     _context.statistics.sendCustomEvent(eventId, 1);
-    return true;
+    board::LevelResult skipped = result;
+    skipped.skipped = true;
+    return PaidResult{result.level, payLevelRewards(_context, _userData, withSkipAsWin(skipped))};
 }
 
 int MovesOffer::price() const {

@@ -3,8 +3,10 @@
 #include <optional>
 
 #include "board/level_facts.h"
+#include "board/level_result.h"
 #include "core/tool_type.h"
 #include "player/context.h"
+#include "player/level/level_end.h"
 
 /// What diamonds buy during a level. Paying is false, and takes nothing, when diamonds are short.
 namespace player {
@@ -20,7 +22,9 @@ public:
         : _context(context), _userData(userData), _mode(mode) {}
 
     bool canSkip() const;
-    bool payForSkip(int level);
+    /// Takes the diamonds and pays the level as a win with three stars in one change, since the diamonds buy that win.
+    /// Nothing when diamonds are short.
+    std::optional<PaidResult> payForSkip(const board::LevelResult& result);
 
     /// Of five more moves or, in a Christmas level, of a fresh board.
     int price() const;

@@ -79,7 +79,10 @@ void LayerEndBuy::createBuyBtn() {
 
 void LayerEndBuy::touchSkip() {
     if (!isCloseEnable()) return;
-    if (_offer.payForSkip(_level.getLevel())) return closeWith(Outcome::skip);
+    if (auto paid = _offer.payForSkip(_level.getResult())) {
+        services().player.paidResult = *paid;
+        return closeWith(Outcome::skip);
+    }
     services().customManager.addLayerShop(ShopKind::diamonds);
 }
 

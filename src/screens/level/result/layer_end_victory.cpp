@@ -48,13 +48,20 @@ engine::Node& addLine(Panel& panel, float y, std::string_view key, Skin skin) {
     return line;
 }
 
+/// A skip is paid when it is bought; any other result is paid here, in the frame that ends the level.
+player::LevelPayout payOrTakePaid(const board::LevelResult& result) {
+    player::Services& player = services().player;
+    const auto paid = std::exchange(player.paidResult, std::nullopt);
+    if (paid && result.skipped && paid->level == result.level) return paid->payout;
+    return player::payLevelRewards(player.context, player.userData, result);
+}
+
 }  // namespace
 
 LayerEndVictory::LayerEndVictory(const board::LevelResult& result)
     : StripPopup(frame::LayerTag::layerEndVictory, result.level),
       _result(player::withSkipAsWin(result)),
-      _currentLevel(services().player.userData.progress.getCurLevel()),
-      _payout(player::payLevelRewards(services().player.context, services().player.userData, _result)) {
+      _payout(payOrTakePaid(_result)) {
     const engine::Vec2 starsPlace{0, skin() == Skin::hard ? kHardStarsY : kStarsY};
     addBackLight(*this, starsPlace, _result.victory);
     const std::string title = text(_result.victory ? res::text::complete : res::text::failed);
@@ -134,7 +141,9 @@ void LayerEndVictory::onEnter() {
 
 void LayerEndVictory::checkRate() {
     player::UserData& userData = services().player.userData;
-    _needShowAd = !userData.rating.checkRate(_result.victory) && _currentLevel >= kFirstLevelWithAds;
+    // As the player's level was before this result moved it on.
+    const int currentLevel = _payout.reachedNew ? _result.level : userData.progress.getCurLevel();
+    _needShowAd = !userData.rating.checkRate(_result.victory) && currentLevel >= kFirstLevelWithAds;
 }
 
 void LayerEndVictory::StartFunc() {

@@ -41,8 +41,6 @@ private:
     void checkShowFullScreen();
 
     board::LevelResult _result;
-    /// The player's current level as the result found it, before the win moved it on.
-    int _currentLevel;
     player::LevelPayout _payout;
     ui::Panel* _back = nullptr;
     StarRow* _stars = nullptr;
