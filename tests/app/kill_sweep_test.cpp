@@ -15,24 +15,34 @@
 #include "platform/bridge/bridge_classes.h"
 #include "platform/files/path.h"
 #include "platform/files/temporary_folder.h"
+#include "player/events/adventure_info.h"
+#include "player/events/christmas_info.h"
+#include "player/events/vs_info.h"
 #include "player/services.h"
 #include "player/store/calendar_info.h"
 #include "player/store/catalogue.h"
 #include "player/store/superpack_info.h"
 #include "playtest/level_driver.h"
 #include "playtest/store_setup.h"
+#include "res/contest.h"
 #include "res/level.h"
 #include "res/map.h"
 #include "res/meta.h"
 #include "res/social.h"
 #include "res/store.h"
 #include "res/ui.h"
+#include "screens/events/christmas/layer_christmas_dun.h"
+#include "screens/events/contest/milestone_bar.h"
+#include "screens/events/fish/chest_panel.h"
+#include "screens/events/fish/daily_panel.h"
 #include "screens/level/offers/layer_buy.h"
 #include "screens/level/offers/layer_end_buy.h"
 #include "screens/level/result/layer_end_victory.h"
 #include "screens/level/start/layer_start.h"
 #include "screens/map/map_scene.h"
 #include "screens/map/page/layer_unlock.h"
+#include "ui/controls/node_button.h"
+#include "ui/hub/screen_makers.h"
 #include "ui/kit/money.h"
 #include "ui/services.h"
 
@@ -70,6 +80,13 @@ Balances balancesOf(player::UserData& user) {
                       {"unlimited energy", user.energy.isUnlimit() ? 1 : 0},
                       {"signed in today", user.daily.isDailyAccepted() ? 1 : 0},
                       {"calendar bought", user.getCalendarInfo().hasBuy() ? 1 : 0}};
+    balances["fish daily prize"] = user.getAdvInfo().getTodayState();
+    balances["contest gifts claimed"] = user.getVSInfo().getClaimState();
+    balances["fish chest"] = user.getAdvInfo().getTotalState();
+    for (int bell = 1; bell <= player::ChristmasInfo::kBells; ++bell) {
+        const bool isClaimed = user.getChristmasInfo().getBellType(bell) == player::MilestoneState::claimed;
+        balances[fmt::format("bell {} claimed", bell)] = isClaimed ? 1 : 0;
+    }
     for (int day = 0; day < player::CalendarInfo::kDays; ++day) {
         balances[fmt::format("calendar day {} claimed", day + 1)] = user.getCalendarInfo().hasClaimed(day) ? 1 : 0;
     }
@@ -112,7 +129,7 @@ std::string describe(const Balances& change) {
 
 /// A path that changes a balance: `setUp` brings the game to the moment before the player commits, `act` takes it from
 /// there to where the path is over, and `all` is the whole of what it changes. What the server keeps for the player
-/// counts too, where a path takes something from it: `held` reads that.
+/// counts too, where a path takes something from it: `held` reads that from a copy of the server, which it may change.
 struct Row {
     std::string name;
     std::function<void(harness::Harness&)> setUp;
@@ -120,6 +137,8 @@ struct Row {
     Balances all;
     std::function<void(harness::Harness&, harness::SharedServer&)> prepare = {};
     std::function<Balances(harness::Harness&, harness::SharedServer&)> held = {};
+    /// The event whose window is open.
+    std::optional<player::ActivityType> during = {};
 };
 
 /// The files of a folder and of those inside it, by their paths within it.
@@ -164,6 +183,7 @@ public:
         Balances before;
         {
             harness::SharedServer server;
+            if (_row.during) server.skipTo(*_row.during);
             _server = &server;
             harness::Harness game(options(server, _folder.path()));
             if (_row.prepare) _row.prepare(game, server);
@@ -209,7 +229,10 @@ private:
 
     Balances balancesOf(harness::Harness& game, harness::SharedServer& server) const {
         Balances balances = app::balancesOf(game.game().player().userData);
-        if (_row.held) balances.merge(_row.held(game, server));
+        if (_row.held) {
+            harness::SharedServer copy(server.snapshot());  // So that a look can change nothing.
+            balances.merge(_row.held(game, copy));
+        }
         return balances;
     }
 
@@ -657,6 +680,82 @@ void openInbox(harness::Harness& game) {
     game.run(1.5);
 }
 
+/// On the map in an event's window, at a level that has every event, with no promotion in the way.
+void onEventMap(harness::Harness& game, std::string_view icon, int level = 16) {
+    harness::reachLevel(game, level);
+    ui::ScreenMakers& makers = hub().makers();
+    makers.layerSignin = makers.layerSpin = makers.layerVideo = makers.layerNotice = makers.layerNewbiePack =
+        makers.layerCalendar = makers.layerEditGuide = {};
+    makers.layerActivityPoster = {};
+    makers.layerRate = {};
+    hub().showMap();
+    game.run(2.6);
+    game.tapPicture(icon);
+    game.run(2.6);
+}
+
+/// Past level 16 the contest asks for a side as soon as the map shows.
+void inContest(harness::Harness& game) {
+    onEventMap(game, res::VS_DOG_CARD, 18);
+    game.tapText(res::text::ok);
+    game.run(2.6);
+    profile().getVSInfo().addTempData(1200);
+    game.step(10);
+}
+
+void tapAndSettle(harness::Harness& game, const engine::Node& node) {
+    game.tap(node);
+    game.run(4);
+}
+
+void addEventRows(std::vector<Row>& all) {
+    using player::ActivityType;
+    all.push_back({"FishDailyPrize",
+                   [](harness::Harness& game) {
+                       profile().getAdvInfo().addCollect(player::AdventureInfo::getTotalBonusConfig(1).target);
+                       onEventMap(game, res::DAILYADVENTURE);
+                   },
+                   [](harness::Harness& game) {
+                       tapAndSettle(game, *harness::find<ui::NodeButton>(game.waitFor<screens::DailyPanel>()));
+                   },
+                   {{"coins", 500}, {"fish daily prize", 1}},
+                   {},
+                   {},
+                   ActivityType::dungeon});
+    all.push_back({"FishChest",
+                   [](harness::Harness& game) {
+                       profile().getAdvInfo().addCollect(1250);
+                       onEventMap(game, res::DAILYADVENTURE);
+                   },
+                   [](harness::Harness& game) { tapAndSettle(game, game.waitFor<screens::ChestPanel>()); },
+                   {{"coins", 1000}, {"fish chest", 1}},
+                   {},
+                   {},
+                   ActivityType::dungeon});
+    all.push_back({"ChristmasBell",
+                   [](harness::Harness& game) {
+                       profile().getChristmasInfo().addTotalNum(600);
+                       onEventMap(game, res::CHRISTMASICON);
+                   },
+                   [](harness::Harness& game) {
+                       tapAndSettle(game, *harness::findTag(game.waitFor<screens::LayerChristmasDun>(), 11));
+                   },
+                   {{"coins", 750}, {"bell 1 claimed", 1}},
+                   {},
+                   {},
+                   ActivityType::chrismas});
+    all.push_back({"ContestGift",
+                   inContest,
+                   [](harness::Harness& game) {
+                       tapAndSettle(game,
+                                    *harness::findAll<ui::NodeButton>(game.waitFor<screens::MilestoneBar>()).at(0));
+                   },
+                   {{"coins", 200}, {"contest gifts claimed", 1}},
+                   {},
+                   {},
+                   ActivityType::vs});
+}
+
 std::vector<Row> rows() {
     std::vector<Row> all{
         {"LevelWon",
@@ -689,6 +788,25 @@ std::vector<Row> rows() {
          },
          {}},
     };
+    all.push_back({"SkipBought",
+                   [](harness::Harness& game) {
+                       inLevelThatIsLost(game);
+                       setDiamonds(60);
+                       playtest::LevelDriver(game).playToEnd();
+                       game.waitFor<screens::LayerEndBuy>(60);
+                       game.run(1.3);
+                   },
+                   [](harness::Harness& game) {
+                       game.tapText(res::text::endbuy_skip);
+                       closeResult(game);
+                   },
+                   {{"diamonds", -50},
+                    {"coins", 300},
+                    {"energy", 5},
+                    {"level 20 stars", 3},
+                    {"level 20 has a score", 1},
+                    {"level 21 open", 1},
+                    {"current level", 1}}});
     for (const auto& [booster, name, price] :
          {std::tuple{ToolType::rearrange, "Rearrange", 40}, std::tuple{ToolType::forceremove, "Shovel", 50},
           std::tuple{ToolType::arrowsetting, "Arrow", 50}}) {
@@ -698,6 +816,7 @@ std::vector<Row> rows() {
                        {{"diamonds", -price}, {boosterOf(booster), 3}}});
     }
     addStoreRows(all);
+    addEventRows(all);
     const Balances allLives{{bagOf(ToolType::energy1), kFriends}, {"lives at the server", -kFriends}};
     all.push_back({"InboxAcceptAll", openInbox,
                    [](harness::Harness& game) {
@@ -751,6 +870,16 @@ std::vector<Row> rows() {
                        game.run(3);
                    },
                    {{"diamonds", -25}, {bagOf(ToolType::energy30), 1}}});
+    all.push_back({"Wheel",
+                   [](harness::Harness& game) {
+                       onMap(game, [] { hub().addLayerSpin(false); });
+                       game.run(3);  // For the video.
+                   },
+                   [](harness::Harness& game) {
+                       game.tapText(res::text::spin);
+                       game.run(20);
+                   },
+                   {{"diamonds", 1}}});
     all.push_back({"PageGatePaid",
                    [](harness::Harness& game) {
                        harness::reachGate(game, 2, 29);
