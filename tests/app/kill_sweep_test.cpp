@@ -129,7 +129,8 @@ std::string describe(const Balances& change) {
 
 /// A path that changes a balance: `setUp` brings the game to the moment before the player commits, `act` takes it from
 /// there to where the path is over, and `all` is the whole of what it changes. What the server keeps for the player
-/// counts too, where a path takes something from it: `held` reads that from a copy of the server, which it may change.
+/// counts too, where a path takes something from it, and so do the marks of what a path has paid: `held` reads those,
+/// the server's from a copy of it, which it may change.
 struct Row {
     std::string name;
     std::function<void(harness::Harness&)> setUp;
@@ -880,6 +881,35 @@ std::vector<Row> rows() {
                        game.run(20);
                    },
                    {{"diamonds", 1}}});
+    all.push_back({"TaskClaimed",
+                   [](harness::Harness& game) {
+                       harness::reachLevel(game, 10);
+                       onMap(game, [] { hub().addLayerNewBie(); });
+                   },
+                   [](harness::Harness& game) {
+                       game.tapText(res::text::Claim);
+                       game.run(4);
+                   },
+                   {{"coins", 500}}});
+    all.push_back({"EventListGift",
+                   [](harness::Harness& game) {
+                       onMap(game, [] {
+                           ui::services().player.offerList.loadDownloadEvent();
+                           hub().addLayerNewBie();
+                       });
+                       game.tapText(res::text::event);
+                       game.run(1.3);
+                   },
+                   [](harness::Harness& game) {
+                       game.tapText(res::text::Claim);
+                       game.run(4);
+                   },
+                   {{bagOf(ToolType::energy1), 5}, {"server tasks to claim", -1}},
+                   {},
+                   [](harness::Harness& game, harness::SharedServer&) {
+                       const int due = game.game().player().userData.serverEvents.getCompleteEventCount();
+                       return Balances{{"server tasks to claim", due}};
+                   }});
     all.push_back({"PageGatePaid",
                    [](harness::Harness& game) {
                        harness::reachGate(game, 2, 29);
