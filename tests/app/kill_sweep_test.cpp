@@ -16,7 +16,9 @@
 #include "platform/files/path.h"
 #include "platform/files/temporary_folder.h"
 #include "player/events/adventure_info.h"
+#include "player/events/cake_info.h"
 #include "player/events/christmas_info.h"
+#include "player/events/easter_info.h"
 #include "player/events/vs_info.h"
 #include "player/services.h"
 #include "player/store/calendar_info.h"
@@ -24,13 +26,16 @@
 #include "player/store/superpack_info.h"
 #include "playtest/level_driver.h"
 #include "playtest/store_setup.h"
+#include "res/cake.h"
 #include "res/contest.h"
+#include "res/easter.h"
 #include "res/level.h"
 #include "res/map.h"
 #include "res/meta.h"
 #include "res/social.h"
 #include "res/store.h"
 #include "res/ui.h"
+#include "screens/events/cake/layer_make_cake.h"
 #include "screens/events/christmas/layer_christmas_dun.h"
 #include "screens/events/contest/milestone_bar.h"
 #include "screens/events/fish/chest_panel.h"
@@ -80,6 +85,10 @@ Balances balancesOf(player::UserData& user) {
                       {"unlimited energy", user.energy.isUnlimit() ? 1 : 0},
                       {"signed in today", user.daily.isDailyAccepted() ? 1 : 0},
                       {"calendar bought", user.getCalendarInfo().hasBuy() ? 1 : 0}};
+    balances["eggs"] = user.getEasterInfo().getEggNum();
+    for (int slot = 1; slot <= player::CakeInfo::kSlots; ++slot) {
+        balances[fmt::format("cake material {}", slot)] = user.getCakeInfo().getMaterialNumByType(slot);
+    }
     balances["fish daily prize"] = user.getAdvInfo().getTodayState();
     balances["contest gifts claimed"] = user.getVSInfo().getClaimState();
     balances["fish chest"] = user.getAdvInfo().getTotalState();
@@ -745,6 +754,49 @@ void addEventRows(std::vector<Row>& all) {
                    {},
                    {},
                    ActivityType::chrismas});
+    all.push_back({"EasterOffer",
+                   [](harness::Harness& game) {
+                       player::EasterInfo& eggs = profile().getEasterInfo();
+                       eggs.addEgg(eggs.getRedeemInfo().front().item().price);
+                       onEventMap(game, res::EASTER_ICON, 33);
+                   },
+                   [](harness::Harness& game) {
+                       tapAndSettle(game,
+                                    *harness::findAll<ui::NodeButton>(*game.findPicture(res::EASTER_STALL)).at(0));
+                   },
+                   {{bagOf(ToolType::energy5), 5}, {"eggs", -270}},
+                   {},
+                   {},
+                   ActivityType::easterDay});
+    all.push_back({"CakeMade",
+                   [](harness::Harness& game) {
+                       player::CakeInfo& cake = profile().getCakeInfo();
+                       const player::CakeInfo::Cake& recipe = cake.getCurrentCakeConfig();
+                       for (int slot = 1; slot <= player::CakeInfo::kSlots; ++slot) {
+                           const player::CakeInfo::Slot& rate = player::CakeInfo::getExchangeConfig(slot);
+                           while (cake.getMaterialNumByType(slot) < recipe.recipe.at(slot - 1)) {
+                               if (!cake.isCollectionValid(slot)) cake.addCollectionByType(rate.piece, rate.rate);
+                               cake.exchangeCollection(slot);
+                           }
+                       }
+                       onEventMap(game, res::CAKE_ICON);
+                   },
+                   [](harness::Harness& game) {
+                       game.tapText(res::text::cake_make);
+                       game.waitFor<screens::LayerMakeCake>();
+                       game.run(1.3);
+                       game.tapText(res::text::ok);
+                       game.run(3);
+                   },
+                   {{"coins", 500},
+                    {"cake material 1", -5},
+                    {"cake material 2", -5},
+                    {"cake material 3", -5},
+                    {"cake material 4", -3},
+                    {"cake material 5", -10}},
+                   {},
+                   {},
+                   ActivityType::cake});
     all.push_back({"ContestGift",
                    inContest,
                    [](harness::Harness& game) {
