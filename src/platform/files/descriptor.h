@@ -19,9 +19,17 @@ public:
 
     Descriptor() = default;
     Descriptor(const std::string& path, int flags) : _number(::open(path.c_str(), flags | O_CLOEXEC, kFileMode)) {}
+    /// Takes over a descriptor that is already open, or -1.
+    explicit Descriptor(int number) : _number(number) {}
     ~Descriptor() { close(); }
     Descriptor(Descriptor&& other) noexcept : _number(std::exchange(other._number, -1)) {}
-    Descriptor& operator=(Descriptor&&) = delete;
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        if (this != &other) {
+            close();
+            _number = std::exchange(other._number, -1);
+        }
+        return *this;
+    }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
 
@@ -31,6 +39,10 @@ public:
     bool isRegularFile() const {
         struct stat facts {};
         return ::fstat(_number, &facts) == 0 && S_ISREG(facts.st_mode);
+    }
+    bool isFolder() const {
+        struct stat facts {};
+        return ::fstat(_number, &facts) == 0 && S_ISDIR(facts.st_mode);
     }
     /// The size of the file; -1 when it can't be told.
     off_t size() const {
