@@ -35,6 +35,8 @@ public:
 
     explicit operator bool() const { return _number >= 0; }
     int number() const { return _number; }
+    /// Hands the descriptor over to whatever closes it next.
+    [[nodiscard]] int release() { return std::exchange(_number, -1); }
 
     bool isRegularFile() const {
         struct stat facts {};

@@ -399,8 +399,11 @@ core::Result<std::vector<FileUtil::Entry>> FileUtil::list(const std::string& fol
 
 core::Result<std::vector<FileUtil::Entry>> FileUtil::list(const Descriptor& folder, const std::string& path) const {
     if (_faults.strikes(FileOperation::list, path)) return failure("list", path);
-    DIR* const walk = ::fdopendir(::fcntl(folder.number(), F_DUPFD_CLOEXEC, 0));
+    Descriptor copy(::fcntl(folder.number(), F_DUPFD_CLOEXEC, 0));
+    DIR* const walk = copy ? ::fdopendir(copy.number()) : nullptr;
     if (walk == nullptr) return failure("list", path);
+    // The walk closes it now.
+    std::ignore = copy.release();
     ::rewinddir(walk);
     std::vector<Entry> entries;
     errno = 0;
