@@ -48,6 +48,15 @@ std::filesystem::path packageFolder() {
     return std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path().parent_path();
 }
 
+/// The operator's database wherever the path leads, through links on the way and at its end: SQLite is given a path
+/// without one, which it takes only so.
+std::string resolved(const std::string& database) {
+    if (database == ":memory:") return database;
+    std::error_code error;
+    const std::filesystem::path found = std::filesystem::weakly_canonical(database, error);
+    return error ? database : found.string();
+}
+
 /// Keeps the signals that end the server from this thread and from those that it starts.
 sigset_t holdStopSignals() {
     sigset_t signals;
@@ -100,6 +109,7 @@ int main(int argc, char** argv) {
     }
     // SQLite takes an empty name for a database that vanishes with the process.
     if (options.database.empty()) return fail("--db: the path is empty");
+    options.database = resolved(options.database);
     const auto outcome = serve(options);
     return outcome ? EXIT_SUCCESS : fail(outcome.error().message);
 }

@@ -16,8 +16,10 @@
 #include "core/json.h"
 #include "frame/config/app_config.h"
 #include "platform/files/file_util.h"
+#include "platform/files/path.h"
 #include "platform/files/temporary_folder.h"
 #include "player/save/save_envelope.h"
+#include "server/storage/database.h"
 #include "support/paths.h"
 #include "support/shell.h"
 
@@ -88,7 +90,8 @@ struct HostileFolder : testing::Test {
     std::string saved(const std::string& name = "data/match.data") const {
         const frame::AppConfig config;
         const player::SaveEnvelope envelope(config.saltDefault + config.saltWord, config.cipherKey);
-        const auto text = platform::FileUtil(folder.path()).readFile(folder.path() + name, 16 << 20);
+        const std::string path = folder.path() + name;
+        const auto text = platform::FileUtil(std::string(platform::folderOf(path))).readFile(path, 16 << 20);
         return core::JsonReader::parse(envelope.decrypt(text ? *text : "").value_or(""))["user"]["id"].textOr();
     }
 
@@ -152,6 +155,66 @@ TEST_F(HostileFolder, NoEntryInPlaceOfTheGamesFilesStopsTheStartLeadsOutOrCostsT
             }
         }
     }
+}
+
+/// A save, its preferences and a free block or two, which leaves no room for the embedded server's database.
+constexpr std::string_view kSmallDisk = "mount -t tmpfs -o size=48k tmpfs small";
+
+TEST_F(HostileFolder, WhereverThePlayerKeepsTheFolderTheGamePlaysInItAndSavesThere) {
+    struct Case {
+        std::string_view what;
+        /// Run in the test's folder before the first start; fails where it can't be done, such as a mount without root.
+        std::string setUp;
+        std::string dataDir;
+        int starts = 1;
+        bool isOnline = true;
+    };
+    // The save needs as much room again for its next copy. What is left is less than the database takes.
+    const std::string firstSave = fmt::format(
+        "mkdir small && {} && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=none '{}' --offline --frames 40 --size 300x500 "
+        "--data-dir small/data >/dev/null 2>&1",
+        kSmallDisk, program);
+    const std::string fill =
+        "free=$(df --output=avail -B1 small | tail -1) && "
+        "head -c $((free - $(stat -c %s small/data/match.data) - 4096)) /dev/zero > small/filler";
+    // What a server leaves of a database that it could not fill: its header, and the index of an empty log.
+    { const server::Database bare(folder.path() + "bare.db"); }
+    const Case cases[] = {
+        {"reached through a linked folder", "mkdir -p disk/home && ln -s disk/home home", "home/data"},
+        {"reached through a link to it", "mkdir -p disk/data && ln -s disk/data data", "data"},
+        {"on a disk with room for the save alone", firstSave + " && " + fill, "small/data", 2, false},
+        // They take the room that the next copy of the save needs.
+        {"on a disk where a database given up on was left",
+         firstSave + " && cp bare.db small/data/server.db && head -c 20480 /dev/zero > small/data/server.db-shm",
+         "small/data", 2, false},
+    };
+    int skipped = 0;
+    for (const Case& test : cases) {
+        support::runShell(folder.path(), "umount small 2>/dev/null; rm -rf disk home data small");
+        if (support::runShell(folder.path(), test.setUp).exitCode != 0) {
+            ++skipped;
+            continue;
+        }
+        const std::string data = folder.path() + test.dataDir + "/";
+        for (int start = 1; start <= test.starts; ++start) {
+            const std::string before = core::md5(platform::FileUtil(data).getTextFileContent(data + "match.data"));
+            const auto [result, kibibytes] = runMeasured(
+                folder.path(), fmt::format("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=none timeout -s KILL 60 '{}' "
+                                           "--frames 40 --size 300x500 --data-dir {}",
+                                           program, test.dataDir));
+            const std::string what = fmt::format("{}, start {}\n{}", test.what, start, result.output);
+            EXPECT_EQ(result.exitCode, 0) << what;
+            // Each start saves a profile of a version of its own.
+            EXPECT_NE(core::md5(platform::FileUtil(data).getTextFileContent(data + "match.data")), before) << what;
+            EXPECT_EQ(result.output.find("playing offline") == std::string::npos, test.isOnline) << what;
+            EXPECT_FALSE(saved(test.dataDir + "/match.data").empty()) << what;
+            if (test.isOnline) {
+                EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data + "server.db"))) << what;
+            }
+        }
+    }
+    support::runShell(folder.path(), "umount small 2>/dev/null");
+    if (skipped > 0) GTEST_SKIP() << skipped << " of the cases could not be set up here: a disk can't be mounted";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/files/file_util.h"
 #include "platform/files/folder_lock.h"
 #include "platform/files/temporary_folder.h"
 #include "support/loopback_server.h"
@@ -84,21 +85,38 @@ TEST_F(Program, RefusesADataFolderThatAnotherGameIsUsing) {
     expectRefusal(run("--frames 1 --data-dir ."), "already running");
 }
 
-TEST_F(Program, StartsOnADataFolderThatItCannotLockButChangesNothingThere) {
-    // Where the lock belongs: a folder, a pipe, or a link to a file that is not there yet.
-    for (const auto* lock : {"mkdir data/.lock", "mkfifo data/.lock", "ln -s ../made data/.lock"}) {
-        support::runShell(folder.path(), fmt::format("rm -rf data made; mkdir data; {}", lock));
-        const auto result = run("--offline --frames 30 --size 300x500 --data-dir data");
-        EXPECT_EQ(result.exitCode, 0) << lock << "\n" << result.output;
-        EXPECT_THAT(result.output, HasSubstr("data folder is kept")) << lock;
-        const std::filesystem::directory_iterator data(folder.path() + "data");
-        EXPECT_EQ(std::distance(begin(data), end(data)), 1) << lock;
-        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(folder.path() + "made"))) << lock;
+TEST_F(Program, PlaysOnADataFolderThatItCannotLockWriteOrReadButChangesNothingThere) {
+    // The modes do not hold for root, which then plays without its powers.
+    const std::string user = getuid() == 0 ? "setpriv --bounding-set -all" : "";
+    const std::pair<std::string_view, std::string> cases[] = {
+        // Where the lock belongs: a folder, a pipe, a link to a file that is not there yet, or a file of mode 000.
+        {"the lock a folder", "mkdir data/.lock"},
+        {"the lock a pipe", "mkfifo data/.lock"},
+        {"the lock a link", "ln -s ../made data/.lock"},
+        {"the lock of mode 000", "touch data/.lock && chmod 000 data/.lock"},
+        {"the folder read-only", "echo '{}' > data/preferences.json && chmod 555 data"},
+        {"the save of mode 000", "echo damaged > data/match.data && chmod 000 data/match.data"},
+        {"the preferences of mode 000", "echo '{}' > data/preferences.json && chmod 000 data/preferences.json"},
+        {"the save damaged, with no name beside it free",
+         "echo damaged > data/match.data && for n in '' $(seq 2 100); do echo kept > data/match.data.damaged$n; done"},
+    };
+    for (const auto& [what, spoil] : cases) {
+        support::runShell(
+            folder.path(),
+            fmt::format("chmod -R u+rwx data 2>/dev/null || true; rm -rf data made; mkdir data; {}", spoil));
+        const auto before = support::runShell(folder.path(), "ls -la --time-style=+ data").output;
+        const auto result =
+            run("--frames 30 --size 300x500 --data-dir data", fmt::format("SDL_VIDEODRIVER=offscreen {}", user));
+        EXPECT_EQ(result.exitCode, 0) << what << "\n" << result.output;
+        EXPECT_THAT(result.output, HasSubstr("data folder is kept")) << what;
+        EXPECT_EQ(support::runShell(folder.path(), "ls -la --time-style=+ data").output, before) << what;
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(folder.path() + "made"))) << what;
     }
+    support::runShell(folder.path(), "chmod -R u+rwx data");
 }
 
-TEST_F(Program, KeepsADamagedSaveThatCannotBeMovedAsideWhereItIs) {
-    // So long that the save's name still fits a path, and no name beside it does.
+TEST_F(Program, MovesADamagedSaveAsideWhereNoNameBesideItFitsAPath) {
+    // So long that the save's name still fits a path, and no name beside it does. The game reaches it from its folder.
     constexpr std::size_t kFolderLength = 4078;
     std::string data = folder.path() + "data";
     while (data.size() < kFolderLength - 1)
@@ -112,10 +130,9 @@ TEST_F(Program, KeepsADamagedSaveThatCannotBeMovedAsideWhereItIs) {
     const auto result = run("--offline --frames 30 --size 300x500 --data-dir " + data.substr(folder.path().size()),
                             "SDL_VIDEODRIVER=offscreen timeout -s KILL 60");
     EXPECT_EQ(result.exitCode, 0) << result.output;
-    EXPECT_THAT(result.output, HasSubstr("File name too long"));
-    std::string kept;
-    std::ifstream(data + "match.data") >> kept;
-    EXPECT_EQ(kept, "damaged");
+    EXPECT_THAT(result.output, HasSubstr("kept as"));
+    // Too long a path for the system, which the gate reaches from the folder.
+    EXPECT_EQ(platform::FileUtil(data).getTextFileContent(data + "match.data.damaged"), "damaged");
 }
 
 TEST_F(Program, SaysSoWhenItsResourcesAreMissing) {

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <sys/stat.h>
@@ -147,6 +148,56 @@ TEST_F(Files, WhatStandsAtATemporaryNameNeitherCatchesNorStopsAWrite) {
     }
     EXPECT_EQ(files.getTextFileContent(precious), "kept");
     EXPECT_EQ(std::filesystem::hard_link_count(precious), 1);
+}
+
+TEST_F(Files, AFolderSwappedForALinkBetweenTheGatesStepsLeadsNowhere) {
+    const TemporaryFolder outside;
+    ASSERT_TRUE(FileUtil(outside.path()).writeFile(outside.path() + "a", "precious"));
+    ASSERT_TRUE(FileUtil(outside.path()).writeFile(outside.path() + "outsider", ""));
+    using Step = std::function<void()>;
+    // Each step finds "inner/" as a folder of its own, and meets a link to the outside folder there at its first
+    // operation of the file layer.
+    const std::pair<std::string_view, Step> steps[] = {
+        {"write", [&] { std::ignore = files.writeFile(at("inner/a"), "caught"); }},
+        {"read", [&] { EXPECT_NE(files.getTextFileContent(at("inner/a")), "precious"); }},
+        {"list",
+         [&] {
+             const auto names = files.listDirectory(at("inner"));
+             EXPECT_THAT(names ? *names : std::vector<std::string>(), testing::Not(testing::Contains("outsider")));
+         }},
+        {"make a folder", [&] { std::ignore = files.createDirectory(at("inner/deep")); }},
+        {"rename", [&] { std::ignore = files.renameFile(at("inner/a"), at("inner/b")); }},
+        {"move aside", [&] { std::ignore = files.moveAside(at("inner/a"), ".old", 3); }},
+        {"remove", [&] { std::ignore = files.removeFile(at("inner/a")); }},
+        {"remove the folder", [&] { std::ignore = files.removeDirectory(at("inner/")); }},
+        {"copy", [&] { std::ignore = files.copyDirectory(at("inner/"), at("copy")); }},
+    };
+    for (const bool walks : {false, true}) {
+        for (const auto& [name, step] : steps) {
+            const std::string what = fmt::format("{}{}", name, walks ? ", one name at a time" : "");
+            std::filesystem::remove_all(at("inner"));
+            std::filesystem::remove_all(at("moved"));
+            write("inner/a", "mine");
+            files.faults().walkEachName(walks);
+            bool swapped = false;
+            files.faults().failWhen([&](FileOperation, std::string_view) {
+                if (!std::exchange(swapped, true)) {
+                    std::filesystem::rename(at("inner"), at("moved"));
+                    std::filesystem::create_directory_symlink(outside.path(), at("inner"));
+                }
+                return false;
+            });
+            step();
+            EXPECT_TRUE(swapped) << what;
+            files.faults().clear();
+            std::vector<std::string> found;
+            for (const auto& entry : std::filesystem::directory_iterator(outside.path()))
+                found.push_back(entry.path().filename());
+            EXPECT_THAT(found, testing::UnorderedElementsAre("a", "outsider")) << what;
+            EXPECT_EQ(files.getTextFileContent(outside.path() + "a"), "precious") << what;
+            if (std::filesystem::is_symlink(at("inner"))) std::filesystem::remove(at("inner"));
+        }
+    }
 }
 
 TEST_F(Files, AReadTakesNoMoreThanItsBound) {

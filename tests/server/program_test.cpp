@@ -145,8 +145,7 @@ TEST_F(ServerProgram, RefusesToStartOnADatabaseThatItCouldNotWriteAndNamesTheFil
     const std::pair<std::string, std::string_view> cases[] = {
         {"chmod 444 server.db", "server.db cannot be written"},
         {": > server.db-shm && chmod 444 server.db-shm", "server.db-shm cannot be written"},
-        {"mv server.db kept.db && ln -s other.db server.db", "server.db is a link"},
-        {"ln -s . here && export DB=here/server.db", "here/server.db is reached through a link"},
+        {"ln -s server.db linked.db && chmod 444 server.db && export DB=linked.db", "server.db cannot be written"},
     };
     // The modes do not hold for root, which then starts it without its powers.
     const std::string user = getuid() == 0 ? "setpriv --bounding-set -all" : "";
@@ -158,10 +157,48 @@ TEST_F(ServerProgram, RefusesToStartOnADatabaseThatItCouldNotWriteAndNamesTheFil
         EXPECT_EQ(result.exitCode, 1) << spoil;
         EXPECT_THAT(result.output, testing::HasSubstr(subject));
         EXPECT_EQ(std::ranges::count(result.output, '\n'), 1) << result.output;
-        support::runShell(
-            folder.path(),
-            "rm -f server.db-shm here; test -L server.db && mv -f kept.db server.db; chmod 644 server.db");
+        support::runShell(folder.path(), "rm -f server.db-shm linked.db; chmod 644 server.db");
     }
+}
+
+TEST_F(ServerProgram, TakesTheOperatorsDatabaseWhereverLinksOnTheWayToItLead) {
+    open("{}").reset();
+    const std::string program = serverrig::packageFolder() / "bin/zentrik-server";
+    // A folder reached through a link, and a link at the database itself.
+    for (const std::string_view way :
+         {"ln -s . here && export DB=here/server.db", "ln -s server.db linked.db && DB=linked.db"}) {
+        const auto result = support::runShell(
+            folder.path(), fmt::format("{} && timeout -s INT 2 '{}' --port 0 --db $DB", way, program));
+        EXPECT_THAT(result.output, testing::HasSubstr("listening on")) << way << "\n" << result.output;
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(database))) << way;
+        support::runShell(folder.path(), "rm -f here linked.db");
+    }
+}
+
+TEST_F(ServerProgram, OnlyADatabaseWithoutATableOrACommitHoldsNothing) {
+    const auto contents = [](const std::string& path) {
+        std::string file = support::runShell(".", fmt::format("cat '{}' 2>/dev/null", path)).output;
+        return std::pair(file, support::runShell(".", fmt::format("cat '{}-wal' 2>/dev/null", path)).output);
+    };
+    EXPECT_TRUE(holdsNoTable("", ""));
+    const std::string bare = folder.path() + "bare.db";
+    {
+        const Database opened(bare);
+        const auto [file, log] = contents(bare);
+        EXPECT_TRUE(holdsNoTable(file, log));
+    }
+    // A table is in the log until a checkpoint, and then in the file.
+    const std::string made = folder.path() + "made.db";
+    {
+        Database opened(made);
+        opened.runScript("CREATE TABLE t (a)");
+        const auto [file, log] = contents(made);
+        ASSERT_FALSE(log.empty());
+        EXPECT_FALSE(holdsNoTable(file, log));
+        EXPECT_TRUE(holdsNoTable(file, ""));
+    }
+    EXPECT_FALSE(holdsNoTable(contents(made).first, ""));
+    EXPECT_FALSE(holdsNoTable(std::string(100, '1'), ""));
 }
 
 TEST_F(ServerProgram, MeetsBadInputWithOneLine) {

@@ -73,6 +73,10 @@ void Rig::step() {
 
 void Rig::stop() {
     _launch.reset();
+    // The next start is another process, which finds the folder afresh, with the faults that are asked of it.
+    platform::FileFaults faults = files.faults();
+    files = platform::FileUtil(folder.path());
+    files.faults() = std::move(faults);
 }
 
 void Rig::restart() {

@@ -13,6 +13,7 @@ class FileUtil;
 namespace server {
 class Listener;
 class Service;
+struct Settings;
 }  // namespace server
 
 namespace app {
@@ -24,16 +25,19 @@ struct Options;
 class Network {
 public:
     /// Points the hosts of `config` at the server that is to be used. The package folder ends in "/". The embedded
-    /// server keeps its database in the data folder of `files`, or in memory while that folder is kept.
+    /// server keeps its database in the data folder of `files`, or in memory while that folder is kept. A database
+    /// that it can't use is removed if this run made it, or if it holds nothing.
     Network(const Options& options, frame::AppConfig& config, const std::string& packageFolder,
-            const platform::FileUtil& files, const core::Clock& clock);
+            platform::FileUtil& files, const core::Clock& clock);
     ~Network();
 
     platform::HttpManager& http() const { return *_http; }
 
 private:
-    core::Result<> embedServer(frame::AppConfig& config, const std::string& packageFolder,
-                               const platform::FileUtil& files, const core::Clock& clock);
+    core::Result<> embedServer(frame::AppConfig& config, const std::string& packageFolder, platform::FileUtil& files,
+                               const core::Clock& clock);
+    /// Keeps the service and its listener only if both start.
+    core::Result<> serve(server::Settings settings, const std::string& database, const core::Clock& clock);
 
     std::unique_ptr<server::Service> _service;
     std::unique_ptr<server::Listener> _listener;

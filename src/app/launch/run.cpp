@@ -12,6 +12,7 @@
 #include "platform/environment.h"
 #include "platform/files/folder_lock.h"
 #include "platform/preferences.h"
+#include "player/save/data_manager.h"
 
 namespace app {
 namespace {
@@ -35,8 +36,18 @@ core::Result<platform::FileUtil> openDataFolder(const Options& options) {
     const core::Result<std::string> folder = options.dataDir ? *options.dataDir : platform::defaultDataFolder();
     if (!folder) return folder.error();
     platform::FileUtil files(*folder);
-    if (const auto prepared = files.prepareWritableFolder(); !prepared) return prepared.error();
+    const auto prepared = files.prepareWritableFolder();
+    // A folder that is there may hold the player's progress, which can still be played, as an unreadable save is.
+    if (!prepared && !files.isDirectoryExist(files.getWritablePath())) return prepared.error();
+    if (!prepared) files.keepWritableFolder(prepared.error().message);
     return files;
+}
+
+/// Preferences or a save that can't be read keep the folder, as the game will find when it reads them. That must
+/// be known before the server makes its database, or anything else is made there.
+void inspectDataFolder(platform::FileUtil& files, const frame::AppConfig& config) {
+    const platform::Preferences preferences(files);
+    player::SaveFile(files).inspect(player::DataManager::envelopeFor(preferences, config));
 }
 
 core::Result<std::string> findPackage(const platform::FileUtil& files) {
@@ -69,13 +80,12 @@ core::Result<> runFrames(frame::Host& host, engine::Window& window, std::optiona
 core::Result<> run(const Options& options) {
     auto files = openDataFolder(options);
     if (!files) return files.error();
-    const auto lock = platform::FolderLock::acquire(files->getWritablePath());
+    const auto lock = platform::FolderLock::acquire(*files);
     if (!lock) return lock.error();
-    if (!*lock) files->keepWritableFolder(fmt::format("{} is not a regular file", platform::FolderLock::kFileName));
-    // Preferences that can't be read keep the folder too. That must be known before the server makes its database.
-    std::ignore = platform::Preferences(*files);
+    if (!*lock) files->keepWritableFolder(fmt::format("{} holds no lock", platform::FolderLock::kFileName));
     auto config = loadConfig(*files, options);
     if (!config) return config.error();
+    inspectDataFolder(*files, *config);
     const auto package = findPackage(*files);
     if (!package) return package.error();
     const auto window = openWindow(options, *package);

@@ -19,18 +19,32 @@ public:
 
     Descriptor() = default;
     Descriptor(const std::string& path, int flags) : _number(::open(path.c_str(), flags | O_CLOEXEC, kFileMode)) {}
+    /// Takes over a descriptor that is already open, or -1.
+    explicit Descriptor(int number) : _number(number) {}
     ~Descriptor() { close(); }
     Descriptor(Descriptor&& other) noexcept : _number(std::exchange(other._number, -1)) {}
-    Descriptor& operator=(Descriptor&&) = delete;
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        if (this != &other) {
+            close();
+            _number = std::exchange(other._number, -1);
+        }
+        return *this;
+    }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
 
     explicit operator bool() const { return _number >= 0; }
     int number() const { return _number; }
+    /// Hands the descriptor over to whatever closes it next.
+    [[nodiscard]] int release() { return std::exchange(_number, -1); }
 
     bool isRegularFile() const {
         struct stat facts {};
         return ::fstat(_number, &facts) == 0 && S_ISREG(facts.st_mode);
+    }
+    bool isFolder() const {
+        struct stat facts {};
+        return ::fstat(_number, &facts) == 0 && S_ISDIR(facts.st_mode);
     }
     /// The size of the file; -1 when it can't be told.
     off_t size() const {

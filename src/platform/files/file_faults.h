@@ -23,12 +23,18 @@ public:
     /// Whether an operation was failed since the rule was set. A sweep over `nth` is complete once none was.
     bool hasStruck() const { return _hasStruck; }
 
+    /// Whether a path inside the writable folder is opened one name at a time, as where the system can't be asked to
+    /// resolve it beneath the folder at once.
+    bool walksEachName() const { return _walksEachName; }
+    void walkEachName(bool walks) { _walksEachName = walks; }
+
     /// Asked by the file layer before each operation.
     bool strikes(FileOperation operation, std::string_view path);
 
 private:
     Rule _rule;
     bool _hasStruck = false;
+    bool _walksEachName = false;
 };
 
 }  // namespace platform

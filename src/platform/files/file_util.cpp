@@ -1,8 +1,11 @@
 #include "platform/files/file_util.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <linux/openat2.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,7 +16,6 @@
 #include <utility>
 
 #include "core/log.h"
-#include "platform/files/descriptor.h"
 #include "platform/files/path.h"
 #include "platform/files/zip.h"
 
@@ -23,43 +25,105 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kTemporarySuffix = ".tmp";
-constexpr std::string_view kBehindLink = "it lies behind a link";
 constexpr std::string_view kNotAFile = "it is not a regular file";
 constexpr std::string_view kKept = "the data folder is kept as it was found";
 constexpr std::string_view kTooLarge = "it is larger than the game ever makes it";
 constexpr std::string_view kSharedName = "it has a name outside the data folder too";
+constexpr mode_t kFolderMode = 0777;
 static_assert(FileUtil::kLargestResource == ZipLimits{}.maxUnpackedBytes);
 
 core::Error failure(std::string_view verb, std::string_view path, std::string_view reason) {
     return {fmt::format("cannot {} {}: {}", verb, path, reason)};
 }
 
-core::Error failure(std::string_view verb, std::string_view path,
-                    std::error_code reason = {errno, std::generic_category()}) {
-    return failure(verb, path, reason.message());
+core::Error failure(std::string_view verb, std::string_view path, int number = errno) {
+    // Inside the data folder a link refuses the way, as a name that is not a folder does.
+    if (number == ELOOP) return failure(verb, path, "it is a link, or lies behind one");
+    return failure(verb, path, std::generic_category().message(number));
 }
 
-/// Sets errno to EEXIST where something stands at `to`.
-bool renameWithoutReplacing(const std::string& from, const std::string& to) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
-    // Where the file system can't rename so, a second name is made, which is as exclusive, and the first removed.
-    if (errno != EINVAL || ::link(from.c_str(), to.c_str()) != 0) return false;
-    return ::unlink(from.c_str()) == 0;
+/// Whether nothing stands at the name, nor at a folder on the way to it.
+bool isAbsence(int number) {
+    return number == ENOENT || number == ENOTDIR;
 }
 
 /// With a "/" at its end, a link would be taken for the folder that it points to.
 std::string entryName(std::string_view path) {
-    return std::string(path.substr(0, path.find_last_not_of('/') + 1));
+    const std::size_t last = path.find_last_not_of('/');
+    return last == path.npos ? std::string(path.substr(0, 1)) : std::string(path.substr(0, last + 1));
+}
+
+/// The names of a path inside a folder, each to be looked for in the one before.
+std::vector<std::string> namesOf(std::string_view relative) {
+    std::vector<std::string> names;
+    for (std::size_t start = 0; start <= relative.size();) {
+        const std::size_t slash = std::min(relative.find('/', start), relative.size());
+        if (std::string_view name = relative.substr(start, slash - start); !name.empty() && name != ".")
+            names.emplace_back(name);
+        start = slash + 1;
+    }
+    return names;
+}
+
+/// Opens `relative` beneath the open `folder`, refusing every link on the way and at its end, and every way out.
+int openBeneath(int folder, const std::string& relative, int flags, bool walksEachName) {
+    flags |= O_CLOEXEC | O_NOFOLLOW;
+    if (!walksEachName) {
+        open_how how{};
+        how.flags = static_cast<std::uint64_t>(flags);
+        how.mode = (flags & O_CREAT) != 0 ? Descriptor::kFileMode : 0;
+        how.resolve = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
+        const long number = ::syscall(SYS_openat2, folder, relative.empty() ? "." : relative.c_str(), &how, sizeof how);
+        if (number >= 0 || errno != ENOSYS) return static_cast<int>(number);
+    }
+    // Where the system can't resolve a path so, each name is opened in turn, and none of them may be a link.
+    const std::vector<std::string> names = namesOf(relative);
+    if (std::ranges::find(names, "..") != names.end()) {
+        errno = EXDEV;
+        return -1;
+    }
+    Descriptor current(::fcntl(folder, F_DUPFD_CLOEXEC, 0));
+    for (std::size_t index = 0; current && index + 1 < names.size(); ++index) {
+        current = Descriptor(::openat(current.number(), names[index].c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW));
+    }
+    if (!current) return -1;
+    return ::openat(current.number(), names.empty() ? "." : names.back().c_str(), flags, Descriptor::kFileMode);
+}
+
+/// Sets errno to EEXIST where something stands at `to`.
+bool renameWithoutReplacing(const Descriptor& folder, const std::string& from, const std::string& to) {
+    const int at = folder.number();
+    if (::renameat2(at, from.c_str(), at, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    // Where the file system can't rename so, a second name is made, which is as exclusive, and the first removed.
+    if (errno != EINVAL || ::linkat(at, from.c_str(), at, to.c_str(), 0) != 0) return false;
+    return ::unlinkat(at, from.c_str(), 0) == 0;
+}
+
+/// The way to a folder as the player gave it, with every link on it followed, so far as the folder is there.
+std::string resolved(std::string_view folder) {
+    std::error_code error;
+    const fs::path absolute = fs::absolute(folder, error);
+    if (error) return std::string(folder);
+    const fs::path found = fs::weakly_canonical(absolute, error);
+    return error ? absolute.string() : found.string();
 }
 
 }  // namespace
 
-FileUtil::FileUtil(std::string_view writableFolder) : _writablePath(asFolder(fs::absolute(writableFolder).string())) {}
+FileUtil::FileUtil(std::string_view writableFolder) : _writablePath(asFolder(resolved(writableFolder))) {
+    heldFolder();
+}
 
 core::Result<> FileUtil::prepareWritableFolder() {
-    const std::string probe = _writablePath + ".probe";
     auto written = createDirectory(_writablePath);
-    if (written) written = writeAndSync(probe, "");
+    if (written) {
+        // Made now, the folder is found again, so that no link stays on the way.
+        _writablePath = asFolder(resolved(_writablePath));
+        _folder.reset();
+        if (heldFolder() < 0) written = failure("open", _writablePath);
+    }
+    const std::string probe = _writablePath + ".probe";
+    if (written) written = writeAndSync(placeOf(probe), probe, "");
     if (!written) {
         return core::Error{
             fmt::format("the data folder {} is not writable ({})", _writablePath, written.error().message)};
@@ -87,22 +151,23 @@ core::Result<std::string> FileUtil::readResource(std::string_view name) const {
 }
 
 bool FileUtil::isFileExist(const std::string& path) const {
-    return typeOf(path) == fs::file_type::regular;
+    struct stat facts {};
+    return look(path, facts, false) == 0 && S_ISREG(facts.st_mode);
 }
 
 bool FileUtil::isDirectoryExist(const std::string& path) const {
-    return typeOf(path) == fs::file_type::directory;
+    struct stat facts {};
+    return look(path, facts, false) == 0 && S_ISDIR(facts.st_mode);
 }
 
 bool FileUtil::isMissing(const std::string& path) const {
-    std::error_code ignored;
-    return fs::symlink_status(entryName(path), ignored).type() == fs::file_type::not_found;
+    struct stat facts {};
+    return isAbsence(look(path, facts, true));
 }
 
 core::Result<std::string> FileUtil::readFile(const std::string& path, std::size_t most) const {
-    if (liesBehindLink(path)) return failure("read", path, kBehindLink);
     // A pipe would keep the game waiting for a writer, and a device for ever.
-    const Descriptor file(path, O_RDONLY | O_NONBLOCK | (isInWritableFolder(path) ? O_NOFOLLOW : 0));
+    const Descriptor file = open(path, O_RDONLY | O_NONBLOCK);
     if (!file) return failure("read", path);
     if (!file.isRegularFile()) return failure("read", path, kNotAFile);
     // Told before anything is held in memory: a file can be far larger than the memory, with no room on the disk.
@@ -119,34 +184,41 @@ std::string FileUtil::getTextFileContent(const std::string& path) const {
 }
 
 core::Result<> FileUtil::writeFile(const std::string& path, std::string_view content) {
-    if (auto allowed = mayChange("write", path); !allowed) return allowed;
+    if (auto allowed = refuseWhileKept("write", path); !allowed) return allowed;
     const std::string folder(folderOf(path));
     if (auto made = createDirectory(folder); !made) return made;
 
-    const std::string temporary = path + std::string(kTemporarySuffix);
-    auto replaced = writeAndSync(temporary, content);
-    if (replaced) replaced = renameFile(temporary, path);
-    if (replaced) return syncFolder(folder);
-    std::ignore = removeFile(temporary);
+    // The folder is held from here on, so that a link put in its place leads nowhere.
+    const Place place = placeOf(path);
+    if (!place.folder) return failure("write", path);
+    const Place temporary{Descriptor(::fcntl(place.folder.number(), F_DUPFD_CLOEXEC, 0)),
+                          place.name + std::string(kTemporarySuffix)};
+    const std::string temporaryPath = path + std::string(kTemporarySuffix);
+    auto replaced = writeAndSync(temporary, temporaryPath, content);
+    if (replaced &&
+        (_faults.strikes(FileOperation::rename, path) ||
+         ::renameat(place.folder.number(), temporary.name.c_str(), place.folder.number(), place.name.c_str()) != 0)) {
+        replaced = failure("replace", path);
+    }
+    if (replaced && (_faults.strikes(FileOperation::sync, folder) || !place.folder.sync())) {
+        replaced = failure("sync", folder);
+    }
+    if (!replaced) ::unlinkat(place.folder.number(), temporary.name.c_str(), 0);
     return replaced;
 }
 
-core::Result<> FileUtil::writeAndSync(const std::string& path, std::string_view content) {
+core::Result<> FileUtil::writeAndSync(const Place& place, const std::string& path, std::string_view content) {
+    if (!place.folder) return failure("create", path);
     // The name is the game's own, so whatever stands there is a leftover, or was put there to catch the content: a
     // link or a second name of a file elsewhere. It goes, as what it is, and the file is made afresh.
-    if (auto cleared = removeDirectory(path); !cleared) return cleared;
+    if (auto cleared = removeEntry(place.folder, place.name, path); !cleared) return cleared;
     if (_faults.strikes(FileOperation::create, path)) return failure("create", path);
-    Descriptor file(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK);
+    Descriptor file(::openat(place.folder.number(), place.name.c_str(),
+                             O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, Descriptor::kFileMode));
     if (!file) return failure("create", path);
     if (_faults.strikes(FileOperation::write, path) || !file.writeAll(content)) return failure("write", path);
     if (_faults.strikes(FileOperation::sync, path) || !file.sync()) return failure("sync", path);
     if (_faults.strikes(FileOperation::close, path) || !file.close()) return failure("close", path);
-    return {};
-}
-
-core::Result<> FileUtil::syncFolder(const std::string& folder) {
-    const Descriptor handle(folder, O_RDONLY | O_DIRECTORY);
-    if (!handle || _faults.strikes(FileOperation::sync, folder) || !handle.sync()) return failure("sync", folder);
     return {};
 }
 
@@ -157,57 +229,109 @@ core::Result<> FileUtil::copyFile(const std::string& from, const std::string& to
 
 core::Result<> FileUtil::renameFile(const std::string& from, const std::string& to) {
     for (const std::string* path : {&from, &to}) {
-        if (auto allowed = mayChange("replace", *path); !allowed) return allowed;
+        if (auto allowed = refuseWhileKept("replace", *path); !allowed) return allowed;
     }
-    if (_faults.strikes(FileOperation::rename, to) || std::rename(from.c_str(), to.c_str()) != 0) {
+    const Place source = placeOf(from);
+    const Place target = placeOf(to);
+    if (!source.folder || !target.folder || _faults.strikes(FileOperation::rename, to) ||
+        ::renameat(source.folder.number(), source.name.c_str(), target.folder.number(), target.name.c_str()) != 0) {
         return failure("replace", to);
     }
     return {};
 }
 
 core::Result<std::string> FileUtil::moveAside(const std::string& path, std::string_view suffix, int most) {
+    const Place place = placeOf(path);
+    if (!place.folder) return failure("move", path);
     for (int number = 1; number <= most; ++number) {
-        const std::string target =
-            number == 1 ? path + std::string(suffix) : fmt::format("{}{}{}", path, suffix, number);
+        const std::string ending = number == 1 ? std::string(suffix) : fmt::format("{}{}", suffix, number);
+        const std::string target = path + ending;
         for (const std::string* name : {&path, &target}) {
-            if (auto allowed = mayChange("move", *name); !allowed) return allowed.error();
+            if (auto allowed = refuseWhileKept("move", *name); !allowed) return allowed.error();
         }
         if (_faults.strikes(FileOperation::rename, target)) return failure("move", path);
         // Never over what stands there, whatever a look at the name found a moment before.
-        if (renameWithoutReplacing(path, target)) return target;
+        if (renameWithoutReplacing(place.folder, place.name, place.name + ending)) return target;
         if (errno != EEXIST) return failure("move", path);
     }
     return failure("move", path, fmt::format("{} names beside it are taken", most));
 }
 
 core::Result<> FileUtil::mayOpenInPlace(const std::string& path) const {
-    if (auto allowed = mayChange("open", path); !allowed) return allowed;
+    if (auto allowed = refuseWhileKept("open", path); !allowed) return allowed;
     struct stat facts {};
-    if (::lstat(path.c_str(), &facts) != 0) return errno == ENOENT ? core::Result<>() : failure("open", path);
+    if (const int number = look(path, facts, true); number != 0) {
+        return number == ENOENT ? core::Result<>() : failure("open", path, number);
+    }
     if (!S_ISREG(facts.st_mode)) return failure("open", path, kNotAFile);
     if (facts.st_nlink != 1) return failure("open", path, kSharedName);
     return {};
 }
 
+core::Result<Descriptor> FileUtil::openForRun(const std::string& path) {
+    if (auto allowed = refuseWhileKept("open", path); !allowed) return allowed.error();
+    // Neither a link nor a pipe may be opened: a link may lead anywhere, and a pipe might keep the game waiting.
+    constexpr int kFlags = O_RDWR | O_NOFOLLOW | O_NONBLOCK;
+    Descriptor file = open(path, kFlags);
+    if (!file && errno == ENOENT) {
+        if (_faults.strikes(FileOperation::create, path)) return failure("create", path);
+        file = open(path, kFlags | O_CREAT | O_EXCL);
+        if (file) _madeForRun.push_back(path);
+    }
+    if (!file) return failure("open", path);
+    if (!file.isRegularFile()) return failure("open", path, kNotAFile);
+    return file;
+}
+
 core::Result<> FileUtil::removeFile(const std::string& path) {
+    const Place place = placeOf(path);
     // Nothing lies behind a link for the game, so nothing there is the game's to remove.
-    if (liesBehindLink(path) || isMissing(path)) return {};
+    if (!place.folder) return isAbsence(errno) || errno == ELOOP ? core::Result<>() : failure("remove", path);
+    struct stat facts {};
+    if (::fstatat(place.folder.number(), place.name.c_str(), &facts, AT_SYMLINK_NOFOLLOW) != 0) {
+        return isAbsence(errno) ? core::Result<>() : failure("remove", path);
+    }
     if (auto allowed = refuseWhileKept("remove", path); !allowed) return allowed;
     if (_faults.strikes(FileOperation::remove, path)) return failure("remove", path);
-    if (std::remove(path.c_str()) != 0 && errno != ENOENT && errno != ENOTDIR) return failure("remove", path);
+    if (::unlinkat(place.folder.number(), place.name.c_str(), S_ISDIR(facts.st_mode) ? AT_REMOVEDIR : 0) != 0 &&
+        !isAbsence(errno)) {
+        return failure("remove", path);
+    }
     return {};
 }
 
 core::Result<> FileUtil::createDirectory(const std::string& path) {
     if (isDirectoryExist(path)) return {};
-    if (auto allowed = mayChange("create", path); !allowed) return allowed;
+    if (auto allowed = refuseWhileKept("create", path); !allowed) return allowed;
+    if (const auto inside = insideName(path); inside && !inside->empty()) return createInside(*inside, path);
     // Such as a link, which the folder would be made behind.
-    if (!isMissing(path)) return failure("create", path, std::make_error_code(std::errc::file_exists));
+    if (!isMissing(path)) return failure("create", path, EEXIST);
     if (_faults.strikes(FileOperation::makeFolder, path)) return failure("create", path);
     std::error_code error;
     fs::create_directories(path, error);
-    if (error) return failure("create", path, error);
+    if (error) return failure("create", path, error.value());
     return {};
+}
+
+core::Result<> FileUtil::createInside(const std::string& relative, const std::string& path) {
+    if (heldFolder() < 0) {
+        if (auto made = createDirectory(_writablePath); !made) return made;
+    }
+    Descriptor current(heldFolder() < 0 ? -1 : ::fcntl(heldFolder(), F_DUPFD_CLOEXEC, 0));
+    for (const std::string& name : namesOf(relative)) {
+        if (!current || name == "..") return failure("create", path, current ? EXDEV : errno);
+        constexpr int kFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+        Descriptor next(::openat(current.number(), name.c_str(), kFlags));
+        if (!next && errno == ENOENT) {
+            if (_faults.strikes(FileOperation::makeFolder, path)) return failure("create", path);
+            if (::mkdirat(current.number(), name.c_str(), kFolderMode) != 0 && errno != EEXIST) {
+                return failure("create", path);
+            }
+            next = Descriptor(::openat(current.number(), name.c_str(), kFlags));
+        }
+        current = std::move(next);
+    }
+    return current ? core::Result<>() : failure("create", path);
 }
 
 core::Result<> FileUtil::copyDirectory(const std::string& from, const std::string& to) {
@@ -226,19 +350,36 @@ core::Result<> FileUtil::copyDirectory(const std::string& from, const std::strin
 
 core::Result<> FileUtil::removeDirectory(const std::string& path) {
     const std::string name = entryName(path);
-    if (liesBehindLink(name)) return {};
-    std::error_code ignored;
-    const fs::file_status status = fs::symlink_status(name, ignored);
-    if (status.type() == fs::file_type::not_found) return {};
-    if (auto allowed = refuseWhileKept("remove", name); !allowed) return allowed;
-    if (fs::is_directory(status)) {
-        const auto entries = list(name);
+    const Place place = placeOf(name);
+    if (!place.folder) return isAbsence(errno) || errno == ELOOP ? core::Result<>() : failure("remove", name);
+    auto removed = removeEntry(place.folder, place.name, name);
+    // The writable folder itself went, and a new one may be made there.
+    if (removed && insideName(name) == "") _folder.reset();
+    return removed;
+}
+
+core::Result<> FileUtil::removeEntry(const Descriptor& folder, const std::string& name, const std::string& path) {
+    struct stat facts {};
+    if (::fstatat(folder.number(), name.c_str(), &facts, AT_SYMLINK_NOFOLLOW) != 0) {
+        return isAbsence(errno) ? core::Result<>() : failure("remove", path);
+    }
+    if (auto allowed = refuseWhileKept("remove", path); !allowed) return allowed;
+    const bool isFolder = S_ISDIR(facts.st_mode);
+    if (isFolder) {
+        // Should a link stand there by now, it is not opened.
+        const Descriptor inner(
+            ::openat(folder.number(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        const auto entries = inner ? list(inner, path) : core::Result<std::vector<Entry>>(failure("remove", path));
         if (!entries) return entries.error();
         for (const Entry& entry : *entries) {
-            if (auto removed = removeDirectory(asFolder(name) + entry.name); !removed) return removed;
+            if (auto removed = removeEntry(inner, entry.name, asFolder(path) + entry.name); !removed) return removed;
         }
     }
-    return removeFile(name);
+    if (_faults.strikes(FileOperation::remove, path)) return failure("remove", path);
+    if (::unlinkat(folder.number(), name.c_str(), isFolder ? AT_REMOVEDIR : 0) != 0 && !isAbsence(errno)) {
+        return failure("remove", path);
+    }
+    return {};
 }
 
 core::Result<std::vector<std::string>> FileUtil::listDirectory(const std::string& folder) const {
@@ -250,24 +391,45 @@ core::Result<std::vector<std::string>> FileUtil::listDirectory(const std::string
 }
 
 core::Result<std::vector<FileUtil::Entry>> FileUtil::list(const std::string& folder) const {
-    if (_faults.strikes(FileOperation::list, folder)) return failure("list", folder);
     // A link in the writable folder is never walked, whatever it leads to.
-    if (isInWritableFolder(folder) && !isMissing(folder) && !isDirectoryExist(folder)) {
-        return failure("list", folder, std::make_error_code(std::errc::not_a_directory));
-    }
+    const Descriptor handle = open(entryName(folder), O_RDONLY | O_DIRECTORY);
+    if (!handle) return failure("list", folder);
+    return list(handle, folder);
+}
+
+core::Result<std::vector<FileUtil::Entry>> FileUtil::list(const Descriptor& folder, const std::string& path) const {
+    if (_faults.strikes(FileOperation::list, path)) return failure("list", path);
+    Descriptor copy(::fcntl(folder.number(), F_DUPFD_CLOEXEC, 0));
+    DIR* const walk = copy ? ::fdopendir(copy.number()) : nullptr;
+    if (walk == nullptr) return failure("list", path);
+    // The walk closes it now.
+    std::ignore = copy.release();
+    ::rewinddir(walk);
     std::vector<Entry> entries;
-    std::error_code error;
-    for (fs::directory_iterator item(folder, error), end; !error && item != end; item.increment(error)) {
-        std::error_code ignored;
-        entries.push_back({item->path().filename().string(), fs::is_directory(item->symlink_status(ignored))});
+    errno = 0;
+    while (const dirent* item = ::readdir(walk)) {
+        const std::string name = item->d_name;
+        if (name == "." || name == "..") continue;
+        bool isFolder = item->d_type == DT_DIR;
+        if (item->d_type == DT_UNKNOWN) {
+            struct stat facts {};
+            isFolder =
+                ::fstatat(folder.number(), name.c_str(), &facts, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(facts.st_mode);
+        }
+        entries.push_back({name, isFolder});
+        errno = 0;
     }
-    if (error) return failure("list", folder, error);
+    const int number = errno;
+    ::closedir(walk);
+    if (number != 0) return failure("list", path, number);
     std::ranges::sort(entries, {}, &Entry::name);
     return entries;
 }
 
 void FileUtil::keepWritableFolder(std::string_view reason) {
-    if (!_isKept) core::log("{}: nothing in the data folder {} is changed in this run", reason, _writablePath);
+    if (_isKept) return;
+    for (const std::string& path : std::exchange(_madeForRun, {})) std::ignore = removeFile(path);
+    core::log("{}: nothing in the data folder {} is changed in this run", reason, _writablePath);
     _isKept = true;
 }
 
@@ -276,32 +438,49 @@ bool FileUtil::isInWritableFolder(std::string_view path) const {
     return path.size() > _writablePath.size() && path.starts_with(_writablePath);
 }
 
-bool FileUtil::liesBehindLink(std::string_view path) const {
-    if (!isInWritableFolder(path)) return false;
+std::optional<std::string> FileUtil::insideName(std::string_view path) const {
     const std::string name = entryName(path);
-    for (std::size_t slash = name.find('/', _writablePath.size()); slash != name.npos;
-         slash = name.find('/', slash + 1)) {
-        std::error_code ignored;
-        if (fs::is_symlink(fs::symlink_status(name.substr(0, slash), ignored))) return true;
-    }
-    return false;
+    if (asFolder(name) == _writablePath) return std::string();
+    if (!isInWritableFolder(name)) return std::nullopt;
+    // A name beneath the folder never starts from the root.
+    return name.substr(std::min(name.find_first_not_of('/', _writablePath.size()), name.size()));
 }
 
-fs::file_type FileUtil::typeOf(const std::string& path) const {
-    std::error_code ignored;
-    if (!isInWritableFolder(path)) return fs::status(path, ignored).type();
-    if (liesBehindLink(path)) return fs::file_type::not_found;
-    return fs::symlink_status(entryName(path), ignored).type();
+Descriptor FileUtil::open(const std::string& path, int flags) const {
+    const auto inside = insideName(path);
+    if (!inside) return Descriptor(path, flags);
+    const int folder = heldFolder();
+    if (folder < 0) return Descriptor();
+    return Descriptor(openBeneath(folder, *inside, flags, _faults.walksEachName()));
+}
+
+FileUtil::Place FileUtil::placeOf(const std::string& path) const {
+    const std::string name = entryName(path);
+    const std::size_t slash = name.rfind('/');
+    if (slash == name.npos) return {open(".", O_RDONLY | O_DIRECTORY), name};
+    return {open(name.substr(0, slash + 1), O_RDONLY | O_DIRECTORY), name.substr(slash + 1)};
+}
+
+int FileUtil::look(const std::string& path, struct stat& facts, bool atLink) const {
+    const auto inside = insideName(path);
+    if (!inside) return (atLink ? ::lstat(path.c_str(), &facts) : ::stat(path.c_str(), &facts)) == 0 ? 0 : errno;
+    if (inside->empty()) return heldFolder() >= 0 && ::fstat(heldFolder(), &facts) == 0 ? 0 : errno;
+    const Place place = placeOf(path);
+    if (!place.folder) return errno;
+    return ::fstatat(place.folder.number(), place.name.c_str(), &facts, AT_SYMLINK_NOFOLLOW) == 0 ? 0 : errno;
+}
+
+int FileUtil::heldFolder() const {
+    if (!_folder) {
+        auto folder = std::make_shared<const Descriptor>(_writablePath, O_RDONLY | O_DIRECTORY);
+        if (!*folder) return -1;
+        _folder = std::move(folder);
+    }
+    return _folder->number();
 }
 
 core::Result<> FileUtil::refuseWhileKept(std::string_view verb, const std::string& path) const {
     if (_isKept && isInWritableFolder(path)) return failure(verb, path, kKept);
-    return {};
-}
-
-core::Result<> FileUtil::mayChange(std::string_view verb, const std::string& path) const {
-    if (auto allowed = refuseWhileKept(verb, path); !allowed) return allowed;
-    if (liesBehindLink(path)) return failure(verb, path, kBehindLink);
     return {};
 }
 

@@ -1,33 +1,38 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/result.h"
+#include "platform/files/descriptor.h"
 #include "platform/files/file_faults.h"
 
 namespace platform {
 
 /// The game's files: its writable folder, the search order of its resources, and whole-file operations on full paths.
 ///
-/// What stands in the writable folder may have been put there by anyone, so no link is followed there: a link is an
-/// entry like any other, which can be removed, and nothing lies behind it. Only a regular file is ever read, and only
-/// up to the size that the game could have made it. A file is written under a temporary name, made afresh for each
-/// write, and then renamed over the old one. Every file of the game in that folder is made, opened, moved and removed
-/// here.
+/// The way to the writable folder is the player's choice, and is followed wherever it leads, once: the folder is found
+/// and held open when this is made. What stands in it may have been put there by anyone, so everything inside is
+/// reached from the held folder, one name after another, and no link is followed there: a link is an entry like any
+/// other, which can be removed, and nothing lies behind it. A folder inside that is swapped for a link while the game
+/// works on it leads nowhere either. Only a regular file is ever read, and only up to the size that the game could
+/// have made it. A file is written under a temporary name, made afresh for each write, and then renamed over the old
+/// one. Every file of the game in that folder is made, opened, moved and removed here.
 class FileUtil {
 public:
     /// Resources in the update folder came from a patch, which unpacks to no more than this.
     static constexpr std::size_t kLargestResource = 512 << 20;
 
+    /// Finds the folder through any links on the way to it, and holds it open if it is there.
     explicit FileUtil(std::string_view writableFolder);
 
-    /// Ends in "/".
+    /// The folder found, with no link on the way; ends in "/".
     const std::string& getWritablePath() const { return _writablePath; }
-    /// Makes the writable folder if need be, and proves that a file can be written there.
+    /// Makes the writable folder if need be, holds it open, and proves that a file can be written there.
     core::Result<> prepareWritableFolder();
 
     /// The folders in which resources are looked for, first to last.
@@ -63,6 +68,10 @@ public:
     /// there, or a regular file with no other name, which a change would reach through it.
     core::Result<> mayOpenInPlace(const std::string& path) const;
 
+    /// Opens a regular file that the game holds for the whole run, such as its lock, to read and write it, and makes
+    /// it where nothing stands. What this makes goes again if the folder is kept later in the run.
+    core::Result<Descriptor> openForRun(const std::string& path);
+
     core::Result<> createDirectory(const std::string& path);
     /// Merges `from` into `to`, replacing files of the same name.
     core::Result<> copyDirectory(const std::string& from, const std::string& to);
@@ -72,7 +81,8 @@ public:
     core::Result<std::vector<std::string>> listDirectory(const std::string& folder) const;
 
     /// From now on nothing in the writable folder is written, moved or removed, since the game found there what it
-    /// can't make sense of, and might harm it. Logs `reason` the first time.
+    /// can't make sense of, and might harm it. What `openForRun` made in this run is removed first, so that the folder
+    /// is left as it was found. Logs `reason` the first time.
     void keepWritableFolder(std::string_view reason);
     bool keepsWritableFolder() const { return _isKept; }
 
@@ -83,22 +93,40 @@ private:
         std::string name;
         bool isFolder = false;
     };
+    /// An entry by its name in the folder that holds it, which is open. The folder is not open when the way to it
+    /// failed, and errno says why.
+    struct Place {
+        Descriptor folder;
+        std::string name;
+    };
 
     core::Result<std::vector<Entry>> list(const std::string& folder) const;
-    core::Result<> writeAndSync(const std::string& path, std::string_view content);
-    core::Result<> syncFolder(const std::string& folder);
+    core::Result<std::vector<Entry>> list(const Descriptor& folder, const std::string& path) const;
+    core::Result<> writeAndSync(const Place& place, const std::string& path, std::string_view content);
+    core::Result<> removeEntry(const Descriptor& folder, const std::string& name, const std::string& path);
+    core::Result<> createInside(const std::string& relative, const std::string& path);
 
     /// Whether `path` names something inside the writable folder.
     bool isInWritableFolder(std::string_view path) const;
-    /// Whether a folder between the writable folder and `path` is a link, so that `path` may name anything, anywhere.
-    bool liesBehindLink(std::string_view path) const;
-    std::filesystem::file_type typeOf(const std::string& path) const;
+    /// The name of `path` from the writable folder: "" for the folder itself, none for what lies outside it.
+    std::optional<std::string> insideName(std::string_view path) const;
+    /// Inside the writable folder never through a link; elsewhere as the system finds it. Not open on failure, with
+    /// errno telling why.
+    Descriptor open(const std::string& path, int flags) const;
+    Place placeOf(const std::string& path) const;
+    /// The facts of what stands at `path` itself, or the errno of the failure. A link at the end is looked at only
+    /// inside the writable folder, and always when `atLink`.
+    int look(const std::string& path, struct stat& facts, bool atLink) const;
+    /// The writable folder, opened the first time that it is needed, or -1.
+    int heldFolder() const;
     core::Result<> refuseWhileKept(std::string_view verb, const std::string& path) const;
-    core::Result<> mayChange(std::string_view verb, const std::string& path) const;
 
     std::string _writablePath;
+    /// Shared by copies, which work beside each other on other threads.
+    mutable std::shared_ptr<const Descriptor> _folder;
     std::vector<std::string> _searchPaths;
     mutable FileFaults _faults;
+    std::vector<std::string> _madeForRun;
     bool _isKept = false;
 };
 

@@ -3,25 +3,31 @@
 #include <fmt/core.h>
 #include <sys/file.h>
 
-#include <system_error>
-
-#include "platform/files/path.h"
+#include "core/log.h"
+#include "platform/files/file_util.h"
 
 namespace platform {
 
-core::Result<std::optional<FolderLock>> FolderLock::acquire(const std::string& folder) {
-    const std::string path = asFolder(folder) + std::string(kFileName);
-    // Neither a link nor a pipe may be opened: a link may lead anywhere, and a pipe might keep the game waiting.
-    Descriptor file(path, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK);
+core::Result<std::optional<FolderLock>> FolderLock::acquire(FileUtil& files) {
     using Held = std::optional<FolderLock>;
-    if (!file && (errno == ELOOP || errno == EISDIR || errno == ENXIO)) return Held();
-    if (file && !file.isRegularFile()) return Held();
-    if (file && ::flock(file.number(), LOCK_EX | LOCK_NB) == 0) return Held(FolderLock(std::move(file)));
-    if (errno == EWOULDBLOCK) {
-        return core::Error{fmt::format("the game is already running on the data folder {}", folder)};
+    // Nothing is changed there in this run, so nothing needs to be kept out.
+    if (files.keepsWritableFolder()) return Held();
+    auto file = files.openForRun(files.getWritablePath() + std::string(kFileName));
+    if (!file) {
+        core::logLine(file.error().message);
+        return Held();
     }
-    const std::string reason = std::generic_category().message(errno);
-    return core::Error{fmt::format("cannot lock the data folder {}: {}", folder, reason)};
+    if (::flock(file->number(), LOCK_EX | LOCK_NB) == 0) return Held(FolderLock(std::move(*file)));
+    if (errno == EWOULDBLOCK) {
+        return core::Error{fmt::format("the game is already running on the data folder {}", files.getWritablePath())};
+    }
+    core::log("cannot lock the data folder {}: {}", files.getWritablePath(), std::generic_category().message(errno));
+    return Held();
+}
+
+core::Result<std::optional<FolderLock>> FolderLock::acquire(const std::string& folder) {
+    FileUtil files(folder);
+    return acquire(files);
 }
 
 }  // namespace platform

@@ -17,12 +17,6 @@ namespace player {
 
 namespace {
 
-SaveEnvelope envelopeFor(const Platform& platform) {
-    const auto deviceId = platform.preferences.getStringForKey(DataManager::GLIMMEROW_ANDROID_DEVICE_ID_KEY);
-    const auto& config = platform.config;
-    return {(deviceId.empty() ? config.saltDefault : deviceId) + config.saltWord, config.cipherKey};
-}
-
 /// The profile inside a cloud envelope; absent unless the envelope is sound.
 core::JsonReader cloudProfile(std::string_view text, const GameServer& server) {
     const auto envelope = core::JsonReader::parse(text);
@@ -33,6 +27,11 @@ core::JsonReader cloudProfile(std::string_view text, const GameServer& server) {
 
 }  // namespace
 
+SaveEnvelope DataManager::envelopeFor(const platform::Preferences& preferences, const frame::AppConfig& config) {
+    const auto deviceId = preferences.getStringForKey(GLIMMEROW_ANDROID_DEVICE_ID_KEY);
+    return {(deviceId.empty() ? config.saltDefault : deviceId) + config.saltWord, config.cipherKey};
+}
+
 DataManager::DataManager(const Platform& platform, const Context& context, UserData& userData,
                          const ClientManager& client)
     : _context(context),
@@ -40,7 +39,7 @@ DataManager::DataManager(const Platform& platform, const Context& context, UserD
       _userData(userData),
       _client(client),
       _file(platform.files),
-      _envelope(envelopeFor(platform)),
+      _envelope(envelopeFor(platform.preferences, platform.config)),
       _frameUpdates(platform.schedule.addFrameUpdateModule(*this)) {}
 
 void DataManager::loadData() {

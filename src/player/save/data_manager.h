@@ -36,6 +36,9 @@ public:
 
     DataManager(const Platform& platform, const Context& context, UserData& userData, const ClientManager& client);
 
+    /// The envelope of this device's save.
+    static SaveEnvelope envelopeFor(const platform::Preferences& preferences, const frame::AppConfig& config);
+
     /// Reads the file into the profile. Without a sound file the profile is a fresh one.
     void loadData();
     /// Asks for a write on the next frame.

@@ -1,5 +1,8 @@
 #include "player/save/save_file.h"
 
+#include <fmt/core.h>
+
+#include "core/json.h"
 #include "core/log.h"
 #include "core/server_limits.h"
 #include "platform/files/file_util.h"
@@ -12,6 +15,11 @@ namespace {
 constexpr std::size_t kLargestText = SaveEnvelope::largestText(core::kLargestRequest);
 /// Damaged saves kept beside the file. Once so many are there, the next is kept where it is.
 constexpr int kMostKept = 100;
+constexpr std::string_view kKeptSuffix = ".damaged";
+
+std::string keptName(const std::string& path, int number) {
+    return number == 1 ? path + std::string(kKeptSuffix) : fmt::format("{}{}{}", path, kKeptSuffix, number);
+}
 
 }  // namespace
 
@@ -22,14 +30,34 @@ core::Result<std::string> SaveFile::read() {
     if (text) return text;
     core::log("Open data file {} failed: {}", _path, text.error().message);
     if (_files.isMissing(_path)) return std::string();
-    _isProtected = true;
+    protect(text.error().message);
     return text;
 }
 
+void SaveFile::inspect(const SaveEnvelope& envelope) {
+    const auto text = _files.readFile(_path, kLargestText);
+    if (!text) {
+        if (!_files.isMissing(_path)) _files.keepWritableFolder(text.error().message);
+        return;
+    }
+    if (text->empty() || core::JsonReader::parse(envelope.decrypt(*text).value_or("")).exists()) return;
+    for (int number = 1; number <= kMostKept; ++number) {
+        if (_files.isMissing(keptName(_path, number))) return;
+    }
+    _files.keepWritableFolder(fmt::format("the save makes no sense, and the {} names beside it are taken", kMostKept));
+}
+
 void SaveFile::moveAside() {
-    const auto moved = _files.moveAside(_path, ".damaged", kMostKept);
-    _isProtected = !moved;
-    core::logLine(moved ? "The unreadable save is kept as " + *moved : moved.error().message);
+    const auto moved = _files.moveAside(_path, kKeptSuffix, kMostKept);
+    if (moved) return core::logLine("The unreadable save is kept as " + *moved);
+    core::logLine(moved.error().message);
+    protect(moved.error().message);
+}
+
+void SaveFile::protect(std::string_view reason) {
+    _isProtected = true;
+    // What else the game writes, such as its preferences, goes with the progress that it could not read.
+    _files.keepWritableFolder(reason);
 }
 
 bool SaveFile::isProtected() const {

@@ -12,6 +12,8 @@ class FileUtil;
 
 namespace player {
 
+class SaveEnvelope;
+
 /// The file that holds the profile. It is never written over while it may hold progress that was not read.
 class SaveFile {
 public:
@@ -24,15 +26,22 @@ public:
     /// or a data folder that the game keeps as it found it.
     bool isProtected() const;
 
-    /// Empty when there is no file. After any other failure every write is refused, for the rest of the run: so it is
-    /// when something other than a regular file stands there, a link among others.
+    /// Empty when there is no file. After any other failure every write is refused, and nothing in the data folder is
+    /// changed, for the rest of the run: so it is when something other than a regular file stands there, a link among
+    /// others.
     core::Result<std::string> read();
-    /// Keeps a file that makes no sense under another name, beside any kept before. If that fails, so do the writes.
+    /// Looks at the file at the start, before anything is made in the data folder, and keeps the folder for the run
+    /// where reading it would: when it can't be read, or makes no sense and no name beside it is free.
+    void inspect(const SaveEnvelope& envelope);
+    /// Keeps a file that makes no sense under another name, beside any kept before. If that fails, the data folder is
+    /// kept as it stands for the rest of the run.
     void moveAside();
     /// Replaces the file all at once, or not at all.
     core::Result<> write(std::string_view text);
 
 private:
+    void protect(std::string_view reason);
+
     platform::FileUtil& _files;
     std::string _path;
     bool _isProtected = false;

@@ -44,7 +44,34 @@ void requireWritableFiles(const std::string& path) {
     if (access(folder.c_str(), W_OK | X_OK) != 0) throw DatabaseError(fmt::format("{} cannot be written", folder));
 }
 
+std::uint32_t bigEndian(std::string_view bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t index = at; index < at + 4; ++index) value = value << 8 | static_cast<unsigned char>(bytes[index]);
+    return value;
+}
+
 }  // namespace
+
+bool holdsNoTable(std::string_view file, std::string_view log) {
+    constexpr std::string_view kMagic("SQLite format 3", 16);
+    constexpr std::size_t kHeader = 100;
+    // The schema cookie, which every change to the schema raises.
+    constexpr std::size_t kSchemaCookie = 40;
+    if (!file.empty() && (file.size() < kHeader || !file.starts_with(kMagic) || bigEndian(file, kSchemaCookie) != 0))
+        return false;
+    // The log's header, then frames of a header and a page; a frame that ends a commit names the database's size.
+    constexpr std::size_t kLogHeader = 32;
+    constexpr std::size_t kFrameHeader = 24;
+    if (log.size() < kLogHeader) return true;
+    const std::uint32_t pageSize = bigEndian(log, 8);
+    if (pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1)) != 0) return false;
+    for (std::size_t frame = kLogHeader; frame + kFrameHeader + pageSize <= log.size();
+         frame += kFrameHeader + pageSize) {
+        const bool isOfThisLog = log.substr(frame + 8, 8) == log.substr(16, 8);
+        if (isOfThisLog && bigEndian(log, frame + 4) != 0) return false;
+    }
+    return true;
+}
 
 void Rows::Reset::operator()(sqlite3_stmt* statement) const {
     sqlite3_reset(statement);

@@ -19,6 +19,11 @@ struct DatabaseError : std::runtime_error {
     using runtime_error::runtime_error;
 };
 
+/// Whether a database's file and its write-ahead log, either empty where it is missing, hold no table and no commit:
+/// what is left of a database that was given up on before its schema was made. What this can't tell, such as a file
+/// that is not a database, holds something.
+bool holdsNoTable(std::string_view file, std::string_view log);
+
 /// The text of a statement. Only a constant converts to it, so values can reach SQL as bound parameters alone.
 struct Sql {
     consteval Sql(const char* constant) : text(constant) {}
