@@ -4,6 +4,7 @@
 
 #include "app/cloud_accounts.h"
 #include "board/level/level_manager.h"
+#include "core/server_limits.h"
 #include "desktop/facebook/facebook_stand_in.h"
 #include "harness/saved_profile.h"
 
@@ -63,6 +64,11 @@ TEST_F(ForgedCopy, TextsThatTheServerWouldRefuseAreNotTakenAndTheProfileKeepsIts
     }
     // A picture path, or a show id, that the game's escaping makes three times as long.
     const std::string path = repeated("/", 400'000);
+    // As many answers as a game can owe, each to an id of quotes, which cost twelve bytes each in the game's upload.
+    std::string quoted;
+    for (int owed = 0; owed < core::kMostOwedAnswers; ++owed) {
+        quoted += fmt::format(R"({{"userid": "{}{:04}", "type": 2}}, )", repeated("\\\"", 60), owed);
+    }
     const Case cases[] = {
         {fmt::format(R"({{"id": "{}", "curLevel": 2}})", repeated("x", 5000)), true},
         {R"({"id": "ann#1", "curLevel": 2})", true},
@@ -70,6 +76,7 @@ TEST_F(ForgedCopy, TextsThatTheServerWouldRefuseAreNotTakenAndTheProfileKeepsIts
         {fmt::format(R"({{{}, "mailArray": [{{"userid": "bo#b", "type": 2}}, {{"userid": "", "type": 2}}]}})", taken),
          false},
         {fmt::format(R"({{{}, "mailArray": [{}{{"userid": "bob", "type": 2}}]}})", taken, strangers), false},
+        {fmt::format(R"({{{}, "mailArray": [{}{{"userid": "bob", "type": 2}}]}})", taken, quoted), false},
         {fmt::format(R"({{{}, "iconName": "{}"}})", taken, path), false},
         {fmt::format(R"({{{}, "showId": "{}"}})", taken, path), false},
     };
