@@ -7,6 +7,7 @@
 #include "core/server_limits.h"
 #include "desktop/facebook/facebook_stand_in.h"
 #include "harness/saved_profile.h"
+#include "support/log_capture.h"
 
 namespace app {
 namespace {
@@ -89,6 +90,37 @@ TEST_F(ForgedCopy, TextsThatTheServerWouldRefuseAreNotTakenAndTheProfileKeepsIts
 
         EXPECT_THAT(refusedPosts(phone), IsEmpty());
         EXPECT_EQ(phone.profile().identity.getId(), test.keepsOwnId ? ownId : "c0ffee-1");
+    }
+}
+
+TEST_F(ForgedCopy, ACopyThatCannotBeReadCountsAsNoCopySoTheSignInGoesOnAndTheProfileReplacesIt) {
+    const std::string_view cases[] = {"nested past the reader's depth", "a lone surrogate"};
+    const std::string unreadable[] = {
+        R"({"curLevel": 9, "coin": 5, "deep": )" + repeated("[", 100) + repeated("]", 100) + "}",
+        R"({"curLevel": 9, "coin": 5, "name": "\ud800"})",
+    };
+    for (std::size_t test = 0; test < std::size(cases); ++test) {
+        SCOPED_TRACE(cases[test]);
+        const std::string account = fmt::format("account{}", test);
+        Phone guest(address, test + 1);
+        guest.reach(7, 300, 0);
+        const support::LogCapture log;
+        signIn(guest, account, unreadable[test]);
+
+        EXPECT_TRUE(log.contains("the cloud copy cannot be read")) << "told";
+        EXPECT_EQ(guest.profile().identity.getFacebookInfo().getFacebookId(), desktop::facebookIdOf(account));
+        EXPECT_TRUE(guest.player().social.isFacebookLoginFinish);
+        const core::JsonReader saved = harness::savedProfile(guest.game.host());
+        EXPECT_EQ(saved["curLevel"].integer(), 7);
+        EXPECT_EQ(saved["coin"].integer(), 300) << "no first-login gift either";
+        EXPECT_EQ(cloudCopy(account)["curLevel"].integer(), 7);
+        EXPECT_EQ(cloudCopy(account)["coin"].integer(), 300);
+        EXPECT_THAT(refusedPosts(guest), IsEmpty());
+
+        // The account can be signed in to again, and gives what the guest had.
+        Phone other(address, test + 10);
+        other.signIn(account);
+        EXPECT_EQ(other.profile().progress.getCurLevel(), 7);
     }
 }
 
