@@ -153,8 +153,9 @@ TEST_F(LoginTest, AnInvitationWaitsForItsLoginAndCountsForEvents) {
 
 TEST_F(LoginTest, AFacebookFriendTakesNoGameIdThatTheServerWouldRefuse) {
     http.reply("importfriendfb.php", R"({"5": "bob#1", "6": "cy"})");
-    logInAs("77", R"([{"friendId": 5}, {"friendId": 6}])");
+    logInAs("77", R"([{"friendId": 5}, {"friendId": "a\"b"}, {"friendId": ""}, {"friendId": 6}])");
     EXPECT_THAT(gameIdsOf(services().facebookFriends.getFriendDatas()), ElementsAre("", "cy"));
+    EXPECT_EQ(sent("importfriendfb.php", "facebookids"), convertCommonStringToUrlString(R"(["5","6"])"));
 }
 
 TEST_F(LoginTest, AFacebookFriendWhoPlaysShowsAsSuchUntilTheLogout) {
