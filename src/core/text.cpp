@@ -64,7 +64,10 @@ std::optional<double> parseNumber(std::string_view text) {
 }
 
 bool isSendableId(std::string_view text) {
-    const auto isAllowed = [](char byte) { return byte > ' ' && byte <= '~' && byte != '#'; };
+    const auto isAllowed = [](char byte) {
+        const bool isLetter = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z');
+        return isLetter || (byte >= '0' && byte <= '9') || byte == '-' || byte == '_' || byte == '.';
+    };
     return !text.empty() && text.size() <= kLongestId && std::ranges::all_of(text, isAllowed);
 }
 

@@ -23,8 +23,10 @@ std::optional<double> parseNumber(std::string_view text);
 
 /// The longest id that the game server takes.
 inline constexpr std::size_t kLongestId = 64;
-/// An id as the game server takes it, of a player or an account: 1 to kLongestId printable ASCII characters, with no
-/// "#", which parts the pieces of a signature. The game keeps no other id, since it sends back what it keeps.
+/// An id as the game server takes it, of a player or an account: 1 to kLongestId letters and digits of ASCII, "-", "_"
+/// and ".". Ids are made so: the game's own are UUIDs, and the servers give out decimal numbers. Each of these costs at
+/// most three bytes in any request, however often it is escaped, where a quote or a backslash, carried as JSON inside
+/// JSON inside a form, costs twelve. The game keeps no other id, since it sends back what it keeps.
 bool isSendableId(std::string_view text);
 
 }  // namespace core

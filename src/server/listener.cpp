@@ -12,6 +12,7 @@
 #include <mutex>
 #include <thread>
 
+#include "core/log.h"
 #include "core/numbers.h"
 #include "server/service.h"
 
@@ -25,9 +26,10 @@ using Clock = std::chrono::steady_clock;
 constexpr std::size_t kConnectionMemory = 16 << 10;
 /// How long an answer waits for a client that does not take it.
 constexpr unsigned kStallSeconds = 20;
-/// A body a little too large is read to its end, so that the client, which sends it whole before it listens, hears
-/// the refusal. Past this much it is cut off.
-constexpr std::size_t kLongestRead = 2 * kLargestBody;
+/// A body too large is read to its end and dropped, so that the client, which sends it whole before it listens, hears
+/// the refusal: a connection closed on bytes unread loses what was sent on it. Past this much it is cut off, with the
+/// refusal sent all the same. A game's own cloud copy, which costs the most, was once more than twice the limit.
+constexpr std::size_t kLongestRead = 16 * kLargestBody;
 /// How long a stop waits for the answers under way.
 constexpr auto kLongestStop = std::chrono::milliseconds(1500);
 /// How often the deadlines of the requests are looked at.
@@ -193,18 +195,27 @@ private:
             return MHD_YES;
         }
         if (*uploadSize > 0) {
-            // One byte past the largest body is kept, which is enough for the service to refuse it.
-            const std::size_t kept = std::min(*uploadSize, kLargestBody + 1 - exchange->body.size());
+            const std::size_t kept =
+                std::min(*uploadSize, kLargestBody - std::min(kLargestBody, exchange->body.size()));
             exchange->body.append(upload, kept);
             exchange->received += std::exchange(*uploadSize, 0);
             if (exchange->received <= kLongestRead) return MHD_YES;
-            return send(connection, {Status::tooLarge, "the request is too large"});
+            return refuseTooLarge(connection, url, fmt::format("more than {}", kLongestRead));
         }
         isRead(connection);
+        if (exchange->received > kLargestBody)
+            return refuseTooLarge(connection, url, std::to_string(exchange->received));
         if (!exchange->isPost)
             return send(connection, _service.answer({Request::Method::get, url}), "application/octet-stream");
         const Request request{Request::Method::post, url, exchange->body, headerOf(connection, MHD_HTTP_HEADER_HOST)};
         return send(connection, _service.answer(request));
+    }
+
+    /// Says which endpoint was refused and how large the body was, since the service never sees it.
+    static MHD_Result refuseTooLarge(MHD_Connection* connection, std::string_view url, std::string_view bytes) {
+        const std::string_view endpoint = url.substr(std::min(url.find_first_not_of('/'), url.size()));
+        core::log("server: {} refused: the request is too large, {} bytes", endpoint, bytes);
+        return send(connection, {Status::tooLarge, "the request is too large"});
     }
 
     void opened(MHD_Connection* connection, void** context) {

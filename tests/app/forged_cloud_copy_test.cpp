@@ -4,8 +4,10 @@
 
 #include "app/cloud_accounts.h"
 #include "board/level/level_manager.h"
+#include "core/server_limits.h"
 #include "desktop/facebook/facebook_stand_in.h"
 #include "harness/saved_profile.h"
+#include "support/log_capture.h"
 
 namespace app {
 namespace {
@@ -63,6 +65,11 @@ TEST_F(ForgedCopy, TextsThatTheServerWouldRefuseAreNotTakenAndTheProfileKeepsIts
     }
     // A picture path, or a show id, that the game's escaping makes three times as long.
     const std::string path = repeated("/", 400'000);
+    // As many answers as a game can owe, each to an id of quotes, which cost twelve bytes each in the game's upload.
+    std::string quoted;
+    for (int owed = 0; owed < core::kMostOwedAnswers; ++owed) {
+        quoted += fmt::format(R"({{"userid": "{}{:04}", "type": 2}}, )", repeated("\\\"", 60), owed);
+    }
     const Case cases[] = {
         {fmt::format(R"({{"id": "{}", "curLevel": 2}})", repeated("x", 5000)), true},
         {R"({"id": "ann#1", "curLevel": 2})", true},
@@ -70,6 +77,7 @@ TEST_F(ForgedCopy, TextsThatTheServerWouldRefuseAreNotTakenAndTheProfileKeepsIts
         {fmt::format(R"({{{}, "mailArray": [{{"userid": "bo#b", "type": 2}}, {{"userid": "", "type": 2}}]}})", taken),
          false},
         {fmt::format(R"({{{}, "mailArray": [{}{{"userid": "bob", "type": 2}}]}})", taken, strangers), false},
+        {fmt::format(R"({{{}, "mailArray": [{}{{"userid": "bob", "type": 2}}]}})", taken, quoted), false},
         {fmt::format(R"({{{}, "iconName": "{}"}})", taken, path), false},
         {fmt::format(R"({{{}, "showId": "{}"}})", taken, path), false},
     };
@@ -82,6 +90,37 @@ TEST_F(ForgedCopy, TextsThatTheServerWouldRefuseAreNotTakenAndTheProfileKeepsIts
 
         EXPECT_THAT(refusedPosts(phone), IsEmpty());
         EXPECT_EQ(phone.profile().identity.getId(), test.keepsOwnId ? ownId : "c0ffee-1");
+    }
+}
+
+TEST_F(ForgedCopy, ACopyThatCannotBeReadCountsAsNoCopySoTheSignInGoesOnAndTheProfileReplacesIt) {
+    const std::string_view cases[] = {"nested past the reader's depth", "a lone surrogate"};
+    const std::string unreadable[] = {
+        R"({"curLevel": 9, "coin": 5, "deep": )" + repeated("[", 100) + repeated("]", 100) + "}",
+        R"({"curLevel": 9, "coin": 5, "name": "\ud800"})",
+    };
+    for (std::size_t test = 0; test < std::size(cases); ++test) {
+        SCOPED_TRACE(cases[test]);
+        const std::string account = fmt::format("account{}", test);
+        Phone guest(address, test + 1);
+        guest.reach(7, 300, 0);
+        const support::LogCapture log;
+        signIn(guest, account, unreadable[test]);
+
+        EXPECT_TRUE(log.contains("the cloud copy cannot be read")) << "told";
+        EXPECT_EQ(guest.profile().identity.getFacebookInfo().getFacebookId(), desktop::facebookIdOf(account));
+        EXPECT_TRUE(guest.player().social.isFacebookLoginFinish);
+        const core::JsonReader saved = harness::savedProfile(guest.game.host());
+        EXPECT_EQ(saved["curLevel"].integer(), 7);
+        EXPECT_EQ(saved["coin"].integer(), 300) << "no first-login gift either";
+        EXPECT_EQ(cloudCopy(account)["curLevel"].integer(), 7);
+        EXPECT_EQ(cloudCopy(account)["coin"].integer(), 300);
+        EXPECT_THAT(refusedPosts(guest), IsEmpty());
+
+        // The account can be signed in to again, and gives what the guest had.
+        Phone other(address, test + 10);
+        other.signIn(account);
+        EXPECT_EQ(other.profile().progress.getCurLevel(), 7);
     }
 }
 

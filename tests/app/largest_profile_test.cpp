@@ -1,8 +1,10 @@
 // The largest profile that the game reads, against the server program on loopback. It is found by growing a played
 // profile, not from a list of its fields: every list gets a crowd of items, every object a crowd of numbered members,
-// and every text the most characters that its reader takes. What the game keeps of that must be bounded, and the
-// server must take everything that the game then sends, so that a field read without a bound fails here.
+// and every text the most of the dearest characters that its reader takes. What the game keeps of that must be
+// bounded, and the server must take everything that the game then sends, so that a field read without a bound, or a
+// text that costs more in a request than its bound allows for, fails here.
 
+#include <limits>
 #include <map>
 #include <set>
 
@@ -27,12 +29,44 @@ using testing::IsSupersetOf;
 constexpr std::size_t kCrowd = 3'500;
 /// Numbered members added to each object: more than the kinds, levels or entries of any map that a game can hold.
 constexpr std::size_t kCrowdedMap = 1'000;
-/// What a text is tried at, longest first, until its reader takes it: cut, or whole. A character that the requests'
-/// escaping makes three.
+/// The bytes that a text is tried at, longest first, until its reader takes it: cut, or whole.
 const std::vector<std::size_t> kTextLengths = {10'000, 255, core::kLongestId, 20};
-constexpr char kLetter = '!';
+/// The characters that texts are made of, dearest first, each set for readers that refuse the one before. A quote, a
+/// backslash or a character of four bytes costs twelve bytes in a cloud copy, which is JSON inside JSON inside a form,
+/// and a control character eleven. An id takes none of them, and its dearest character costs three.
+const std::vector<std::vector<std::string>> kAlphabets = {
+    {"\"", "\\", "\x01", "\x1f", "\xf0\x9f\x98\x80"}, {"\"", "\\", "\xf0\x9f\x98\x80"}, {"\"", "\\"}, {"_"}};
+/// Each length of each alphabet in turn.
+const std::size_t kTries = kAlphabets.size() * kTextLengths.size();
+/// The copies of a list's first item take texts no longer than this, also once written, so that the grown record fits
+/// the save file. Ids, which take only characters that JSON writes as they are, are tried at their longest.
 constexpr std::size_t kLongestCopiedText = core::kLongestId;
-constexpr int kMostPasses = 8;
+constexpr int kMostPasses = 20;
+
+/// The characters of `alphabet` in turn, at most `length` bytes of them and at most `written` bytes once written as
+/// JSON.
+std::string textOf(const std::vector<std::string>& alphabet, std::size_t length,
+                   std::size_t written = std::numeric_limits<std::size_t>::max()) {
+    const auto json = [](std::string_view text) { return core::Json(std::string(text)).dump().size() - 2; };
+    std::string text;
+    for (std::size_t i = 0, used = 0;; ++i) {
+        const std::string& unit = alphabet[i % alphabet.size()];
+        if (text.size() + unit.size() > length || (used += json(unit)) > written) return text;
+        text += unit;
+    }
+}
+
+/// Whether `text` is made of the characters of `alphabet` alone, and of one at least.
+bool isMadeOf(std::string_view text, const std::vector<std::string>& alphabet) {
+    if (text.empty()) return false;
+    while (!text.empty()) {
+        const auto unit =
+            std::ranges::find_if(alphabet, [&](const std::string& each) { return text.starts_with(each); });
+        if (unit == alphabet.end()) return false;
+        text.remove_prefix(unit->size());
+    }
+    return true;
+}
 /// What the inbox sends from the mail queue.
 const std::vector<std::string> kInboxPosts = {"receivelife.php", "sendlife.php", "refusefriend2.php"};
 
@@ -54,7 +88,8 @@ public:
     core::Json grow(const core::JsonReader& value, const std::string& place, bool crowd = true) {
         if (value.isList()) return crowd ? growList(value, place) : copyList(value, place);
         if (value.isObject()) return crowd ? growObject(value, place) : copyObject(value, place);
-        if (value.isText()) return growText(place, crowd);
+        // A text that was refused is tried again shorter, whatever the game kept in its place.
+        if (value.isText() || _rungs.contains(place)) return growText(place, crowd);
         return core::Json(value);
     }
 
@@ -62,9 +97,8 @@ public:
     bool shortenRefused(const core::JsonReader& kept) {
         bool changed = false;
         for (auto& [place, rung] : _rungs) {
-            const std::string text = textAt(kept, place);
-            const bool isTaken = !text.empty() && text.find_first_not_of(kLetter) == std::string::npos;
-            if (!isTaken && rung + 1 < kTextLengths.size()) {
+            const bool isTaken = isMadeOf(textAt(kept, place), kAlphabets[rung / kTextLengths.size()]);
+            if (!isTaken && rung + 1 < kTries) {
                 ++rung;
                 changed = true;
             }
@@ -151,12 +185,15 @@ private:
 
     core::Json growText(const std::string& place, bool crowd) {
         if (const auto fixed = kFixed.find(place); fixed != kFixed.end()) return core::Json(fixed->second);
-        const std::size_t length = kTextLengths[_rungs[place]];
-        std::string text(crowd ? length : std::min(length, kLongestCopiedText), kLetter);
+        const std::size_t rung = _rungs[place];
+        const std::size_t length = kTextLengths[rung % kTextLengths.size()];
         // Copies differ, as the ids of a game's friends do.
         const std::string copy = _copy > 0 ? std::to_string(_copy) : "";
-        if (copy.size() < text.size()) text.replace(text.size() - copy.size(), copy.size(), copy);
-        return core::Json(text);
+        const auto& alphabet = kAlphabets[rung / kTextLengths.size()];
+        if (crowd) return core::Json(textOf(alphabet, length));
+        return core::Json(
+            textOf(alphabet, std::min(length, kLongestCopiedText) - copy.size(), kLongestCopiedText - copy.size()) +
+            copy);
     }
 
     static std::string textAt(core::JsonReader value, std::string_view place) {
@@ -242,7 +279,12 @@ TEST_F(LargestProfile, KeepsEveryListBoundedAndTheServerTakesAllThatTheGameSends
     playLong(phone);
     // Signed in to the account at the end only: a sign-in at each start would lay that account's copy over it.
     const std::string played = phone.profile().getDataToSave().dump();
-    core::JsonReader kept = core::JsonReader::parse(R"({"info": "", )" + played.substr(1));
+    // An avatar is a number, or in an older profile the path of a picture, a text.
+    auto start = core::Json::object().add("info", "").add("iconName", "1");
+    for (const auto& [key, value] : core::JsonReader::parse(played).members(kCrowd)) {
+        if (key != "iconName") start.add(key, core::Json(value));
+    }
+    core::JsonReader kept = core::JsonReader::parse(start.dump());
 
     // Grown from what the game kept, again and again, until it keeps no more: every list at its bound.
     Grower grower;

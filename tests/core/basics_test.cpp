@@ -57,9 +57,12 @@ TEST(Text, SplitsAndReplaces) {
 
 TEST(Text, AnIdIsOneTheServerTakes) {
     const std::string longest(kLongestId, 'a');
-    for (const std::string& id : {std::string("1"), std::string("fb_ann-01"), longest}) EXPECT_TRUE(isSendableId(id));
+    for (const std::string& id : {std::string("1"), std::string("fb_ann-01"), longest,
+                                  std::string("0f8e2b1c-6a3d-4e5f-9a7b-1c2d3e4f5a6b"), std::string("v1.2")})
+        EXPECT_TRUE(isSendableId(id));
     for (const std::string& id : {std::string(), longest + "a", std::string("a#b"), std::string("a b"),
-                                  std::string("a\nb"), std::string("\x7f"), std::string("caf\xc3\xa9")}) {
+                                  std::string("a\nb"), std::string("\x7f"), std::string("caf\xc3\xa9"),
+                                  std::string("a\"b"), std::string("a\\b"), std::string("a!b"), std::string("a%20b")}) {
         EXPECT_FALSE(isSendableId(id)) << id;
     }
 }

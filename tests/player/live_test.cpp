@@ -53,6 +53,37 @@ TEST_F(LiveTest, TheClockIsSetOnceAndThenTwiceADayWithTwoTries) {
                 ElementsAre(true, true, false, false));
 }
 
+TEST_F(LiveTest, ARefusedPostIsLoggedOnceUntilItsEndpointTakesOneAgain) {
+    GameServer& server = services().gameServer;
+    const auto told = [this](std::string_view endpoint) {
+        const std::string line = fmt::format("the server refused {}: HTTP status 413", endpoint);
+        return std::ranges::count(logLines, line);
+    };
+    const auto refuse = [this](std::string_view endpoint) {
+        http.respond(endpoint,
+                     [](const platform::HttpRequest&) { return platform::HttpReply::failure(413, "HTTP status 413"); });
+    };
+    const auto post = [&](std::string_view endpoint) {
+        server.post(endpoint, {{"userid", "ann"}});
+        step();
+    };
+    refuse("savedata.php");
+    refuse("savescore.php");
+    for (int upload = 0; upload < 3; ++upload) post("savedata.php");
+    post("savescore.php");
+    http.fail("savedata.php");  // No answer at all is no refusal.
+    post("savedata.php");
+    EXPECT_EQ(told("savedata.php"), 1);
+    EXPECT_EQ(told("savescore.php"), 1);
+
+    http.reply("savedata.php", "OK");
+    post("savedata.php");
+    refuse("savedata.php");
+    post("savedata.php");
+    post("savedata.php");
+    EXPECT_EQ(told("savedata.php"), 2);
+}
+
 TEST_F(LiveTest, ADeviceClockPutBackKeepsTheServersTimeAndAsksAgainUntilTheServerAnswers) {
     const ServerClock& server = services().serverClock;
     announceTime();

@@ -58,6 +58,12 @@ TEST_F(ProfileTest, UnlimitedEnergyAddsUpAndItsEndRefreshesTheCounters) {
     EXPECT_THAT(presenter.events, ElementsAre("update_mainframe_data"));
     energy.setUnlimit(60);
     EXPECT_EQ(energy.getTime(), "01:00");
+
+    // No longer than a stock holds units of, from now.
+    for (int unit = 0; unit <= kMostShownCount; ++unit) energy.setUnlimit(Energy::kUnlimitUnit);
+    wait(kHour);
+    energy.setUnlimit(Energy::kUnlimitUnit);
+    EXPECT_EQ(energy.getTime(), fmt::format("{}:00:00", Energy::kLongestUnlimit / kHour));
 }
 
 TEST_F(ProfileTest, TheWalletRefusesWhatItCannotPayAndNeverWrapsRound) {

@@ -328,13 +328,41 @@ TEST_F(SaveTest, TheFurtherProfileWinsACloudMergeUnlessTheAccountHasChanged) {
     }
 }
 
-TEST_F(SaveTest, AnUnsoundCloudCopyChangesNothing) {
+TEST_F(SaveTest, AnAnswerThatIsNoCloudCopyChangesNothing) {
     const std::string before = me().getDataToSave().dump();
-    const std::string forged = R"({"userData": "{\"user\": {\"curLevel\": 99}}", "md5Digest": "0"})";
-    for (const auto& text :
-         {std::string("<html>"), std::string("{}"), forged, cloudCopy("not JSON"), cloudCopy("{}")}) {
+    for (const auto& text : {std::string("<html>"), std::string("{}"), std::string(R"({"userData": "{}"})"),
+                             std::string(R"({"userData": {}, "md5Digest": "0"})")}) {
         EXPECT_EQ(data().updateData(text, FormerAccount::other), CloudMerge::refused) << text;
         EXPECT_EQ(me().getDataToSave().dump(), before);
+    }
+}
+
+TEST_F(SaveTest, ACopyThatCannotBeReadCountsAsNoCopyWithoutTheGift) {
+    const std::string forged = R"({"userData": "{\"user\": {\"curLevel\": 99}}", "md5Digest": "0"})";
+    const std::string deep =
+        R"({"user": {"curLevel": 99, "deep": )" + std::string(100, '[') + std::string(100, ']') + "}}";
+    for (const auto& text : {forged, cloudCopy("not JSON"), cloudCopy("{}"), cloudCopy(R"({"user": 5})"),
+                             cloudCopy(deep), cloudCopy(R"({"user": {"curLevel": 99, "name": "\ud800"}})")}) {
+        SCOPED_TRACE(text.substr(0, 80));
+        load(R"({"curLevel": 20, "coin": 7, "diamond": 3, "info": "42"})");
+        std::vector<std::string> uploads;
+        logIn(uploads);
+        logLines.clear();
+        EXPECT_EQ(data().updateData(text, FormerAccount::same), CloudMerge::unreadable);
+        step();
+        EXPECT_THAT(logLines, Contains(HasSubstr("the cloud copy cannot be read")));
+        ASSERT_FALSE(uploads.empty()) << "the profile goes up over it";
+        const auto uploaded = core::JsonReader::parse(uploads.back())["user"];
+        EXPECT_EQ(uploaded["curLevel"].integer(), 20);
+        EXPECT_EQ(uploaded["coin"].integer(), 7);
+        EXPECT_EQ(uploaded["diamond"].integer(), 3);
+
+        // Another account's profile goes, as it would for an account without a copy.
+        EXPECT_EQ(data().updateData(text, FormerAccount::other), CloudMerge::unreadable);
+        step();
+        EXPECT_EQ(saved()["curLevel"].integer(), 1);
+        EXPECT_EQ(saved()["coin"].integer(), 0);
+        EXPECT_EQ(saved()["info"].text(), "42");
     }
 }
 

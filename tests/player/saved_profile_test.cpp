@@ -56,6 +56,10 @@ TEST_F(SavedProfileTest, ValuesThatNoGameWritesAreReadAsTheNearestThatOneDoes) {
         {R"({"name": ")" + repeated("W", 5000) + R"("})", "name", '"' + repeated("W", 20) + '"'},
         {R"({"name": ")" + repeated("牛", 25) + R"("})", "name", '"' + repeated("牛", 20) + '"'},
         {R"({"name": "Ann\u0000\n\tB\u0085ee"})", "name", R"("AnnBee")"},
+        // Unlimited energy lasts no longer than a game can give it, as a booster's unit does.
+        {R"({"unlimitTimeStamp": )" + now + R"(, "unlimitDuration": 9007199254740991})", "unlimitDuration",
+         std::to_string(Energy::kLongestUnlimit)},
+        {R"({"unlimitTimeStamp": )" + now + R"(, "unlimitDuration": -7200})", "unlimitDuration", "0"},
     };
     for (const Case& test : cases) {
         startWith(test.user);
@@ -76,6 +80,7 @@ TEST_F(SavedProfileTest, AProfileAtTheEdgeOfWhatTheGameWritesReadsExactly) {
     me().energyBags.addEnergyBag(ToolType::energy30, kMostShownCount);
     me().energyBags.addEnergyBag(ToolType::energy5, 0);
     me().energy.addHeart(kMostShownBalance - Energy::kFull);
+    me().energy.setUnlimit(Energy::kLongestUnlimit);
     const std::string before = me().getDataToSave().dump();
 
     restart();

@@ -19,6 +19,7 @@ namespace server {
 namespace {
 
 using serverrig::ServerProcess;
+using testing::HasSubstr;
 
 /// The real program, on the fixture's database.
 struct ServerProgram : ServerFixture {
@@ -91,6 +92,21 @@ TEST_F(ServerProgram, SurvivesWhatNoGameWouldSendAndEndsCleanlyOnASignal) {
 
     EXPECT_THAT(process.post(time.path, time.body).value().body, testing::HasSubstr("currenttime"));
     EXPECT_TRUE(process.end(SIGTERM));
+}
+
+TEST_F(ServerProgram, ABodyTooLargeIsAnsweredAndLoggedWithItsEndpointAndSize) {
+    ServerProcess process(database);
+    const auto time = posts.form("p.php", {{"userid", "ann"}});
+    // Just past the limit, and the size of a game's upload that once held every character at its dearest.
+    for (const std::size_t size : {kLargestBody + 1, std::size_t{2'448'698}}) {
+        const auto reply = process.post(time.path, std::string(size, 'x'));
+        ASSERT_TRUE(reply) << size << " bytes: no answer";
+        EXPECT_EQ(reply->status, Status::tooLarge);
+        EXPECT_EQ(reply->body, "the request is too large");
+        EXPECT_THAT(process.logged(),
+                    HasSubstr(fmt::format("p.php refused: the request is too large, {} bytes", size)));
+    }
+    EXPECT_THAT(process.post(time.path, time.body).value().body, HasSubstr("currenttime"));
 }
 
 TEST_F(ServerProgram, ASignalEndsItAtOnceAfterAnsweringTheRequestsThatItHasRead) {

@@ -1,5 +1,7 @@
 #include "monkey/forgery.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <array>
 #include <limits>
@@ -8,6 +10,7 @@
 #include "board/level/level_manager.h"
 #include "core/clock.h"
 #include "core/json.h"
+#include "core/server_limits.h"
 #include "desktop/facebook/facebook_stand_in.h"
 
 namespace monkey {
@@ -61,6 +64,16 @@ Json crowdedRequests() {
     return requests;
 }
 
+/// As many mails as a game can owe, each to an id of quotes: twelve bytes each in the game's upload.
+Json mailsToQuotes() {
+    constexpr std::size_t kQuotes = 60;
+    Json mails = Json::list();
+    for (int owed = 0; owed < core::kMostOwedAnswers; ++owed) {
+        mails.push(Json::object({{"userid", std::string(kQuotes, '"') + fmt::format("{:04}", owed)}, {"type", 2}}));
+    }
+    return mails;
+}
+
 struct Forgery {
     std::string_view what;
     std::string_view key;
@@ -78,6 +91,7 @@ constexpr std::array kForgeries{
     Forgery{"made-up kinds of time-limited booster", "limitTool",
             [](auto& user) { return withMadeUpKinds(user["limitTool"], Json::list({kFarFuture})); }},
     Forgery{"15,000 messages of the system player", "request", [](auto&) { return crowdedRequests(); }},
+    Forgery{"3,097 mails to ids of quotes", "mailArray", [](auto&) { return mailsToQuotes(); }},
     Forgery{"level 9999", "curLevel", [](auto&) { return Json(9999); }},
     Forgery{"level 10000", "curLevel", [](auto&) { return Json(10'000); }},
     Forgery{"no level records", "levelInfo", nullptr},

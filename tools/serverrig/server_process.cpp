@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <iterator>
 #include <utility>
 
 namespace serverrig {
@@ -15,13 +16,14 @@ namespace {
 
 constexpr const char* kProgram = ZENTRIK_SERVER_PROGRAM;
 
-/// Gives the process, and through `output` the reading end of its standard output.
-pid_t spawn(const std::string& database, int& output) {
+/// Gives the process, and through `output` the reading end of its standard output. Its log goes to `log`.
+pid_t spawn(const std::string& database, const std::string& log, int& output) {
     int ends[2] = {};
     if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     const char* arguments[] = {kProgram, "--port", "0", "--db", database.c_str(), nullptr};
     pid_t pid = 0;
     const int error = posix_spawn(&pid, kProgram, &actions, nullptr, const_cast<char**>(arguments), environ);
@@ -37,10 +39,10 @@ std::filesystem::path packageFolder() {
     return std::filesystem::path(kProgram).parent_path().parent_path();
 }
 
-ServerProcess::ServerProcess(const std::string& database) {
+ServerProcess::ServerProcess(const std::string& database) : _log(database + ".log") {
     std::signal(SIGPIPE, SIG_IGN);  // The server may die in the middle of a request.
     int descriptor = -1;
-    _pid = spawn(database, descriptor);
+    _pid = spawn(database, _log, descriptor);
     const std::unique_ptr<FILE, decltype(&fclose)> output(fdopen(descriptor, "r"), fclose);
     if (fscanf(output.get(), "listening on http://127.0.0.1:%d", &_port) == 1) return;
     end(SIGKILL);
@@ -57,6 +59,11 @@ std::optional<server::Reply> ServerProcess::post(const std::string& path, const 
     auto response = client.Post(path, body, "application/x-www-form-urlencoded");
     if (!response) return std::nullopt;
     return server::Reply{server::Status{response->status}, std::move(response->body)};
+}
+
+std::string ServerProcess::logged() const {
+    std::ifstream log(_log);
+    return {std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>()};
 }
 
 double ServerProcess::cpuSeconds() const {

@@ -24,6 +24,8 @@ public:
     /// Over a connection of its own, from any thread. Absent when no answer came.
     std::optional<server::Reply> post(const std::string& path, const std::string& body) const;
     int port() const { return _port; }
+    /// What it has logged so far, which it writes beside the database.
+    std::string logged() const;
     /// What all its threads have used so far.
     double cpuSeconds() const;
     /// The most memory that it has held so far, in MiB.
@@ -32,6 +34,7 @@ public:
     bool end(int signal);
 
 private:
+    std::string _log;
     pid_t _pid = 0;
     int _port = 0;
 };

@@ -9,13 +9,23 @@
 #include "player/live/game_server.h"
 #include "player/presenter.h"
 #include "player/profile/identity.h"
+#include "player/save/archive.h"
 
 namespace player {
+
+namespace {
+
+/// A friend whom Facebook names by an id that the game server takes, since the game sends it on to find the friend.
+std::optional<core::JsonReader> namedFriend(const core::JsonReader& record) {
+    return readId(record["friendId"]) ? std::optional(record) : std::nullopt;
+}
+
+}  // namespace
 
 void FacebookFriends::setFriendDatas(const core::JsonReader& list) {
     clear();
     // Facebook names only friends who play, and a player has no more friends than the server lets anyone have.
-    for (const auto& record : list.items(core::kMostFriends)) {
+    for (const auto& record : readList(list, namedFriend, core::kMostFriends)) {
         PlayerInfo& card = *_friendDatas.emplace_back(std::make_shared<PlayerInfo>(_context.social));
         card.setFacebookId(record["friendId"].textOr());
         card.setFacebookName(record["friendName"].textOr());

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/codecs.h"
+#include "core/log.h"
 #include "frame/config/app_config.h"
 #include "frame/deploy/deploy_manager.h"
 #include "frame/network/command_manager.h"
@@ -45,10 +46,23 @@ void GameServer::post(std::string_view endpoint, const Form& form, OnAnswer onAn
     auto command = frame::Command::form(_platform.commands.serverPre() + std::string(endpoint));
     command.addParam("game", convertCommonStringToUrlString(_platform.deploy.getGamePackageName()));
     for (const auto& [name, value] : form) command.addParam(name, convertCommonStringToUrlString(value));
-    command.onSucceed(std::move(onAnswer));
+    command.onSucceed(
+        [this, endpoint = std::string(endpoint), onAnswer = std::move(onAnswer)](const std::string& text) {
+            _refused.erase(endpoint);
+            if (onAnswer) onAnswer(text);
+        });
     if (maxReplyBytes) command.setMaxReplyBytes(*maxReplyBytes);
-    if (onFailed) command.onFailed([onFailed = std::move(onFailed)](int, const std::string&) { onFailed(); });
+    command.onFailed(
+        [this, endpoint = std::string(endpoint), onFailed = std::move(onFailed)](int code, const std::string& message) {
+            if (code > 0) tellRefused(endpoint, message);
+            if (onFailed) onFailed();
+        });
     _platform.commands.send(command, _lifetime);
+}
+
+void GameServer::tellRefused(const std::string& endpoint, std::string_view message) {
+    // A refused request is mostly sent again, at every save or answer: once until one is taken is enough to see why.
+    if (_refused.insert(endpoint).second) core::log("the server refused {}: {}", endpoint, message);
 }
 
 void GameServer::ask(std::string_view endpoint, const Form& form, const OnReply& onReply,

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,7 +31,8 @@ std::string convertCommonStringToUrlString(std::string_view text);
 bool isListReply(const core::JsonReader& reply);
 
 /// The game server as this layer talks to it. Every request carries `game`, and none is retried. No handler runs once
-/// the services have gone.
+/// the services have gone. A refusal is logged with the server's status, once until that endpoint takes a request
+/// again.
 class GameServer {
 public:
     using OnAnswer = std::function<void(const std::string& text)>;
@@ -56,7 +58,12 @@ public:
     std::string cloudDigest(std::string_view plainRecord) const;
 
 private:
+    /// Logs a refusal, unless the endpoint's last one was logged and nothing has been taken since.
+    void tellRefused(const std::string& endpoint, std::string_view message);
+
     const Platform& _platform;
+    /// The endpoints whose refusal has been logged since they last took a request.
+    std::set<std::string, std::less<>> _refused;
     core::Lifetime _lifetime;
 };
 

@@ -25,6 +25,8 @@ void Energy::serialize(Archive& archive) {
     archive.stamp("timeStamp", _saved.timeStamp, StampClock::device);
     archive.stamp("unlimitTimeStamp", _saved.unlimitTimeStamp, StampClock::device);
     archive.field("unlimitDuration", _saved.unlimitDuration);
+    // A longer period is read as the longest, as a booster's life is.
+    _saved.unlimitDuration = std::clamp<core::Seconds>(_saved.unlimitDuration, 0, kLongestUnlimit);
 }
 
 void Energy::checkUnlimitInfo(const core::JsonReader& user) {
@@ -83,11 +85,11 @@ bool Energy::isUnlimit() const {
 }
 
 void Energy::setUnlimit(core::Seconds duration) {
-    if (!isUnlimit()) {
-        _saved.unlimitTimeStamp = _context.deviceClock.now();
-        _saved.unlimitDuration = 0;
-    }
-    _saved.unlimitDuration += duration;
+    // The period starts again now with what is left of it, so that its length is all that a bound needs.
+    const core::Seconds now = _context.deviceClock.now();
+    const core::Seconds left = isUnlimit() ? _saved.unlimitTimeStamp + _saved.unlimitDuration - now : 0;
+    _saved.unlimitTimeStamp = now;
+    _saved.unlimitDuration = std::min(left + std::max<core::Seconds>(duration, 0), kLongestUnlimit);
     refreshData();
 }
 

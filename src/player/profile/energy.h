@@ -4,6 +4,7 @@
 
 #include "core/clock.h"
 #include "core/json.h"
+#include "player/amounts.h"
 #include "player/context.h"
 
 namespace player {
@@ -19,6 +20,8 @@ public:
     static constexpr core::Seconds kRegeneration = 360;
     /// What a purchase or a reward of unlimited energy is worth.
     static constexpr core::Seconds kUnlimitUnit = 2 * core::kHour;
+    /// The longest period of unlimited energy that a game holds: as many units as a stock holds of any booster.
+    static constexpr core::Seconds kLongestUnlimit = kMostShownCount * kUnlimitUnit;
 
     explicit Energy(const Context& context) : _context(context) {}
 
@@ -43,7 +46,7 @@ public:
     core::Seconds getMaxHeartDeltaTime() const;
 
     bool isUnlimit() const;
-    /// Lengthens the running period of unlimited energy, or starts one.
+    /// Lengthens the running period of unlimited energy, or starts one, up to kLongestUnlimit from now.
     void setUnlimit(core::Seconds duration);
 
 private:
@@ -51,7 +54,7 @@ private:
         int heart = kFull;
         core::Seconds timeStamp = -1;  ///< Regeneration counts from here.
         core::Seconds unlimitTimeStamp = -1;
-        core::Seconds unlimitDuration = 0;
+        core::Seconds unlimitDuration = 0;  ///< At most kLongestUnlimit.
     };
 
     core::Seconds untilNextPoint() const;

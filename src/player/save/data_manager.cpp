@@ -17,12 +17,18 @@ namespace player {
 
 namespace {
 
-/// The profile inside a cloud envelope; absent unless the envelope is sound.
-core::JsonReader cloudProfile(std::string_view text, const GameServer& server) {
-    const auto envelope = core::JsonReader::parse(text);
-    const auto plain = envelope["userData"].text();
-    if (!plain || !core::isSameDigest(envelope["md5Digest"].textOr(), server.cloudDigest(*plain))) return {};
-    return core::JsonReader::parse(*plain)["user"];
+/// A cloud envelope, as the server takes one to keep; absent for any other answer.
+core::JsonReader cloudEnvelope(std::string_view text) {
+    auto envelope = core::JsonReader::parse(text);
+    if (!envelope["userData"].isText() || !envelope["md5Digest"].isText()) return {};
+    return envelope;
+}
+
+/// The profile inside a cloud envelope; absent unless it is the one that a game wrote and it can be read.
+core::JsonReader cloudProfile(const core::JsonReader& envelope, const GameServer& server) {
+    const std::string plain = envelope["userData"].textOr();
+    if (!core::isSameDigest(envelope["md5Digest"].textOr(), server.cloudDigest(plain))) return {};
+    return core::JsonReader::parse(plain)["user"];
 }
 
 }  // namespace
@@ -146,8 +152,10 @@ CloudMerge DataManager::updateData(std::string_view text, FormerAccount former) 
         _userData.timeLineData.setIsNewBie(true);
         return CloudMerge::noCloudCopy;
     }
-    const auto user = cloudProfile(text, _context.server);
-    if (!user.isObject()) return CloudMerge::refused;
+    const auto envelope = cloudEnvelope(text);
+    if (!envelope.exists()) return CloudMerge::refused;
+    const auto user = cloudProfile(envelope, _context.server);
+    if (!user.isObject()) return takeUnreadableCopy(former);
 
     _userData.timeLineData.setIsNewBie(false);
     saveData();
@@ -160,6 +168,19 @@ CloudMerge DataManager::updateData(std::string_view text, FormerAccount former) 
     _userData.identity.adoptId(user);
     _userData.saveProfile();
     return CloudMerge::keptLocal;
+}
+
+CloudMerge DataManager::takeUnreadableCopy(FormerAccount former) {
+    core::log("the cloud copy cannot be read: it counts as no copy, and the profile replaces it");
+    if (former == FormerAccount::other) {
+        renewForAccount();
+        startNewData();
+    } else {
+        _userData.timeLineData.setIsNewBie(false);
+        _userData.saveProfile();
+        saveData();
+    }
+    return CloudMerge::unreadable;
 }
 
 bool DataManager::takesCloudCopy(const core::JsonReader& user, FormerAccount former) const {

@@ -22,8 +22,11 @@ enum class RecordSource;
 
 /// How the cloud copy was merged at a Facebook login.
 enum class CloudMerge {
-    refused,      ///< The answer is unsound. Nothing has changed, and the login counts as failed.
+    refused,      ///< The answer is no cloud copy that the server keeps. Nothing has changed, and the login fails.
     noCloudCopy,  ///< The account has none yet: the first-login gift is due.
+    /// The server keeps a copy that no game could have written, or that cannot be read. It counts as no copy, so that
+    /// it cannot keep the account from signing in: the profile goes up over it. No gift: the account is not new.
+    unreadable,
     replaced,
     keptLocal,  ///< Only the cloud copy's game id was taken.
 };
@@ -67,6 +70,8 @@ private:
     std::optional<std::string> write();
     /// Whether a sound cloud copy replaces the profile, rather than only giving it its game id.
     bool takesCloudCopy(const core::JsonReader& user, FormerAccount former) const;
+    /// Goes on as if the account had no copy, which the next write replaces; only another account's profile goes.
+    CloudMerge takeUnreadableCopy(FormerAccount former);
     void startAfterFailedLoad();
     void createNewData();
     /// Announces a fresh profile, and has it written.

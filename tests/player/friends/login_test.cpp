@@ -34,10 +34,9 @@ protected:
     void run(float seconds) {
         for (int tick = 0; tick < static_cast<int>(seconds * core::kTicksPerSecond); ++tick) step();
     }
-    std::string cloudCopy(int level, std::string_view digest = {}) const {
+    std::string cloudCopy(int level) const {
         const std::string plain = fmt::format(R"({{"user": {{"id": "cloud", "curLevel": {}}}}})", level);
-        const std::string md5 = digest.empty() ? services().gameServer.cloudDigest(plain) : std::string(digest);
-        return Json::object({{"userData", plain}, {"md5Digest", md5}}).dump();
+        return Json::object({{"userData", plain}, {"md5Digest", services().gameServer.cloudDigest(plain)}}).dump();
     }
     void expectLoggedOut() {
         EXPECT_FALSE(facebook().hasFacebookLogin());
@@ -78,7 +77,7 @@ TEST_F(LoginTest, EveryKindOfFailurePutsTheFormerAccountBackAndSaves) {
     const std::pair<std::string_view, std::function<void()>> failures[] = {
         {"refused", [&] { answerAs("2", "false"); }},
         {"server down", [&] { http.fail("loaddata.php"), answerAs("2"); }},
-        {"forged copy", [&] { http.reply("loaddata.php", cloudCopy(99, "0")), answerAs("2"); }},
+        {"no cloud copy", [&] { http.reply("loaddata.php", "<html>"), answerAs("2"); }},
         {"silent server", [&] { http.hold("loaddata.php"), answerAs("2"); }},
         {"silent phone", [] {}},
     };
@@ -154,8 +153,9 @@ TEST_F(LoginTest, AnInvitationWaitsForItsLoginAndCountsForEvents) {
 
 TEST_F(LoginTest, AFacebookFriendTakesNoGameIdThatTheServerWouldRefuse) {
     http.reply("importfriendfb.php", R"({"5": "bob#1", "6": "cy"})");
-    logInAs("77", R"([{"friendId": 5}, {"friendId": 6}])");
+    logInAs("77", R"([{"friendId": 5}, {"friendId": "a\"b"}, {"friendId": ""}, {"friendId": 6}])");
     EXPECT_THAT(gameIdsOf(services().facebookFriends.getFriendDatas()), ElementsAre("", "cy"));
+    EXPECT_EQ(sent("importfriendfb.php", "facebookids"), convertCommonStringToUrlString(R"(["5","6"])"));
 }
 
 TEST_F(LoginTest, AFacebookFriendWhoPlaysShowsAsSuchUntilTheLogout) {
