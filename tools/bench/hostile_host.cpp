@@ -107,6 +107,11 @@ void HostileHost::clear() {
     _answers.clear();
 }
 
+std::vector<std::string> HostileHost::requested() {
+    const std::scoped_lock lock(_mutex);
+    return _requested;
+}
+
 void HostileHost::accept() {
     while (!_isStopping) {
         pollfd waiting{.fd = _socket, .events = POLLIN, .revents = 0};
@@ -153,6 +158,7 @@ void HostileHost::answer(int connection) {
     std::shared_ptr<const WireAnswer> found;
     {
         const std::scoped_lock lock(_mutex);
+        _requested.push_back(name);
         auto entry = _answers.find(name);
         if (entry == _answers.end()) entry = _answers.find("*");
         if (entry != _answers.end()) found = entry->second;

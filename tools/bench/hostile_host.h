@@ -44,6 +44,8 @@ public:
     /// For requests whose path ends in `name`; "*" for every other one. Without an answer a request gets 404.
     void serve(const std::string& name, WireAnswer answer);
     void clear();
+    /// The last part of the path of each request so far, in order.
+    std::vector<std::string> requested();
 
 private:
     void accept();
@@ -53,6 +55,7 @@ private:
     std::string _url;
     std::mutex _mutex;
     std::map<std::string, std::shared_ptr<const WireAnswer>> _answers;
+    std::vector<std::string> _requested;
     std::atomic<bool> _isStopping = false;
     std::vector<std::jthread> _connections;
     std::jthread _acceptor;

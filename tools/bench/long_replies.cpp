@@ -308,21 +308,19 @@ void measureSizes(Json& report, harness::Harness& game, LoopbackHosts& hosts, co
     report.add(name + "_flooded", measure(game, act));
 }
 
-/// The start of a fresh game against `host`: every frame until the game has shown its map and heard every answer.
+/// The answers to the start of a fresh game against `host`. The game starts and shows its map with every request
+/// held, so that what the start costs of its own is left out; then the requests go out at once, and every frame counts
+/// until the game has heard every answer.
 Json measureStart(const HostileHost& host) {
     harness::Options options;
     options.render = true;
     options.server = host.url();
     options.waitsForServer = false;
     harness::Harness game(options);
-    FrameMeter meter(game);
-    constexpr int kStartFrames = 5 * 60;
-    for (int frame = 0; frame < kStartFrames; ++frame) meter.step();
-    const auto deadline = std::chrono::steady_clock::now() + kPatience;
-    while (!game.http().isIdle() && std::chrono::steady_clock::now() < deadline) meter.step();
-    if (!game.http().isIdle()) throw std::runtime_error("an answer never came");
-    for (int frame = 0; frame < kAfterwards; ++frame) meter.step();
-    return meter.report();
+    game.http().hold(platform::ScriptedHttp::kAnyEndpoint);
+    constexpr double kStartSeconds = 5;
+    game.run(kStartSeconds);
+    return measure(game, [&game] { game.http().release(platform::ScriptedHttp::kAnyEndpoint); });
 }
 
 /// Each shape that no sound server sends, as long as the longest answer that the game takes.
@@ -349,7 +347,9 @@ Json measureHostileShapes() {
         host.serve("*", answer);
         report.add(std::string(name) + "_all", measureStart(host));
     }
-    return report;
+    auto asked = Json::list();
+    for (const std::string& endpoint : host.requested()) asked.push(endpoint);
+    return report.add("requests", asked);
 }
 
 }  // namespace
