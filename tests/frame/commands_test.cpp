@@ -110,6 +110,22 @@ TEST_F(Commands, AnAnswerInJsonIsReadAsideAndItsDocumentIsFreedThere) {
         EXPECT_EQ(asideOn.size(), 2U) << "read, then freed";
         EXPECT_THAT(asideOn, testing::Each(testing::Ne(std::this_thread::get_id())));
     }
+
+    // What a handler keeps of a long list is picked where the answer is parsed.
+    AsideLine line(R"({"rows": [1, 2, 3]})");
+    CommandManager manager(line, host.files, ServerUrls::from(host.config));
+    std::thread::id pickedOn;
+    std::vector<int> kept;
+    const auto pick = [&pickedOn](const core::JsonReader& reply) {
+        pickedOn = std::this_thread::get_id();
+        return reply["rows"];
+    };
+    manager.send(
+        Command::form("http://game.test/p.php")
+            .onParsed([&kept](const core::JsonReader& rows) { kept.push_back(static_cast<int>(rows.size())); }, pick));
+    ASSERT_TRUE(platform::pumpUntilIdle(line, 10'000));
+    EXPECT_THAT(kept, ElementsAre(3));
+    EXPECT_NE(pickedOn, std::this_thread::get_id());
 }
 
 TEST_F(Commands, NoHandlerRunsAfterItsSenderOrItsManagerHasEnded) {
