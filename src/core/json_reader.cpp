@@ -12,11 +12,29 @@ namespace {
 /// Writing a value out recurses, so deeper documents are refused.
 constexpr int kMaxDepth = 64;
 
-bool isTooDeep(const nlohmann::json& value, int depth = 0) {
-    if (!value.is_structured()) return false;
-    if (depth == kMaxDepth) return true;
-    return std::any_of(value.begin(), value.end(), [depth](const auto& item) { return isTooDeep(item, depth + 1); });
-}
+/// Builds the document as the parser reads it, and stops the parse at the first list or object that nests past
+/// `kMaxDepth`, so that a deep text costs no more than its first levels. The parser itself keeps its levels on the
+/// heap, never on the stack.
+class BoundedDocument : public nlohmann::detail::json_sax_dom_parser<nlohmann::json> {
+public:
+    explicit BoundedDocument(nlohmann::json& document) : json_sax_dom_parser(document, /*allow_exceptions_=*/false) {}
+
+    bool start_object(std::size_t length) { return enter() && json_sax_dom_parser::start_object(length); }
+    bool start_array(std::size_t length) { return enter() && json_sax_dom_parser::start_array(length); }
+    bool end_object() {
+        --_depth;
+        return json_sax_dom_parser::end_object();
+    }
+    bool end_array() {
+        --_depth;
+        return json_sax_dom_parser::end_array();
+    }
+
+private:
+    bool enter() { return ++_depth <= kMaxDepth; }
+
+    int _depth = 0;
+};
 
 std::optional<std::int64_t> wholeInt64(std::optional<double> number) {
     if (!number || *number < -0x1p63 || *number >= 0x1p63 || std::trunc(*number) != *number) return std::nullopt;
@@ -26,9 +44,12 @@ std::optional<std::int64_t> wholeInt64(std::optional<double> number) {
 }  // namespace
 
 JsonReader JsonReader::parse(std::string_view text) {
-    auto document = std::make_shared<nlohmann::json>(nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false));
+    auto document = std::make_shared<nlohmann::json>();
+    BoundedDocument builder(*document);
+    const bool isRead =
+        nlohmann::json::sax_parse(text, &builder, nlohmann::json::input_format_t::json, /*strict=*/true);
     JsonReader reader;
-    if (!document->is_discarded() && !document->is_null() && !isTooDeep(*document)) reader._value = std::move(document);
+    if (isRead && !builder.is_errored() && !document->is_null()) reader._value = std::move(document);
     return reader;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -76,6 +77,26 @@ std::vector<Item> readList(const core::JsonReader& list, std::optional<Item> (*r
         if (auto item = read(list.at(index))) items.push_back(std::move(*item));
     }
     return items;
+}
+
+/// For a reply that is read with readList, where it is parsed: the entries of a list that `read` accepts, at most
+/// `most`, as a list of their own, so that no frame walks more of a long list than it keeps. Anything but a list stays
+/// as it is. `read` must reach nothing but its record, since this runs aside.
+template <class Item>
+std::function<core::JsonReader(const core::JsonReader&)> keepingWhatReads(
+    std::optional<Item> (*read)(const core::JsonReader&), std::size_t most) {
+    return [read, most](const core::JsonReader& reply) {
+        if (!reply.isList()) return reply;
+        core::Json kept = core::Json::list();
+        std::size_t count = 0;
+        for (std::size_t index = 0; index < reply.size() && count < most; ++index) {
+            if (const core::JsonReader entry = reply.at(index); read(entry)) {
+                kept.push(entry);
+                ++count;
+            }
+        }
+        return core::JsonReader::parse(std::move(kept).dump());
+    };
 }
 
 }  // namespace player

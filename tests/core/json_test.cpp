@@ -39,9 +39,12 @@ TEST(JsonReader, WhatIsMissingOrBrokenIsAbsent) {
     EXPECT_EQ(reply["rows"].at(1)["id"]["deeper"].integerOr(7), 7);
     EXPECT_EQ(reply["rows"].at(0)["id"].integerOr(7), 4);
 
-    for (const std::string& text :
-         {std::string("OK"), std::string(), std::string(100000, '[') + std::string(100000, ']')}) {
-        EXPECT_FALSE(JsonReader::parse(text).exists());
+    const auto nested = [](std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    EXPECT_TRUE(JsonReader::parse(nested(64)).exists());
+    EXPECT_TRUE(JsonReader::parse(R"({"a": )" + nested(63) + "}").exists());
+    for (const std::string& text : {std::string("OK"), std::string(), nested(65), R"({"a": )" + nested(64) + "}",
+                                    nested(8'400'000), "[0, " + nested(65) + ", 1]", nested(64) + "]"}) {
+        EXPECT_FALSE(JsonReader::parse(text).exists()) << text.substr(0, 80);
     }
 }
 

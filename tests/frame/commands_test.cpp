@@ -1,3 +1,6 @@
+#include <mutex>
+#include <thread>
+
 #include "frame/crash/crash_helper.h"
 #include "frame/host_fixture.h"
 #include "frame/network/command_manager.h"
@@ -26,6 +29,40 @@ struct Commands : HostFixture {
     std::vector<std::string> heard;
 };
 
+/// Answers every post with one text, and runs its work aside on threads, as the real line does, noting where.
+class AsideLine final : public platform::HttpManager {
+public:
+    explicit AsideLine(std::string answer) : _answer(std::move(answer)) {}
+
+    void send(platform::HttpRequest, ReplyHandler onReply) override {
+        _replies.post([this, onReply = std::move(onReply)] { onReply(platform::HttpReply::success(_answer)); });
+    }
+    void runAside(Work work, ReplyHandler onDone) override {
+        HttpManager::runAside(
+            [this, work = std::move(work)] {
+                const std::scoped_lock lock(_mutex);
+                _asideOn.push_back(std::this_thread::get_id());
+                return work();
+            },
+            std::move(onDone));
+    }
+    bool isNetworkAvailable() const override { return true; }
+
+    std::vector<std::thread::id> asideOn() {
+        const std::scoped_lock lock(_mutex);
+        return _asideOn;
+    }
+
+private:
+    void pumpTransfers() override { _replies.drain(); }
+    bool transfersAreIdle() const override { return _replies.isEmpty(); }
+
+    std::string _answer;
+    platform::CallbackQueue _replies;
+    std::mutex _mutex;
+    std::vector<std::thread::id> _asideOn;
+};
+
 TEST(Command, BuildsFormAndJsonBodies) {
     const auto bodyOf = [](Command command) {
         return command.addParam("userid", 1)
@@ -52,6 +89,43 @@ TEST_F(Commands, APostIsAnsweredOnceAndItsBodyIsNeverLogged) {
     EXPECT_EQ(http.requests().size(), 2U);
     EXPECT_TRUE(log.contains("json\thttp://game.test/commonserver/service/savedata.php"));
     EXPECT_FALSE(log.contains("secret"));
+}
+
+TEST_F(Commands, AnAnswerInJsonIsReadAsideAndItsDocumentIsFreedThere) {
+    const std::string deep = std::string(65, '[') + std::string(65, ']');
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"rows": [1, 2, 3]})", "3"}, {"OK", "absent"}, {deep, "absent"}, {"[" + deep + "]", "absent"}};
+    for (const auto& [answer, expected] : cases) {
+        AsideLine line(answer);
+        CommandManager manager(line, host.files, ServerUrls::from(host.config));
+        std::vector<std::string> read;
+        manager.send(Command::form("http://game.test/p.php").onParsed([&read](const core::JsonReader& reply) {
+            read.push_back(reply.exists() ? std::to_string(reply["rows"].size()) : "absent");
+        }));
+        line.pump();
+        EXPECT_THAT(read, IsEmpty()) << "the answer was read in the frame that it came in";
+        ASSERT_TRUE(platform::pumpUntilIdle(line, 10'000));
+        EXPECT_THAT(read, ElementsAre(expected)) << answer;
+        const auto asideOn = line.asideOn();
+        EXPECT_EQ(asideOn.size(), 2U) << "read, then freed";
+        EXPECT_THAT(asideOn, testing::Each(testing::Ne(std::this_thread::get_id())));
+    }
+
+    // What a handler keeps of a long list is picked where the answer is parsed.
+    AsideLine line(R"({"rows": [1, 2, 3]})");
+    CommandManager manager(line, host.files, ServerUrls::from(host.config));
+    std::thread::id pickedOn;
+    std::vector<int> kept;
+    const auto pick = [&pickedOn](const core::JsonReader& reply) {
+        pickedOn = std::this_thread::get_id();
+        return reply["rows"];
+    };
+    manager.send(
+        Command::form("http://game.test/p.php")
+            .onParsed([&kept](const core::JsonReader& rows) { kept.push_back(static_cast<int>(rows.size())); }, pick));
+    ASSERT_TRUE(platform::pumpUntilIdle(line, 10'000));
+    EXPECT_THAT(kept, ElementsAre(3));
+    EXPECT_NE(pickedOn, std::this_thread::get_id());
 }
 
 TEST_F(Commands, NoHandlerRunsAfterItsSenderOrItsManagerHasEnded) {

@@ -1,8 +1,17 @@
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <thread>
+
+#include <fmt/core.h>
+
+#include <numeric>
 
 #include "core/codecs.h"
 #include "platform/http/curl_http.h"
@@ -35,6 +44,52 @@ std::string listeningPort(const FileUtil& files, const std::string& output) {
     }
     return "";
 }
+
+/// Answers every connection on loopback with the same bytes, whatever they say, and hangs up.
+class RawServer {
+public:
+    explicit RawServer(std::string wire) : _wire(std::move(wire)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+        socklen_t length = sizeof(address);
+        bind(_socket, reinterpret_cast<sockaddr*>(&address), length);
+        listen(_socket, 8);
+        getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &length);
+        _url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
+        _thread = std::jthread([this] { serve(); });
+    }
+    ~RawServer() {
+        _isStopping = true;
+        _thread = {};
+        close(_socket);
+    }
+
+    const std::string& url() const { return _url; }
+
+private:
+    void serve() {
+        while (!_isStopping) {
+            pollfd waiting{.fd = _socket, .events = POLLIN, .revents = 0};
+            if (poll(&waiting, 1, 50) <= 0) continue;
+            const int connection = accept(_socket, nullptr, nullptr);
+            std::string request;
+            char buffer[4096];
+            while (request.find("\r\n\r\n") == request.npos) {
+                const ssize_t count = recv(connection, buffer, sizeof(buffer), 0);
+                if (count <= 0) break;
+                request.append(buffer, static_cast<std::size_t>(count));
+            }
+            send(connection, _wire.data(), _wire.size(), MSG_NOSIGNAL);
+            shutdown(connection, SHUT_WR);
+            close(connection);
+        }
+    }
+
+    int _socket = socket(AF_INET, SOCK_STREAM, 0);
+    std::string _wire;
+    std::string _url;
+    std::atomic<bool> _isStopping = false;
+    std::jthread _thread;
+};
 
 struct Http : testing::Test {
     ~Http() override { testEnded.set_value(); }
@@ -110,6 +165,67 @@ TEST_F(Http, FailuresHaveACode) {
     http = makeCurlHttp({.postTimeout = 50, .maxDownloadBytes = 10});
     EXPECT_EQ(send({.url = server.url() + "silent"}).errorCode, http_error::transferFailed);
     EXPECT_EQ(get(server.url() + "a.zip").errorCode, http_error::badContent);
+}
+
+TEST_F(Http, TransfersTogetherTakeNoMoreThanTheirShareOfAFrame) {
+    constexpr std::int64_t kShare = 4 << 20;
+    constexpr int kTransfers = 3;
+    std::vector<std::int64_t> received(kTransfers, 0);
+    int answered = 0;
+    for (int transfer = 0; transfer < kTransfers; ++transfer) {
+        http->send({.method = HttpRequest::Method::get,
+                    .url = server.url() + "long",
+                    .onProgress = [&received, transfer](std::int64_t bytes) { received[transfer] = bytes; }},
+                   [this, &answered](const HttpReply& reply) { answered += reply.response == longBody ? 1 : 0; });
+    }
+    std::int64_t before = 0;
+    std::int64_t mostInAPump = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kPatience);
+    while (!http->isIdle() && std::chrono::steady_clock::now() < deadline) {
+        // Time for the answers to fill the sockets, as a frame gives.
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        http->pump();
+        const std::int64_t now = std::accumulate(received.begin(), received.end(), std::int64_t{0});
+        mostInAPump = std::max(mostInAPump, now - std::exchange(before, now));
+    }
+    EXPECT_EQ(answered, kTransfers);
+    // One piece may come on top of the share: the one that used it up.
+    EXPECT_LE(mostInAPump, kShare + (1 << 20));
+}
+
+TEST_F(Http, AnAnswerInACodingThatTheGameDidNotAskForFails) {
+    const std::string zipped(
+        "\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03\x8b\x36\x8c\x05\x00\xb8\x32\x2f\x4c\x03\x00\x00\x00", 23);
+    const std::string deflated("\x8b\x36\x8c\x05\x00", 5);
+    const auto chunked = [](const std::string& body) {
+        return fmt::format("{:x}\r\n{}\r\n0\r\n\r\n", body.size(), body);
+    };
+    const auto answer = [](std::string_view headers, const std::string& body) {
+        return fmt::format("HTTP/1.1 200 OK\r\nConnection: close\r\n{}\r\n{}", headers, body);
+    };
+    const auto withLength = [](const std::string& body) { return fmt::format("Content-Length: {}\r\n", body.size()); };
+    const std::pair<std::string, bool> cases[] = {
+        {answer("Transfer-Encoding: chunked\r\n", chunked("[1]")), true},
+        {answer("transfer-encoding: Chunked\r\nContent-Encoding: identity\r\n", chunked("[1]")), true},
+        {answer("Transfer-Encoding: gzip, chunked\r\n", chunked(zipped)), false},
+        {answer("Transfer-Encoding: gzip\r\nTransfer-Encoding: chunked\r\n", chunked(zipped)), false},
+        {answer("Transfer-Encoding: deflate,chunked\r\n", chunked(deflated)), false},
+        {answer("Content-Encoding: gzip\r\n" + withLength(zipped), zipped), false},
+        {answer("content-encoding: GZIP\r\nTransfer-Encoding: chunked\r\n", chunked(zipped)), false},
+        {answer("Content-Encoding: deflate\r\n" + withLength(deflated), deflated), false},
+        {answer("Content-Encoding: identity, gzip\r\n" + withLength(zipped), zipped), false},
+    };
+    for (const auto& [wire, isTaken] : cases) {
+        const RawServer raw(wire);
+        const HttpReply reply = send({.url = raw.url() + "p.php", .post = "game=a"});
+        if (isTaken) {
+            EXPECT_EQ(reply.errorCode, 0) << wire << reply.errorMessage;
+            EXPECT_EQ(reply.response, "[1]") << wire;
+        } else {
+            EXPECT_EQ(reply.errorCode, http_error::badContent) << wire;
+            EXPECT_THAT(reply.errorMessage, testing::HasSubstr("coding")) << wire;
+        }
+    }
 }
 
 TEST_F(Http, OnlyWebAddressesAreFetched) {

@@ -6,8 +6,12 @@
 #include <openssl/x509.h>
 #include <zip.h>
 
+#include <pthread.h>
+
 #include <atomic>
 #include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <deque>
 #include <map>
@@ -17,12 +21,14 @@
 #include <thread>
 
 #include "bench/frame_meter.h"
+#include "bench/hostile_host.h"
 #include "core/codecs.h"
 #include "core/server_limits.h"
 #include "frame/updater/updater_manager.h"
 #include "harness/map_play.h"
 #include "platform/files/file_util.h"
 #include "platform/files/temporary_folder.h"
+#include "platform/http/curl_http.h"
 #include "player/live/server_manager.h"
 #include "player/meta/gift_code.h"
 #include "player/services.h"
@@ -302,7 +308,71 @@ void measureSizes(Json& report, harness::Harness& game, LoopbackHosts& hosts, co
     report.add(name + "_flooded", measure(game, act));
 }
 
+/// The answers to the start of a fresh game against `host`. The game starts and shows its map with every request
+/// held, so that what the start costs of its own is left out; then the requests go out at once, and every frame counts
+/// until the game has heard every answer.
+Json measureStart(const HostileHost& host) {
+    harness::Options options;
+    options.render = true;
+    options.server = host.url();
+    options.waitsForServer = false;
+    harness::Harness game(options);
+    game.http().hold(platform::ScriptedHttp::kAnyEndpoint);
+    constexpr double kStartSeconds = 5;
+    game.run(kStartSeconds);
+    return measure(game, [&game] { game.http().release(platform::ScriptedHttp::kAnyEndpoint); });
+}
+
+/// Each shape that no sound server sends, as long as the longest answer that the game takes.
+std::vector<std::pair<std::string, WireAnswer>> hostileShapes() {
+    const std::size_t longest = platform::HttpLimits{}.maxReplyBytes;
+    constexpr std::size_t kDeep = 1'000'000;
+    constexpr std::size_t kZippedBytes = 4'000'000;
+    std::vector<std::pair<std::string, WireAnswer>> shapes;
+    shapes.emplace_back("flat", shape::flatList(longest - 1));
+    shapes.emplace_back("nested_1m", shape::nestedLists(kDeep));
+    shapes.emplace_back("nested_longest", shape::nestedLists(longest / 2 - 1));
+    shapes.emplace_back("gzip_transfer", shape::gzipTransfer(kZippedBytes));
+    return shapes;
+}
+
+/// Each hostile shape on the game's own endpoint `p.php` alone, and on every endpoint that the start asks at once.
+Json measureHostileShapes() {
+    HostileHost host;
+    Json report = Json::object();
+    for (const auto& [name, answer] : hostileShapes()) {
+        host.clear();
+        host.serve("p.php", answer);
+        report.add(std::string(name) + "_p", measureStart(host));
+        host.serve("*", answer);
+        report.add(std::string(name) + "_all", measureStart(host));
+    }
+    auto asked = Json::list();
+    for (const std::string& endpoint : host.requested()) asked.push(endpoint);
+    return report.add("requests", asked);
+}
+
 }  // namespace
+
+std::vector<std::string> shapeNames() {
+    return {"flat", "nested_1m", "nested_longest", "gzip_transfer"};
+}
+
+void serveUntilStopped(const std::string& name) {
+    sigset_t stops;
+    sigemptyset(&stops);
+    sigaddset(&stops, SIGINT);
+    sigaddset(&stops, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stops, nullptr);
+    HostileHost host;
+    for (auto& [shapeName, answer] : hostileShapes()) {
+        if (shapeName == name) host.serve("*", std::move(answer));
+    }
+    fmt::print("{}\n", host.url());
+    std::fflush(stdout);
+    int stop = 0;
+    sigwait(&stops, &stop);
+}
 
 core::Json measureLongReplies() {
     LoopbackHosts hosts;
@@ -346,6 +416,7 @@ core::Json measureLongReplies() {
     publish(hosts, "endless-29.zip", "", signature, kAnnouncedBytes);
     hosts.serveEndless("endless-29.zip");
     report.add("patch_endless", measure(game, askForPatches).add("bytes_served", hosts.endlessBytesServed()));
+    report.add("hostile_shapes", measureHostileShapes());
     return report.add("peak_rss_mib", peakRssMib());
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "core/json.h"
 
 namespace bench {
@@ -9,5 +12,10 @@ namespace bench {
 /// code, the three lists of the calendar, the list of patches, and the patches themselves. Each figure is that of the
 /// frames from the request until a few frames after the game has dealt with the answer.
 core::Json measureLongReplies();
+
+/// The names of the hostile shapes that the benchmark serves.
+std::vector<std::string> shapeNames();
+/// Serves the shape to every request on loopback, and prints the address, until SIGINT or SIGTERM.
+void serveUntilStopped(const std::string& shape);
 
 }  // namespace bench

@@ -2,6 +2,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include <csignal>
+
+#include "bench/hostile_host.h"
 #include "bench/long_replies.h"
 #include "bench/scenarios.h"
 #include "bench/start_up.h"
@@ -17,6 +20,7 @@ int main(int argc, char** argv) {
     int rounds = 3;
     bool bareWindow = false;
     bool longRepliesOnly = false;
+    std::string hostileShape;
     CLI::App parser("Plays the busiest scenes of the game and prints what they cost as one JSON object.",
                     "zentrik-bench");
     parser.failure_message([](const CLI::App*, const CLI::Error& error) { return fmt::format("{}\n", error.what()); });
@@ -24,6 +28,10 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
     parser.add_flag("--long-replies", longRepliesOnly, "Measures only the long replies");
+    parser
+        .add_option("--serve-hostile", hostileShape,
+                    "Serves one hostile shape to every request on loopback, for a game in a window, until stopped")
+        ->check(CLI::IsMember(bench::shapeNames()));
     // What the benchmark compares the game's first frame with; it runs itself with this.
     parser.add_flag("--bare-window", bareWindow)->group("");
     CLI11_PARSE(parser, argc, argv);
@@ -31,6 +39,10 @@ int main(int argc, char** argv) {
     try {
         if (bareWindow) {
             bench::showBareWindow();
+            return 0;
+        }
+        if (!hostileShape.empty()) {
+            bench::serveUntilStopped(hostileShape);
             return 0;
         }
         if (longRepliesOnly) {

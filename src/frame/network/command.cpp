@@ -33,6 +33,12 @@ Command& Command::onSucceed(SucceedHandler handler) {
     return *this;
 }
 
+Command& Command::onParsed(ParsedHandler handler, Picker pick) {
+    _parsedHandler = std::move(handler);
+    _picker = std::move(pick);
+    return *this;
+}
+
 Command& Command::onFailed(FailedHandler handler) {
     _failedHandler = std::move(handler);
     return *this;

@@ -19,6 +19,10 @@ using FailedHandler = std::function<void(int errorCode, const std::string& error
 class Command {
 public:
     using SucceedHandler = std::function<void(const std::string& response)>;
+    using ParsedHandler = std::function<void(const core::JsonReader& reply)>;
+    /// Turns a parsed answer into what a handler reads, such as the rows that it keeps of a long list. It runs where
+    /// the answer is parsed, so it may reach nothing that the game can change meanwhile.
+    using Picker = std::function<core::JsonReader(const core::JsonReader& answer)>;
 
     /// Posts its arguments as key=value pairs joined by "&". Nothing is escaped: free text is the caller's to escape.
     static Command form(std::string url) { return {std::move(url), false}; }
@@ -37,6 +41,10 @@ public:
 
     /// Both handlers are optional.
     Command& onSucceed(SucceedHandler handler);
+    /// In place of onSucceed, for an answer in JSON: it is read where it arrives, never in a frame, and the handler
+    /// gets the document, absent when the answer is not JSON, or what `pick` makes of it. The document is freed aside
+    /// too, unless the handler keeps it.
+    Command& onParsed(ParsedHandler handler, Picker pick = {});
     Command& onFailed(FailedHandler handler);
 
     const std::string& getUrl() const { return _url; }
@@ -63,6 +71,8 @@ private:
     std::vector<std::string> _headers;
     std::optional<std::size_t> _maxReplyBytes;
     SucceedHandler _succeedHandler;
+    ParsedHandler _parsedHandler;
+    Picker _picker;
     FailedHandler _failedHandler;
 };
 

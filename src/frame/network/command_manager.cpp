@@ -1,5 +1,7 @@
 #include "frame/network/command_manager.h"
 
+#include <utility>
+
 #include "core/log.h"
 
 namespace frame {
@@ -11,12 +13,36 @@ void CommandManager::send(const Command& command, const core::Lifetime& sender) 
     if (_hasFinalized) return core::logLine("[CommandManager] has been finalized, send nothing");
     // Only the URL: bodies hold saves, signatures and gift codes.
     core::log("json\t{}", command.getUrl());
-    auto dispatch = [onSucceed = command._succeedHandler,
-                     onFailed = command._failedHandler](const platform::HttpReply& reply) {
+    Command::ParsedHandler onParsed;
+    if (command._parsedHandler) onParsed = sender.guard(command._parsedHandler);
+    auto dispatch = [this, onSucceed = command._succeedHandler, onParsed = std::move(onParsed), pick = command._picker,
+                     onFailed = command._failedHandler](platform::HttpReply reply) {
+        if (reply.errorCode == 0 && onParsed) return readAside(std::move(reply.response), pick, onParsed);
         if (reply.errorCode == 0 && onSucceed) onSucceed(reply.response);
         if (reply.errorCode != 0 && onFailed) onFailed(reply.errorCode, reply.errorMessage);
     };
     _http.send(command.toRequest(), _lifetime.guard(sender.guard(std::move(dispatch))));
+}
+
+void CommandManager::readAside(std::string answer, Command::Picker pick, Command::ParsedHandler onParsed) {
+    // The answer is freed where it is read, and the document where it was made, once the handler is done with it:
+    // both take time that grows with the answer.
+    auto read = [answer = std::move(answer), pick = std::move(pick)]() mutable {
+        platform::HttpReply reply;
+        reply.document = core::JsonReader::parse(std::exchange(answer, {}));
+        if (pick) reply.document = pick(std::exchange(reply.document, {}));
+        return reply;
+    };
+    auto onRead = [this, onParsed = std::move(onParsed)](platform::HttpReply reply) {
+        onParsed(reply.document);
+        _http.runAside(
+            [document = std::move(reply.document)]() mutable {
+                document = {};
+                return platform::HttpReply::success();
+            },
+            [](const platform::HttpReply&) {});
+    };
+    _http.runAside(std::move(read), _lifetime.guard(std::move(onRead)));
 }
 
 void CommandManager::download(const DownloadCommand& command, const core::Lifetime& sender) {

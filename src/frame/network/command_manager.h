@@ -35,6 +35,8 @@ public:
     bool hasFinalized() const { return _hasFinalized; }
 
 private:
+    /// Parses the answer off the frame, and hands the document to `onParsed` from a pump.
+    void readAside(std::string answer, Command::Picker pick, Command::ParsedHandler onParsed);
     void startDownload(DownloadCommand command, core::Lifetime::Watch sender);
     void onDownloadEnded(DownloadCommand command, const core::Lifetime::Watch& sender,
                          const platform::HttpReply& reply);

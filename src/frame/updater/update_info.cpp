@@ -5,10 +5,8 @@
 
 namespace frame {
 
-core::Result<UpdateInfo> UpdateInfo::parse(const std::string& response) {
-    if (response.empty()) return core::Error{"wrong response"};
-    const auto reply = core::JsonReader::parse(response);
-    if (!reply.exists()) return core::Error{"invalid json: " + response};
+core::Result<UpdateInfo> UpdateInfo::parse(const core::JsonReader& reply) {
+    if (!reply.exists()) return core::Error{"invalid json"};
 
     const auto coreVersion = reply["current"]["coreversion"].integer();
     const auto cppVersion = reply["current"]["cppversion"].integer();

@@ -15,7 +15,7 @@ struct UpdateInfo {
     /// The patches that lead there, in order.
     std::optional<std::vector<PatchItem>> resources;
 
-    static core::Result<UpdateInfo> parse(const std::string& response);
+    static core::Result<UpdateInfo> parse(const core::JsonReader& reply);
 };
 
 }  // namespace frame

@@ -120,12 +120,12 @@ void UpdaterManager::retrieveUpdateInfoFromServer() {
                        .addParam("cppversion", local.cppVersion)
                        .addParam("resversion", local.resVersion)
                        .setMaxReplyBytes(kMaxUpdateInfoBytes)
-                       .onSucceed(std::bind_front(&UpdaterManager::retrieveUpdateInfoSucceed, this))
+                       .onParsed(std::bind_front(&UpdaterManager::retrieveUpdateInfoSucceed, this))
                        .onFailed(std::bind_front(&UpdaterManager::retrieveUpdateInfoFailed, this)),
                    _lifetime);
 }
 
-void UpdaterManager::retrieveUpdateInfoSucceed(const std::string& response) {
+void UpdaterManager::retrieveUpdateInfoSucceed(const core::JsonReader& response) {
     const auto server = UpdateInfo::parse(response);
     if (!server) return retrieveUpdateInfoFailed(-1, server.error().message);
     const FlistInfo local = FlistInfo::createWithRequire(_host.files);

@@ -28,7 +28,7 @@ private:
     bool checkApplyPatches();
     bool checkVersions();
     void deleteUpdAndRelaunch();
-    void retrieveUpdateInfoSucceed(const std::string& response);
+    void retrieveUpdateInfoSucceed(const core::JsonReader& response);
     void retrieveUpdateInfoFailed(int errorCode, const std::string& errorMessage);
     void onBrokenFlist();
     void refreshPatchesFromServer(const AppVersion& local, const UpdateInfo& server);

@@ -4,7 +4,10 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 #include "platform/callback_queue.h"
@@ -16,9 +19,37 @@ namespace {
 constexpr long kMaxRedirects = 5;
 constexpr long kReceiveBufferBytes = 256 << 10;
 constexpr const char* kProtocols = "http,https";
-/// What one transfer takes in a frame: far more than a phone's network brings, but on loopback a long answer comes
-/// over several frames, so that none of them copies much of it.
+/// What all transfers together take in a frame: far more than a phone's network brings, but on loopback long answers
+/// come over several frames, so that none of them copies much.
 constexpr std::size_t kBytesPerPump = 4 << 20;
+
+bool isSameText(std::string_view text, std::string_view lowerCase) {
+    return std::ranges::equal(text, lowerCase, [](char letter, char lower) {
+        return std::tolower(static_cast<unsigned char>(letter)) == lower;
+    });
+}
+
+std::string_view trimmed(std::string_view text) {
+    constexpr std::string_view kSpace = " \t\r\n";
+    const std::size_t start = text.find_first_not_of(kSpace);
+    return start == text.npos ? std::string_view() : text.substr(start, text.find_last_not_of(kSpace) + 1 - start);
+}
+
+/// Whether a header line names only codings from `allowed`. The game asks for no content coding, and takes no
+/// transfer coding but chunked, so that nothing it did not ask for is decoded before its bound applies.
+bool hasOnlyCodings(std::string_view line, std::string_view name, std::string_view allowed) {
+    if (line.size() <= name.size() || !isSameText(line.substr(0, name.size()), name) || line[name.size()] != ':') {
+        return true;
+    }
+    std::string_view codings = line.substr(name.size() + 1);
+    while (!codings.empty()) {
+        const std::size_t comma = codings.find(',');
+        const std::string_view coding = trimmed(codings.substr(0, comma));
+        if (!coding.empty() && !isSameText(coding, allowed)) return false;
+        codings = comma == codings.npos ? std::string_view() : codings.substr(comma + 1);
+    }
+    return true;
+}
 
 bool isLoopback(std::string_view url) {
     const std::size_t scheme = url.find("://");
@@ -29,8 +60,10 @@ bool isLoopback(std::string_view url) {
 /// One request on its way. It must not move, since libcurl points into it.
 class Transfer {
 public:
-    Transfer(HttpRequest request, HttpManager::ReplyHandler onReply, const HttpLimits& limits)
-        : _request(std::move(request)), _onReply(std::move(onReply)) {
+    /// `takenThisPump` counts what all transfers have taken in this frame.
+    Transfer(HttpRequest request, HttpManager::ReplyHandler onReply, const HttpLimits& limits,
+             std::size_t& takenThisPump)
+        : _request(std::move(request)), _onReply(std::move(onReply)), _takenThisPump(takenThisPump) {
         configure(limits);
         if (_request.method == HttpRequest::Method::post) configurePost(limits);
         if (_request.maxBytes) _maxBytes = std::min(_maxBytes, *_request.maxBytes);
@@ -42,9 +75,8 @@ public:
 
     CURL* handle() const { return _handle.get(); }
 
-    /// Gives the transfer its share of the next frame, and takes it up again if it had used up the last one.
-    void renewShare() {
-        _receivedThisPump = 0;
+    /// Takes the transfer up again if the last frame's bytes had run out for it.
+    void resume() {
         if (std::exchange(_isPaused, false)) curl_easy_pause(handle(), CURLPAUSE_CONT);
     }
 
@@ -81,6 +113,9 @@ private:
         set(CURLOPT_BUFFERSIZE, kReceiveBufferBytes);
         set(CURLOPT_WRITEFUNCTION, &Transfer::receive);
         set(CURLOPT_WRITEDATA, this);
+        set(CURLOPT_HEADERFUNCTION, &Transfer::readHeader);
+        set(CURLOPT_HEADERDATA, this);
+        set(CURLOPT_HTTP_CONTENT_DECODING, 0L);
         if (isLoopback(_request.url)) set(CURLOPT_NOPROXY, "*");
     }
 
@@ -94,15 +129,25 @@ private:
 
     void addHeader(const char* line) { _headers.reset(curl_slist_append(_headers.release(), line)); }
 
+    static std::size_t readHeader(char* data, std::size_t, std::size_t count, void* context) {
+        Transfer& self = *static_cast<Transfer*>(context);
+        const std::string_view line(data, count);
+        if (hasOnlyCodings(line, "transfer-encoding", "chunked") &&
+            hasOnlyCodings(line, "content-encoding", "identity"))
+            return count;
+        self._refusal = fmt::format("the answer comes in a coding that the game did not ask for: {}", trimmed(line));
+        return 0;
+    }
+
     static std::size_t receive(char* data, std::size_t, std::size_t count, void* context) {
         Transfer& self = *static_cast<Transfer*>(context);
         if (self._body.size() + count > self._maxBytes) return 0;
-        if (self._receivedThisPump >= kBytesPerPump) {
+        if (self._takenThisPump >= kBytesPerPump) {
             self._isPaused = true;
             return CURL_WRITEFUNC_PAUSE;
         }
         if (self._body.empty()) self.reserveForLength();
-        self._receivedThisPump += count;
+        self._takenThisPump += count;
         self._body.append(data, count);
         return count;
     }
@@ -116,6 +161,7 @@ private:
     }
 
     HttpReply takeReply(CURLcode result) {
+        if (_refusal) return HttpReply::failure(http_error::badContent, std::move(*_refusal));
         if (result == CURLE_WRITE_ERROR) return HttpReply::failure(http_error::badContent, "the answer is too large");
         if (result != CURLE_OK) return HttpReply::failure(http_error::transferFailed, curl_easy_strerror(result));
         long status = 0;
@@ -132,7 +178,8 @@ private:
     std::string _body;
     std::size_t _maxBytes = 0;
     std::int64_t _reportedBytes = 0;
-    std::size_t _receivedThisPump = 0;
+    std::size_t& _takenThisPump;
+    std::optional<std::string> _refusal;
     bool _isPaused = false;
 };
 
@@ -153,7 +200,7 @@ public:
 
     void send(HttpRequest request, ReplyHandler onReply) override {
         const bool allowed = isWebUrl(request.url);
-        auto transfer = std::make_unique<Transfer>(std::move(request), std::move(onReply), _limits);
+        auto transfer = std::make_unique<Transfer>(std::move(request), std::move(onReply), _limits, _takenThisPump);
         CURL* handle = transfer->handle();
         if (!allowed) return transfer->reportEnd(CURLE_UNSUPPORTED_PROTOCOL, _callbacks);
         if (curl_multi_add_handle(_multi, handle) != CURLM_OK)
@@ -171,7 +218,8 @@ private:
     bool transfersAreIdle() const override { return _transfers.empty() && _callbacks.isEmpty(); }
 
     void advanceTransfers() {
-        for (const auto& [handle, transfer] : _transfers) transfer->renewShare();
+        _takenThisPump = 0;
+        for (const auto& [handle, transfer] : _transfers) transfer->resume();
         int count = 0;
         curl_multi_perform(_multi, &count);
         for (const auto& [handle, transfer] : _transfers) transfer->reportProgress(_callbacks);
@@ -186,6 +234,7 @@ private:
     HttpLimits _limits;
     CURLM* _multi = nullptr;
     std::map<CURL*, std::unique_ptr<Transfer>> _transfers;
+    std::size_t _takenThisPump = 0;
     CallbackQueue _callbacks;
 };
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/clock.h"
+#include "core/json.h"
 
 namespace platform {
 
@@ -38,6 +39,8 @@ struct HttpReply {
     int errorCode = 0;
     std::string errorMessage;
     std::string response;
+    /// The answer read as JSON, by work aside that was asked to read it.
+    core::JsonReader document;
 
     static HttpReply success(std::string response = {}) { return {.response = std::move(response)}; }
     static HttpReply failure(int code, std::string message) { return {code, std::move(message)}; }

@@ -44,9 +44,10 @@ void NotificationManager::askNotification() {
     const core::Seconds now = _context.deviceClock.now();
     if (_lastAskTime && now - *_lastAskTime < kInterval) return;
     _lastAskTime = now;
-    _context.server.ask("activitycopywriter.php", {}, [this](const core::JsonReader& reply) {
-        if (isListReply(reply)) _noteArray = readList(reply, Note::read, core::kMostNotes);
-    });
+    _context.server.askFor("activitycopywriter.php", {}, keepingWhatReads(Note::read, core::kMostNotes),
+                           [this](const core::JsonReader& reply) {
+                               if (isListReply(reply)) _noteArray = readList(reply, Note::read, core::kMostNotes);
+                           });
 }
 
 void NotificationManager::addLifeFullNotification() {

@@ -137,15 +137,15 @@ void CopyInfo::uploadScore() {
                     {"verify", _context.signScore(periodId, total)},
                     {"countid", _context.serverClock.now()},
                     {"score", total}};
-    auto onAnswer = _profile.guard([this, total](const std::string& answer) {
+    auto onReply = _profile.guard([this, total](const core::JsonReader& reply) {
         _isUploading = false;
-        confirmUpload(total, core::JsonReader::parse(answer));
+        confirmUpload(total, reply);
     });
     auto onFailed = _profile.guard([this] {
         _isUploading = false;
         _context.presenter.sendEvent(frame::EVENT_SHOW_TIP);
     });
-    _context.server.post("festivalscore.php", form, std::move(onAnswer), std::move(onFailed));
+    _context.server.postForJson("festivalscore.php", form, std::move(onReply), std::move(onFailed));
 }
 
 void CopyInfo::confirmUpload(int total, const core::JsonReader& reply) {

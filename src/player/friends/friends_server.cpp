@@ -6,25 +6,33 @@ namespace player {
 
 void FriendsServer::loadPlayers(std::string_view endpoint, int most, const OnRecords& onRecords,
                                 const Outcome& onFail) {
-    const auto onReply = [this, endpoint = std::string(endpoint), most, onRecords,
-                          onFail](const core::JsonReader& reply) {
-        if (!isListReply(reply)) return onFail ? onFail() : void();
+    // A long list is walked where it is parsed, and the frame gets only the rows that are kept.
+    auto pick = [endpoint = std::string(endpoint), most, own = _identity.getId()](const core::JsonReader& reply) {
+        if (!isListReply(reply)) return core::JsonReader();
         // None of these lists can hold the player.
-        onRecords(readPlayerRows(reply, most, endpoint, _identity.getId()));
+        const auto rows = readPlayerRows(reply, most, endpoint, own);
+        return core::JsonReader::parse(core::Json::object({{"rows", core::Json::listOf(rows)}}).dump());
     };
-    _server.ask(endpoint, {{"userid", _identity.getId()}}, onReply);
+    const auto onReply = [most, onRecords, onFail](const core::JsonReader& kept) {
+        if (!kept.exists()) return onFail ? onFail() : void();
+        onRecords(kept["rows"].items(static_cast<std::size_t>(most)));
+    };
+    _server.askFor(endpoint, {{"userid", _identity.getId()}}, std::move(pick), onReply);
 }
 
 void FriendsServer::tell(std::string_view endpoint, const GameIds& ids, const Outcome& onOk, const Outcome& onFail) {
     const auto onAnswer = [onOk](const std::string& answer) {
         if (answer == "OK" && onOk) onOk();
     };
-    post(endpoint, ids, onAnswer, onFail);
+    _server.post(endpoint, form(ids), onAnswer, onFail);
 }
 
-void FriendsServer::post(std::string_view endpoint, const GameIds& ids, GameServer::OnAnswer onAnswer, Outcome onFail) {
-    _server.post(endpoint, {{"fuids", idListText(ids)}, {"userid", _identity.getId()}}, std::move(onAnswer),
-                 std::move(onFail));
+void FriendsServer::post(std::string_view endpoint, const GameIds& ids, GameServer::OnReply onReply, Outcome onFail) {
+    _server.postForJson(endpoint, form(ids), std::move(onReply), std::move(onFail));
+}
+
+Form FriendsServer::form(const GameIds& ids) const {
+    return {{"fuids", idListText(ids)}, {"userid", _identity.getId()}};
 }
 
 }  // namespace player

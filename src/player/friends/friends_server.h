@@ -23,10 +23,12 @@ public:
     void loadPlayers(std::string_view endpoint, int most, const OnRecords& onRecords, const Outcome& onFail = {});
     /// Does something to these players. `onOk` runs on the answer "OK"; any other answer is heard by nobody.
     void tell(std::string_view endpoint, const GameIds& ids, const Outcome& onOk = {}, const Outcome& onFail = {});
-    /// As tell, for a caller that reads the answer itself.
-    void post(std::string_view endpoint, const GameIds& ids, GameServer::OnAnswer onAnswer, Outcome onFail);
+    /// As tell, for a caller that reads the answer, in JSON, itself.
+    void post(std::string_view endpoint, const GameIds& ids, GameServer::OnReply onReply, Outcome onFail);
 
 private:
+    Form form(const GameIds& ids) const;
+
     GameServer& _server;
     const Identity& _identity;
 };

@@ -115,15 +115,14 @@ void RandomFriendsManager::loadStranger(const std::function<void(const Cards&)>&
 }
 
 void RandomFriendsManager::sendAddFriendInfo(const GameIds& ids, const Outcome& onOk) {
-    _with.server.post("applyfriend.php", ids, [onOk](const std::string&) { return onOk ? onOk() : void(); }, {});
+    _with.server.post("applyfriend.php", ids, [onOk](const core::JsonReader&) { return onOk ? onOk() : void(); }, {});
 }
 
 void RandomFriendsManager::acceptFriend3(const Cards& applicants) {
     const GameIds ids = gameIdsOf(applicants);
     for (const auto& id : ids) _with.inbox.ignoreRequest(id, MessageType::acceptFriend);
-    auto onAnswer = _session.guard(
-        [this, applicants](const std::string& answer) { takeAgreed(applicants, core::JsonReader::parse(answer)); });
-    _with.server.post("agreefriend3.php", ids, onAnswer, [onAnswer]() mutable { onAnswer(std::string()); });
+    auto onReply = _session.guard([this, applicants](const core::JsonReader& reply) { takeAgreed(applicants, reply); });
+    _with.server.post("agreefriend3.php", ids, onReply, [onReply]() mutable { onReply(core::JsonReader()); });
 }
 
 void RandomFriendsManager::takeAgreed(const Cards& applicants, const core::JsonReader& reply) {

@@ -41,22 +41,41 @@ bool isListReply(const core::JsonReader& reply) {
     return reply.isList() || (reply.isObject() && reply.size() == 0);
 }
 
-void GameServer::post(std::string_view endpoint, const Form& form, OnAnswer onAnswer, std::function<void()> onFailed,
-                      std::optional<std::size_t> maxReplyBytes) {
+frame::Command GameServer::formPost(std::string_view endpoint, const Form& form, std::function<void()> onFailed,
+                                    std::optional<std::size_t> maxReplyBytes) {
     auto command = frame::Command::form(_platform.commands.serverPre() + std::string(endpoint));
     command.addParam("game", convertCommonStringToUrlString(_platform.deploy.getGamePackageName()));
     for (const auto& [name, value] : form) command.addParam(name, convertCommonStringToUrlString(value));
-    command.onSucceed(
-        [this, endpoint = std::string(endpoint), onAnswer = std::move(onAnswer)](const std::string& text) {
-            _refused.erase(endpoint);
-            if (onAnswer) onAnswer(text);
-        });
     if (maxReplyBytes) command.setMaxReplyBytes(*maxReplyBytes);
     command.onFailed(
         [this, endpoint = std::string(endpoint), onFailed = std::move(onFailed)](int code, const std::string& message) {
             if (code > 0) tellRefused(endpoint, message);
             if (onFailed) onFailed();
         });
+    return command;
+}
+
+void GameServer::post(std::string_view endpoint, const Form& form, OnAnswer onAnswer, std::function<void()> onFailed,
+                      std::optional<std::size_t> maxReplyBytes) {
+    auto command = formPost(endpoint, form, std::move(onFailed), maxReplyBytes);
+    command.onSucceed(
+        [this, endpoint = std::string(endpoint), onAnswer = std::move(onAnswer)](const std::string& text) {
+            _refused.erase(endpoint);
+            if (onAnswer) onAnswer(text);
+        });
+    _platform.commands.send(command, _lifetime);
+}
+
+void GameServer::postForJson(std::string_view endpoint, const Form& form, OnReply onReply,
+                             std::function<void()> onFailed, std::optional<std::size_t> maxReplyBytes,
+                             frame::Command::Picker pick) {
+    auto command = formPost(endpoint, form, std::move(onFailed), maxReplyBytes);
+    command.onParsed(
+        [this, endpoint = std::string(endpoint), onReply = std::move(onReply)](const core::JsonReader& reply) {
+            _refused.erase(endpoint);
+            if (onReply) onReply(reply);
+        },
+        std::move(pick));
     _platform.commands.send(command, _lifetime);
 }
 
@@ -67,18 +86,23 @@ void GameServer::tellRefused(const std::string& endpoint, std::string_view messa
 
 void GameServer::ask(std::string_view endpoint, const Form& form, const OnReply& onReply,
                      std::optional<std::size_t> maxReplyBytes) {
-    post(
-        endpoint, form, [onReply](const std::string& text) { onReply(core::JsonReader::parse(text)); },
-        [onReply] { onReply({}); }, maxReplyBytes);
+    postForJson(
+        endpoint, form, onReply, [onReply] { onReply({}); }, maxReplyBytes);
+}
+
+void GameServer::askFor(std::string_view endpoint, const Form& form, frame::Command::Picker pick,
+                        const OnReply& onReply) {
+    postForJson(
+        endpoint, form, onReply, [onReply] { onReply({}); }, {}, std::move(pick));
 }
 
 void GameServer::askOfferServer(std::string_view endpoint,
                                 const std::vector<std::pair<std::string_view, core::Json>>& body,
-                                const OnReply& onReply) {
+                                const OnReply& onReply, frame::Command::Picker pick) {
     auto command = frame::Command::json(_platform.commands.urls().OFFER_URL + std::string(endpoint));
     command.addParam("game", _platform.deploy.getGamePackageName());
     for (const auto& [name, value] : body) command.addParam(name, value);
-    command.onSucceed([onReply](const std::string& text) { onReply(core::JsonReader::parse(text)); });
+    command.onParsed(onReply, std::move(pick));
     _platform.commands.send(command, _lifetime);
 }
 

@@ -10,6 +10,7 @@
 
 #include "core/json.h"
 #include "core/lifetime.h"
+#include "frame/network/command.h"
 #include "player/platform.h"
 
 namespace player {
@@ -44,13 +45,19 @@ public:
     /// it arrives.
     void post(std::string_view endpoint, const Form& form, OnAnswer onAnswer = {}, std::function<void()> onFailed = {},
               std::optional<std::size_t> maxReplyBytes = {});
-    /// As post, for an answer in JSON. `onReply` always runs: with an absent reply after any kind of failure. Give a
+    /// As post, for an answer in JSON, which is read off the frame as it arrives; `onReply` gets the document, absent
+    /// when the answer is not JSON.
+    void postForJson(std::string_view endpoint, const Form& form, OnReply onReply, std::function<void()> onFailed,
+                     std::optional<std::size_t> maxReplyBytes = {}, frame::Command::Picker pick = {});
+    /// As postForJson. `onReply` always runs: with an absent reply after any kind of failure. Give a
     /// short list's endpoint `maxReplyBytes`, so that no frame reads a long answer.
     void ask(std::string_view endpoint, const Form& form, const OnReply& onReply,
              std::optional<std::size_t> maxReplyBytes = {});
+    /// As ask, with `onReply` given what `pick` makes of the answer where it is parsed (absent after a failure).
+    void askFor(std::string_view endpoint, const Form& form, frame::Command::Picker pick, const OnReply& onReply);
     /// Posts the members of `body` as JSON to the offer server. `onReply` runs unless the request fails.
     void askOfferServer(std::string_view endpoint, const std::vector<std::pair<std::string_view, core::Json>>& body,
-                        const OnReply& onReply);
+                        const OnReply& onReply, frame::Command::Picker pick = {});
 
     /// The `verify` field of a signed request.
     std::string genVerifyString(std::string_view id, std::string_view data) const;
@@ -58,6 +65,9 @@ public:
     std::string cloudDigest(std::string_view plainRecord) const;
 
 private:
+    /// A form post to the game server, which logs its refusal once (`tellRefused`) and then calls `onFailed`.
+    frame::Command formPost(std::string_view endpoint, const Form& form, std::function<void()> onFailed,
+                            std::optional<std::size_t> maxReplyBytes);
     /// Logs a refusal, unless the endpoint's last one was logged and nothing has been taken since.
     void tellRefused(const std::string& endpoint, std::string_view message);
 

@@ -99,7 +99,8 @@ void OfferList::loadGameList(bool force) {
         {{"userid", _userData.identity.getId()}, {"version", kListVersion}, {"othergames", Json::listOf(_installList)}},
         [this, &lists = own(), force](const core::JsonReader& reply) {
             if (isListReply(reply)) takeList(lists, reply, force);
-        });
+        },
+        keepingWhatReads(GameOffer::read, core::kMostOffers));
 }
 
 void OfferList::takeList(Lists& lists, const core::JsonReader& reply, bool force) {
