@@ -1,6 +1,12 @@
 #include "player/store/tool_model.h"
 
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <utility>
+
 #include "core/numbers.h"
+#include "player/amounts.h"
 #include "player/profile/boosters.h"
 #include "player/profile/energy.h"
 #include "player/profile/energy_bags.h"
@@ -53,6 +59,45 @@ bool ToolModel::grant(Goods goods) {
         case ToolType::coin: _wallet.addCoin(goods.count); return true;
         default: return false;
     }
+}
+
+int ToolModel::room(ToolType type) const {
+    switch (type) {
+        case ToolType::rearrange:
+        case ToolType::arrowsetting:
+        case ToolType::forceremove:
+        case ToolType::moveadd5: return kMostShownCount - _boosters.getTool(type);
+        case ToolType::energy1:
+        case ToolType::energy5:
+        case ToolType::energy30: return kMostShownCount - _bags.getEnergyBagNum(type);
+        case ToolType::diamond: return kMostShownBalance - _wallet.getDiamond();
+        case ToolType::coin: return kMostShownBalance - _wallet.getCoin();
+        default: return std::numeric_limits<int>::max();
+    }
+}
+
+int ToolModel::room(Reward reward) const {
+    const auto type = toolTypeOf(reward.name);
+    // Unlimited energy adds to its time, and a picture holds nothing.
+    if (!type) return std::numeric_limits<int>::max();
+    if (isTimeLimited(reward.name)) return kMostShownCount - _boosters.getLimitToolNum(*type);
+    return room(*type);
+}
+
+bool ToolModel::fits(const Rewards& rewards) const {
+    std::map<RewardName, std::int64_t> totals;
+    for (const Reward& reward : rewards) totals[reward.name] += std::max(reward.count, 0);
+    // Coins of either picture go to one balance.
+    if (totals.contains(RewardName::coin2)) totals[RewardName::coin] += std::exchange(totals[RewardName::coin2], 0);
+    return std::ranges::all_of(totals, [this](const auto& total) {
+        return total.second <= room(Reward{total.first, 0});
+    });
+}
+
+bool ToolModel::fits(std::span<const Goods> goods) const {
+    std::map<ToolType, std::int64_t> totals;
+    for (const Goods& each : goods) totals[each.type] += std::max(each.count, 0);
+    return std::ranges::all_of(totals, [this](const auto& total) { return total.second <= room(total.first); });
 }
 
 }  // namespace player

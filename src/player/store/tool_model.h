@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "player/context.h"
 #include "player/reports/event_id.h"
 #include "player/store/reward.h"
@@ -25,6 +27,15 @@ public:
     void claimReward(Goods goods, EventId eventId);
     /// Grants without a report. False for a type that cannot be granted.
     bool grant(Goods goods);
+
+    /// How many more the profile can hold: every count and balance has a most, which its save reads back and no
+    /// more. A grant that would pass it is refused whole by whoever decides it, and the player is told; it is never
+    /// cut.
+    int room(Reward reward) const;
+    int room(core::ToolType type) const;
+    /// Whether the whole of a reward fits, counting every item of a kind together.
+    bool fits(const Rewards& rewards) const;
+    bool fits(std::span<const Goods> goods) const;
 
 private:
     const Context& _context;
