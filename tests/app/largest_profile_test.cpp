@@ -43,8 +43,10 @@ const std::map<std::string, std::string, std::less<>> kSamples = {
     {".eventInfo", R"({"count": 1, "type": 2})"},
 };
 
-/// Texts that keep their value: the account's id, which the sign-in at the end must find in the profile.
-const std::map<std::string, std::string, std::less<>> kFixed = {{".info", desktop::facebookIdOf("largest")}};
+/// Texts that keep their value, the copies in a list numbered: the account's id, which the sign-in at the end must find
+/// in the profile, and the redeemed gift codes, which are made of small letters and digits.
+const std::map<std::string, std::string, std::less<>> kFixed = {{".info", desktop::facebookIdOf("largest")},
+                                                                {".giftCodes[0]", "code"}};
 
 /// The record grown from what the game last kept, and the places whose texts are tried shorter.
 class Grower {
@@ -150,11 +152,11 @@ private:
     }
 
     core::Json growText(const std::string& place, bool crowd) {
-        if (const auto fixed = kFixed.find(place); fixed != kFixed.end()) return core::Json(fixed->second);
-        const std::size_t length = kTextLengths[_rungs[place]];
-        std::string text(crowd ? length : std::min(length, kLongestCopiedText), kLetter);
         // Copies differ, as the ids of a game's friends do.
         const std::string copy = _copy > 0 ? std::to_string(_copy) : "";
+        if (const auto fixed = kFixed.find(place); fixed != kFixed.end()) return core::Json(fixed->second + copy);
+        const std::size_t length = kTextLengths[_rungs[place]];
+        std::string text(crowd ? length : std::min(length, kLongestCopiedText), kLetter);
         if (copy.size() < text.size()) text.replace(text.size() - copy.size(), copy.size(), copy);
         return core::Json(text);
     }
@@ -228,6 +230,7 @@ protected:
         for (const auto bag : {core::ToolType::energy1, core::ToolType::energy5, core::ToolType::energy30}) {
             profile.energyBags.addEnergyBag(bag, 999);
         }
+        profile.redeemedCodes.add("welcome");
         using frame::MessageType;
         for (const auto type :
              {MessageType::giveLife, MessageType::sendLife, MessageType::acceptFriend, MessageType::sendUnlock}) {
@@ -281,7 +284,7 @@ TEST_F(LargestProfile, KeepsEveryListBoundedAndTheServerTakesAllThatTheGameSends
         EXPECT_THAT(refusedPosts(*each), IsEmpty());
     }
     for (const std::string_view account : {"largest", "other"}) {
-        for (const std::string_view key : {"mailArray", "request", "limitTool", "levelInfo"}) {
+        for (const std::string_view key : {"mailArray", "request", "limitTool", "levelInfo", "giftCodes"}) {
             EXPECT_EQ(cloudCopy(account)[key].dump(), kept[key].dump()) << account << " " << key;
         }
     }
