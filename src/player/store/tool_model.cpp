@@ -7,6 +7,7 @@
 
 #include "core/numbers.h"
 #include "player/amounts.h"
+#include "player/presenter.h"
 #include "player/profile/boosters.h"
 #include "player/profile/energy.h"
 #include "player/profile/energy_bags.h"
@@ -92,6 +93,18 @@ bool ToolModel::fits(const Rewards& rewards) const {
     return std::ranges::all_of(totals, [this](const auto& total) {
         return total.second <= room(Reward{total.first, 0});
     });
+}
+
+bool ToolModel::admits(const Rewards& rewards) const {
+    if (fits(rewards)) return true;
+    _context.presenter.open(popup::BagFull{});
+    return false;
+}
+
+bool ToolModel::admits(std::span<const Goods> goods) const {
+    if (fits(goods)) return true;
+    _context.presenter.open(popup::BagFull{});
+    return false;
 }
 
 bool ToolModel::fits(std::span<const Goods> goods) const {

@@ -36,6 +36,10 @@ public:
     /// Whether the whole of a reward fits, counting every item of a kind together.
     bool fits(const Rewards& rewards) const;
     bool fits(std::span<const Goods> goods) const;
+    /// As fits, and tells the player when they do not: the caller then takes nothing, and pays nothing.
+    bool admits(const Rewards& rewards) const;
+    bool admits(std::span<const Goods> goods) const;
+    bool admits(Goods goods) const { return admits(std::span(&goods, 1)); }
 
 private:
     const Context& _context;

@@ -243,5 +243,50 @@ TEST_F(Meta, EventsListWhatIsClaimableFirstAndPayOnce) {
     EXPECT_EQ(listEvents(services()).size(), 1U);
 }
 
+TEST_F(Meta, EveryRewardThatWouldPassAMostIsRefusedWholeAndThePlayerIsTold) {
+    announceTime();
+    announceEvents(record(R"("event": 7, "type": 2, "buy": 1, "reward": 4)", -10, kDay));
+    me().progress.setCurLevel(511);
+    struct Path {
+        std::string_view name;
+        Goods given;
+        std::function<bool()> claim;
+        /// What the claim leaves as it was when it is refused.
+        std::function<bool()> isUntouched;
+    };
+    const Path paths[] = {
+        {"sign-in", signInReward(1), [&] { return claimSignIn(services().context, me(), 1); },
+         [&] { return !me().daily.isDailyAccepted(); }},
+        {"bags bought",
+         {ToolType::energy30, 2},
+         [&] { return buyEnergyBags(services().context, me(), ToolType::energy30, 2) == BagPurchase::bought; },
+         [&] { return me().wallet.getDiamond() == 1000; }},
+        {"task", me().tasks.getTask(TaskKind::unlockLevel)->targetReward,
+         [&] { return me().tasks.claim(TaskKind::unlockLevel, me().toolModel); },
+         [&] { return me().tasks.getTask(TaskKind::unlockLevel)->isClaimable(); }},
+        {"event",
+         {ToolType::energy1, 4},
+         [&] { return claimEvent(services(), listEvents(services()).at(0)); },
+         [&] { return listEvents(services()).at(0).isClaimable(); }},
+    };
+    for (const Path& path : paths) {
+        SCOPED_TRACE(path.name);
+        ToolModel& goods = me().toolModel;
+        const int diamonds = me().wallet.getDiamond();
+        me().wallet.addDiamond(1000 - diamonds);
+        goods.grant({path.given.type, goods.room(path.given.type) - path.given.count + 1});
+        presenter.popups.clear();
+        EXPECT_FALSE(path.claim());
+        EXPECT_EQ(goods.room(path.given.type), path.given.count - 1);
+        EXPECT_TRUE(path.isUntouched());
+        EXPECT_EQ(presenter.popups.size(), 1U);
+        EXPECT_TRUE(std::holds_alternative<popup::BagFull>(presenter.popups.at(0)));
+
+        goods.grant({path.given.type, -1});
+        EXPECT_TRUE(path.claim());
+        EXPECT_EQ(goods.room(path.given.type), 0);
+    }
+}
+
 }  // namespace
 }  // namespace player
