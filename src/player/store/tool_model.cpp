@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 #include <map>
-#include <utility>
 
 #include "core/numbers.h"
 #include "player/amounts.h"
@@ -75,30 +74,6 @@ int ToolModel::room(ToolType type) const {
         case ToolType::coin: return kMostShownBalance - _wallet.getCoin();
         default: return std::numeric_limits<int>::max();
     }
-}
-
-int ToolModel::room(Reward reward) const {
-    const auto type = toolTypeOf(reward.name);
-    // Unlimited energy adds to its time, and a picture holds nothing.
-    if (!type) return std::numeric_limits<int>::max();
-    if (isTimeLimited(reward.name)) return kMostShownCount - _boosters.getLimitToolNum(*type);
-    return room(*type);
-}
-
-bool ToolModel::fits(const Rewards& rewards) const {
-    std::map<RewardName, std::int64_t> totals;
-    for (const Reward& reward : rewards) totals[reward.name] += std::max(reward.count, 0);
-    // Coins of either picture go to one balance.
-    if (totals.contains(RewardName::coin2)) totals[RewardName::coin] += std::exchange(totals[RewardName::coin2], 0);
-    return std::ranges::all_of(totals, [this](const auto& total) {
-        return total.second <= room(Reward{total.first, 0});
-    });
-}
-
-bool ToolModel::admits(const Rewards& rewards) const {
-    if (fits(rewards)) return true;
-    _context.presenter.open(popup::BagFull{});
-    return false;
 }
 
 bool ToolModel::admits(std::span<const Goods> goods) const {

@@ -28,16 +28,13 @@ public:
     /// Grants without a report. False for a type that cannot be granted.
     bool grant(Goods goods);
 
-    /// How many more the profile can hold: every count and balance has a most, which its save reads back and no
-    /// more. A grant that would pass it is refused whole by whoever decides it, and the player is told; it is never
-    /// cut.
-    int room(Reward reward) const;
+    /// How many more of a kind the profile can hold: every count and balance has a most, which its save reads back
+    /// and no more. A grant that would pass it is refused whole by whoever decides it, and the player is told; it is
+    /// never cut.
     int room(core::ToolType type) const;
-    /// Whether the whole of a reward fits, counting every item of a kind together.
-    bool fits(const Rewards& rewards) const;
+    /// Whether all of the goods fit, counting those of a kind together.
     bool fits(std::span<const Goods> goods) const;
     /// As fits, and tells the player when they do not: the caller then takes nothing, and pays nothing.
-    bool admits(const Rewards& rewards) const;
     bool admits(std::span<const Goods> goods) const;
     bool admits(Goods goods) const { return admits(std::span(&goods, 1)); }
 
