@@ -45,5 +45,7 @@ inline constexpr int kMostGiftItems = 11;
 inline constexpr int kMostOffers = 100;
 /// Notifications announced at once, each of which the game schedules.
 inline constexpr int kMostNotes = 100;
+/// Gift codes offered at once. A game keeps as many of the codes that it has redeemed, the latest ones.
+inline constexpr int kMostGiftCodes = 1000;
 
 }  // namespace core

@@ -29,11 +29,13 @@ struct Spin {};
 struct FacebookLoading {};
 /// The tip that the progress can't be saved, as the first cover gives it when the save can't be read.
 struct SaveFailed {};
+/// The tip that a reward would pass what the bag holds of a kind, and was not taken.
+struct BagFull {};
 }  // namespace popup
 
-using Popup =
-    std::variant<popup::Poster, popup::RankGift, popup::Rate, popup::Calendar, popup::ChooseTeam, popup::ContestResult,
-                 popup::NewbiePack, popup::SignIn, popup::Spin, popup::FacebookLoading, popup::SaveFailed>;
+using Popup = std::variant<popup::Poster, popup::RankGift, popup::Rate, popup::Calendar, popup::ChooseTeam,
+                           popup::ContestResult, popup::NewbiePack, popup::SignIn, popup::Spin, popup::FacebookLoading,
+                           popup::SaveFailed, popup::BagFull>;
 
 /// All that the rules ask of the screens above them.
 class Presenter {

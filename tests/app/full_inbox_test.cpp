@@ -12,6 +12,7 @@
 #include "harness/harness.h"
 #include "harness/map_play.h"
 #include "harness/shared_server.h"
+#include "player/amounts.h"
 #include "player/services.h"
 #include "res/map.h"
 #include "res/social.h"
@@ -22,7 +23,9 @@
 namespace {
 
 using core::Json;
+using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Pair;
 using testing::UnorderedElementsAreArray;
 
 std::vector<std::string> idsOf(std::string_view kind, int count) {
@@ -144,6 +147,37 @@ TEST_F(FullInbox, AcceptAllAnswersEveryEntryOnceAndGrantsEachLifeOnce) {
     player().mailbox.acceptAll(player().requestManager.getRequests());
     game.run(3);
     EXPECT_EQ(lives(), 0);
+    expectEachAnsweredOnce();
+}
+
+TEST_F(FullInbox, AcceptAllLeavesTheLivesThatTheBagHasNoRoomForInTheInboxAndSaysSo) {
+    constexpr int kHeld = 500;
+    constexpr int kRoom = player::kMostShownCount - kHeld;
+    constexpr int kLeft = core::kMostFriends - kRoom;
+    comeBack();
+    player().userData.energyBags.addEnergyBag(core::ToolType::energy1, kHeld);
+    game.tapPicture(res::MAILBOX);
+    game.run(1.5);
+    game.tapText(res::text::accept_all);
+    game.run(0.5);
+    EXPECT_TRUE(game.findText(res::text::mail_tip_full));
+    game.run(3);
+
+    EXPECT_EQ(lives(), player::kMostShownCount);
+    EXPECT_EQ(entries(), kLeft);
+    EXPECT_THAT(leftAtTheServer(), ElementsAre(Pair("sendlife", kLeft)));
+    EXPECT_EQ(idsSentTo("receivelife.php").size(), std::size_t{kRoom});
+
+    // With the bag used up, the rest comes in, each life once.
+    player().userData.energyBags.addEnergyBag(core::ToolType::energy1, -player::kMostShownCount);
+    game.run(1);
+    comeBack();
+    ASSERT_EQ(entries(), kLeft);
+    player().mailbox.acceptAll(player().requestManager.getRequests());
+    game.run(3);
+    EXPECT_EQ(lives(), kLeft);
+    EXPECT_EQ(entries(), 0);
+    EXPECT_THAT(leftAtTheServer(), IsEmpty());
     expectEachAnsweredOnce();
 }
 

@@ -77,8 +77,10 @@ const std::map<std::string, std::string, std::less<>> kSamples = {
     {".eventInfo", R"({"count": 1, "type": 2})"},
 };
 
-/// Texts that keep their value: the account's id, which the sign-in at the end must find in the profile.
-const std::map<std::string, std::string, std::less<>> kFixed = {{".info", desktop::facebookIdOf("largest")}};
+/// Texts that keep their value, the copies in a list numbered: the account's id, which the sign-in at the end must find
+/// in the profile, and the redeemed gift codes, which are made of small letters and digits.
+const std::map<std::string, std::string, std::less<>> kFixed = {{".info", desktop::facebookIdOf("largest")},
+                                                                {".giftCodes[0]", "code"}};
 
 /// The record grown from what the game last kept, and the places whose texts are tried shorter.
 class Grower {
@@ -184,11 +186,11 @@ private:
     }
 
     core::Json growText(const std::string& place, bool crowd) {
-        if (const auto fixed = kFixed.find(place); fixed != kFixed.end()) return core::Json(fixed->second);
-        const std::size_t rung = _rungs[place];
-        const std::size_t length = kTextLengths[rung % kTextLengths.size()];
         // Copies differ, as the ids of a game's friends do.
         const std::string copy = _copy > 0 ? std::to_string(_copy) : "";
+        if (const auto fixed = kFixed.find(place); fixed != kFixed.end()) return core::Json(fixed->second + copy);
+        const std::size_t rung = _rungs[place];
+        const std::size_t length = kTextLengths[rung % kTextLengths.size()];
         const auto& alphabet = kAlphabets[rung / kTextLengths.size()];
         if (crowd) return core::Json(textOf(alphabet, length));
         return core::Json(
@@ -265,6 +267,7 @@ protected:
         for (const auto bag : {core::ToolType::energy1, core::ToolType::energy5, core::ToolType::energy30}) {
             profile.energyBags.addEnergyBag(bag, 999);
         }
+        profile.redeemedCodes.add("welcome");
         using frame::MessageType;
         for (const auto type :
              {MessageType::giveLife, MessageType::sendLife, MessageType::acceptFriend, MessageType::sendUnlock}) {
@@ -323,7 +326,7 @@ TEST_F(LargestProfile, KeepsEveryListBoundedAndTheServerTakesAllThatTheGameSends
         EXPECT_THAT(refusedPosts(*each), IsEmpty());
     }
     for (const std::string_view account : {"largest", "other"}) {
-        for (const std::string_view key : {"mailArray", "request", "limitTool", "levelInfo"}) {
+        for (const std::string_view key : {"mailArray", "request", "limitTool", "levelInfo", "giftCodes"}) {
             EXPECT_EQ(cloudCopy(account)[key].dump(), kept[key].dump()) << account << " " << key;
         }
     }

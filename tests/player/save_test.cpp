@@ -62,12 +62,12 @@ TEST_F(SaveTest, AFirstStartSavesAFreshProfileAsValidJson) {
     EXPECT_EQ(
         keys,
         "_isEditGuideGet acceptEnergyMail actualDayStamp advInfo2 cakeInfo calendarInfo christmasInfo coin copyInfo "
-        "curLevel dailyReward dailyTimeStamp diamond easterInfo energyBag eventInfo firstLoginTime hasBagClaimed heart "
-        "iconName id isLocked isNewBiePackAccept isRated lastBlackFridayPack lastChildrenPack lastChineseyearPack "
-        "lastChristmasPack lastEasterPack lastHalloweenPack lastIndepenPack lastMidAutumnPack lastNewYearPack "
-        "lastPurchaseTime lastRateTime lastSpringPack lastSummerPack lastValentinePack levelInfo limitTool mailArray "
-        "name purchased request superPackInfo taskConfig timeLineData timeStamp tool unlimitDuration "
-        "unlimitTimeStamp vsInfo ");
+        "curLevel dailyReward dailyTimeStamp diamond easterInfo energyBag eventInfo firstLoginTime giftCodes "
+        "hasBagClaimed heart iconName id isLocked isNewBiePackAccept isRated lastBlackFridayPack lastChildrenPack "
+        "lastChineseyearPack lastChristmasPack lastEasterPack lastHalloweenPack lastIndepenPack lastMidAutumnPack "
+        "lastNewYearPack lastPurchaseTime lastRateTime lastSpringPack lastSummerPack lastValentinePack levelInfo "
+        "limitTool mailArray name purchased request superPackInfo taskConfig timeLineData timeStamp tool "
+        "unlimitDuration unlimitTimeStamp vsInfo ");
 }
 
 TEST_F(SaveTest, APlayedProfileComesBackWholeWithoutAFrameBeforeQuitting) {

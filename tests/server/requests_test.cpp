@@ -96,16 +96,41 @@ TEST_F(Requests, TheLastCloudCopyComesBackAsItWasSent) {
     EXPECT_EQ(cloudSave(), save);
 }
 
-TEST_F(Requests, AGiftCodeIsGoodForItsUsesAcrossRestarts) {
+TEST_F(Requests, AGiftCodeIsGoodForItsUsesAcrossRestartsAndAPlayersRepeatUsesNoMore) {
     const std::string settings = R"({"giftCodes": {"moo*1": {"uses": 2, "items": {"coin": 50, "level": 10}}}})";
-    const auto redeem = [&](const std::string& code) {
+    const std::string items = R"({"errorcode":0,"items":[{"count":50,"type":2},{"count":10,"type":3}]})";
+    const auto redeem = [&](const std::string& code, std::optional<std::string> userid = {}) {
         restart(settings);
-        return ask("giftcode.php", {{"giftcode", code}}).dump();
+        serverrig::Form fields{{"giftcode", code}};
+        if (userid) fields.emplace_back("userid", *userid);
+        return ask("giftcode.php", fields).dump();
     };
     EXPECT_EQ(redeem("welcome"), R"({"errorcode":1})");
-    EXPECT_EQ(redeem("moo*1"), R"({"errorcode":0,"items":[{"count":50,"type":2},{"count":10,"type":3}]})");
-    EXPECT_THAT(redeem("moo*1"), HasSubstr("items"));
+    EXPECT_EQ(redeem("welcome", "ann"), R"({"errorcode":1})");
+    EXPECT_EQ(redeem("moo*1", "ann"), items);
+    // Ann's answer was lost: her repeats take no use, whatever the settings say of the code now.
+    EXPECT_EQ(redeem("moo*1", "ann"), items);
+    EXPECT_EQ(redeem("moo*1"), items);
+    EXPECT_EQ(redeem("moo*1", "bob"), R"({"errorcode":2})");
     EXPECT_EQ(redeem("moo*1"), R"({"errorcode":2})");
+    EXPECT_EQ(redeem("moo*1", "ann"), items);
+    restart();
+    EXPECT_EQ(ask("giftcode.php", {{"giftcode", "moo*1"}, {"userid", "ann"}}).dump(), items);
+    EXPECT_EQ(send(posts.form("giftcode.php", {{"giftcode", "moo*1"}, {"userid", "a#b"}})).status, Status::badRequest);
+}
+
+TEST_F(Requests, ADatabaseFromBeforeGiftTakersCountsItsUsesOnAndRemembersNewTakers) {
+    service.reset();
+    {
+        Database older(database);
+        older.runScript("DROP TABLE gift_takers; PRAGMA user_version = 2");
+        older.change("INSERT INTO gift_uses VALUES ('moo', 1)");
+    }
+    restart(R"({"giftCodes": {"moo": {"uses": 2, "items": {"diamond": 5}}}})");
+    const std::string items = R"({"errorcode":0,"items":[{"count":5,"type":1}]})";
+    EXPECT_EQ(ask("giftcode.php", {{"giftcode", "moo"}, {"userid", "ann"}}).dump(), items);
+    EXPECT_EQ(ask("giftcode.php", {{"giftcode", "moo"}, {"userid", "bob"}}).dump(), R"({"errorcode":2})");
+    EXPECT_EQ(ask("giftcode.php", {{"giftcode", "moo"}, {"userid", "ann"}}).dump(), items);
 }
 
 TEST_F(Requests, AnOfferIsListedUntilItIsInstalledOrClaimed) {

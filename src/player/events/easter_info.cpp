@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "core/random.h"
 #include "player/amounts.h"
@@ -127,8 +128,14 @@ core::Seconds EasterInfo::getRefreshTime() const {
     return now ? _saved.refreshTime + kSlot - *now : -1;
 }
 
+bool EasterInfo::hasRoomFor(int offer) const {
+    if (offer < 1 || offer > std::ssize(_saved.redeemInfo)) return true;
+    const Goods goods = _saved.redeemInfo[offer - 1].item().goods;
+    return _context.toolModel.fits(std::span(&goods, 1));
+}
+
 bool EasterInfo::redeemItem(int offer) {
-    if (offer < 1 || offer > std::ssize(_saved.redeemInfo)) return false;
+    if (offer < 1 || offer > std::ssize(_saved.redeemInfo) || !hasRoomFor(offer)) return false;
     Offer& chosen = _saved.redeemInfo[offer - 1];
     if (chosen.isBought || _saved.eggNum < chosen.item().price) return false;
     chosen.isBought = true;

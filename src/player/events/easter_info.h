@@ -48,8 +48,11 @@ public:
     const std::vector<Offer>& getRedeemInfo();
     /// The time until the next draw; -1 without a period.
     core::Seconds getRefreshTime() const;
-    /// Buys an offer, 1 to 6. False when it is bought already or the eggs are too few.
+    /// Buys an offer, 1 to 6. False when it is bought already, the eggs are too few, or its goods would pass what the
+    /// bag holds of their kind.
     bool redeemItem(int offer);
+    /// Whether the goods of an offer fit the bag; the player is to be told when they do not.
+    bool hasRoomFor(int offer) const;
 
 private:
     struct Saved {

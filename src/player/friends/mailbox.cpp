@@ -20,9 +20,15 @@ bool Mailbox::canAccept(const FriendRequest& request) const {
     return request.type != MessageType::giveLife || !_userData.daily.isEnergyAcceptMax();
 }
 
+bool Mailbox::hasRoomFor(const FriendRequest& request) const {
+    // A life whose taking is queued has been granted already.
+    return request.type != MessageType::giveLife || _userData.mail.isQueued(request.info->getGameId(), request.type) ||
+           _userData.toolModel.room(kLife) > 0;
+}
+
 void Mailbox::accept(const FriendRequest& request) {
     if (request.type == MessageType::acceptFriend) return _friends.acceptFriend3({request.info});
-    if (!queueAnswer(request)) return;
+    if (queueAnswer(request) != Queued::yes) return;
     const std::string& id = request.info->getGameId();
     if (request.type == MessageType::sendLife) _answers.dealSendLife({id});
     if (request.type == MessageType::sendUnlock) _answers.acceptUnlock(id);
@@ -33,34 +39,40 @@ void Mailbox::accept(const FriendRequest& request) {
 }
 
 void Mailbox::ignore(const FriendRequest& application) {
-    if (queueAnswer(application)) _answers.refuseFriend({application.info->getGameId()});
+    if (queueAnswer(application) == Queued::yes) _answers.refuseFriend({application.info->getGameId()});
 }
 
-void Mailbox::acceptAll(const FriendRequests& requests) {
+std::size_t Mailbox::acceptAll(const FriendRequests& requests) {
     Cards applicants;
     std::size_t unqueued = 0;
+    std::size_t overBag = 0;
     for (const FriendRequest& request : requests) {
         if (request.type == MessageType::acceptFriend) {
             applicants.push_back(request.info);
-        } else if (!queueAnswer(request)) {
-            ++unqueued;
+            continue;
         }
+        const Queued queued = queueAnswer(request);
+        unqueued += queued == Queued::noRoomInQueue;
+        overBag += queued == Queued::noRoomInBag;
     }
     if (unqueued > 0) core::log("no room to queue {} answers, which wait in the inbox", unqueued);
+    if (overBag > 0) core::log("no room in the bag for {} lives, which wait in the inbox", overBag);
     _friends.acceptFriend3(applicants);
     _answers.redomail();
+    return overBag;
 }
 
-bool Mailbox::queueAnswer(const FriendRequest& request) {
+Mailbox::Queued Mailbox::queueAnswer(const FriendRequest& request) {
+    if (!hasRoomFor(request)) return Queued::noRoomInBag;
     const MailQueue::Added added = _userData.mail.addMail(request.info->getGameId(), request.type);
-    if (added == MailQueue::Added::noRoom) return false;
+    if (added == MailQueue::Added::noRoom) return Queued::noRoomInQueue;
     // A life whose taking is queued already has been granted, and the server still owes the word that it was taken.
     if (request.type == MessageType::giveLife && added == MailQueue::Added::added) {
         _userData.energyBags.addEnergyBag(kLife, 1);
         _context.tracker.logReceiveLife();
     }
     if (request.type == MessageType::sendUnlock) request.info->setEnableUnlock(false);
-    return true;
+    return Queued::yes;
 }
 
 }  // namespace player

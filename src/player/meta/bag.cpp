@@ -43,13 +43,14 @@ int energyBagPrice(ToolType bag, int count) {
     return count * (bag == ToolType::energy30 ? kLargeBagPrice : kSmallBagPrice);
 }
 
-bool buyEnergyBags(const Context& context, UserData& userData, ToolType bag, int count) {
+BagPurchase buyEnergyBags(const Context& context, UserData& userData, ToolType bag, int count) {
     const int price = energyBagPrice(bag, count);
-    if (!userData.wallet.decDiamond(price)) return false;
+    if (!userData.toolModel.admits(Goods{bag, count})) return BagPurchase::noRoom;
+    if (!userData.wallet.decDiamond(price)) return BagPurchase::diamondsShort;
     userData.toolModel.claimGoods({bag, count}, getEventId(stat::ENERGY_GOT));
     context.statistics.sendCurrencyChange(ToolType::diamond, -price, getEventId(stat::ENERGY_GOT, 0, core::toInt(bag)));
     context.tracker.logEnergyBuy(bag, count);
-    return true;
+    return BagPurchase::bought;
 }
 
 }  // namespace player

@@ -35,7 +35,8 @@ BagUse tryEnergyBag(UserData& userData, core::ToolType bag);
 
 /// In diamonds, of `count` bags of 5 or of 30.
 int energyBagPrice(core::ToolType bag, int count);
-/// False, and nothing changes, when diamonds are short.
-bool buyEnergyBags(const Context& context, UserData& userData, core::ToolType bag, int count);
+enum class BagPurchase { bought, diamondsShort, noRoom };
+/// Nothing changes unless the bags are bought. The player is told when the bag has no room for them.
+BagPurchase buyEnergyBags(const Context& context, UserData& userData, core::ToolType bag, int count);
 
 }  // namespace player

@@ -47,15 +47,18 @@ std::vector<EventEntry> listEvents(Services& player) {
     return entries;
 }
 
-void claimEvent(Services& player, const EventEntry& entry) {
+bool claimEvent(Services& player, const EventEntry& entry) {
     const EventId eventId = getEventId(stat::TASK_GIFT, stat::TASK_EVENT, core::toInt(entry.type));
     const auto [type, count] = entry.reward;
+    if (!player.userData.toolModel.admits(entry.reward)) return false;
     if (const auto* offer = std::get_if<GameOffer>(&entry.source)) {
-        if (player.offerList.acceptReward(*offer)) player.statistics.sendCurrencyChange(type, count, eventId);
-        return;
+        const bool isPaid = player.offerList.acceptReward(*offer);
+        if (isPaid) player.statistics.sendCurrencyChange(type, count, eventId);
+        return isPaid;
     }
     const bool isPaid = player.userData.serverEvents.completeEvent(std::get<ServerEvent>(entry.source));
     if (isPaid && entry.type == Type::invite) player.statistics.sendItemGet(core::toInt(type), count, eventId);
+    return isPaid;
 }
 
 }  // namespace player

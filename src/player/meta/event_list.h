@@ -30,7 +30,8 @@ struct EventEntry {
 
 /// What can be claimed, then what is still open; in both groups the server's events come before the offers.
 std::vector<EventEntry> listEvents(Services& player);
-/// Pays a claimable entry, once.
-void claimEvent(Services& player, const EventEntry& entry);
+/// Pays a claimable entry, once. False when it pays nothing, also when the reward would pass what the bag holds,
+/// which the player is told.
+bool claimEvent(Services& player, const EventEntry& entry);
 
 }  // namespace player

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "board/level/level_manager.h"
 #include "core/server_limits.h"
@@ -64,11 +65,6 @@ struct GiftItem {
     }
 };
 
-bool checkCode(std::string_view code) {
-    return std::ranges::all_of(code,
-                               [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || c == '*'; });
-}
-
 /// Of several items of one type the last counts; one whose count is not a number counts 0.
 GiftCounts readCounts(const core::JsonReader& items) {
     GiftCounts counts{};
@@ -100,34 +96,45 @@ void grantLevels(Services& player, int target) {
     player.context.presenter.sendEvent(frame::EVENT_REFRESH_MAINFRAMEMAP);
 }
 
-void decodeGift(Services& player, const core::JsonReader& items) {
-    const EventId eventId = getEventId(stat::MAKEUP_GIFT, stat::MAKEUP_GIFT_CODE);
-    const GiftCounts counts = readCounts(items);
+/// The boosters, bags and currencies of a gift.
+std::vector<Goods> goodsOf(const GiftCounts& counts) {
+    std::vector<Goods> goods;
     for (const auto& [item, type] : kGoods) {
-        const int count = countOf(counts, item);
-        if (count > 0) player.userData.toolModel.claimGoods({type, count}, eventId);
+        if (const int count = countOf(counts, item); count > 0) goods.push_back({type, count});
     }
+    return goods;
+}
+
+void decodeGift(Services& player, const std::string& code, const GiftCounts& counts) {
+    const EventId eventId = getEventId(stat::MAKEUP_GIFT, stat::MAKEUP_GIFT_CODE);
+    for (const Goods& goods : goodsOf(counts)) player.userData.toolModel.claimGoods(goods, eventId);
     grantLevels(player, std::min(countOf(counts, GiftCodeItemType::Level), board::kLastMainLevel));
     if (countOf(counts, GiftCodeItemType::purchase) == 1) player.userData.purchases.setPurchased();
+    player.userData.redeemedCodes.add(code);
     player.saveRequest.saveData();
     player.context.presenter.updateMainFrameIcon();
 }
 
-GiftCodeResult dealResult(Services& player, const core::JsonReader& reply) {
+GiftCodeResult dealResult(Services& player, const std::string& code, const core::JsonReader& reply) {
     if (!reply.isObject()) return GiftCodeResult::networkError;
     const auto errorCode = reply["errorcode"].number();
     if (errorCode != kSuccess) return errorCode == kAlreadyUsed ? GiftCodeResult::used : GiftCodeResult::incorrect;
-    decodeGift(player, reply["items"]);
+    if (player.userData.redeemedCodes.contains(code)) return GiftCodeResult::used;
+    const GiftCounts counts = readCounts(reply["items"]);
+    if (!player.userData.toolModel.fits(goodsOf(counts))) return GiftCodeResult::noRoom;
+    decodeGift(player, code, counts);
     return GiftCodeResult::granted;
 }
 
 }  // namespace
 
 void sendGiftCode(Services& player, const std::string& code, const std::function<void(GiftCodeResult)>& onDone) {
-    if (!checkCode(code)) return onDone(GiftCodeResult::incorrect);
+    if (!isGiftCode(code)) return onDone(GiftCodeResult::incorrect);
+    // The player is named so that a repeat after a lost answer gets the same goods instead of a used code.
     player.gameServer.ask(
-        "giftcode.php", {{"giftcode", code}},
-        [&player, onDone](const core::JsonReader& reply) { onDone(dealResult(player, reply)); }, kMaxReplyBytes);
+        "giftcode.php", {{"giftcode", code}, {"userid", player.userData.identity.getId()}},
+        [&player, code, onDone](const core::JsonReader& reply) { onDone(dealResult(player, code, reply)); },
+        kMaxReplyBytes);
 }
 
 }  // namespace player

@@ -8,6 +8,7 @@ namespace player {
 bool claimSignIn(const Context& context, UserData& userData, int day) {
     if (userData.daily.isDailyAccepted()) return false;
     const Goods reward = signInReward(day);
+    if (!userData.toolModel.admits(reward)) return false;
     userData.toolModel.claimGoods(reward, getEventId(stat::SIGNIN_GIFT, day));
     userData.daily.acceptDailyReward();
 

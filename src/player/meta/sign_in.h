@@ -25,7 +25,8 @@ constexpr Goods signInReward(int day) {
     return kSignInRewards.at(static_cast<std::size_t>(day - 1));
 }
 
-/// Pays that day's reward and stamps today as claimed. False, and nothing is paid, when today is claimed already.
+/// Pays that day's reward and stamps today as claimed. False, and nothing is paid, when today is claimed already, or
+/// when the reward would pass what the bag holds, which the player is told.
 bool claimSignIn(const Context& context, UserData& userData, int day);
 
 }  // namespace player

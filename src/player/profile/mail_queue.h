@@ -61,6 +61,7 @@ public:
     /// Queues an action, once, while there is room. `acceptFriend` stands for a refused application. An action that
     /// finds no room must not be taken, since the server would never hear of it.
     Added addMail(const std::string& userid, MessageType type);
+    bool isQueued(const std::string& userid, MessageType type) const { return _queued.contains({userid, type}); }
     void deleteMail(const std::string& userid, MessageType type) { deleteMails({userid}, type); }
     /// As deleteMail for each, in one pass over the queue.
     void deleteMails(const std::vector<std::string>& userids, MessageType type);

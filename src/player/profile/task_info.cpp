@@ -84,7 +84,7 @@ int TaskInfo::getCompleteTaskNum() const {
 
 bool TaskInfo::claim(TaskKind kind, ToolModel& rewards) {
     const auto row = getTask(kind);
-    if (!row || !row->isClaimable()) return false;
+    if (!row || !row->isClaimable() || !rewards.admits(row->targetReward)) return false;
     ++task(kind).state;
     rewards.claimGoods(row->targetReward, getEventId(stat::TASK_GIFT));
     _context.statistics.sendCustomEvent(getEventId(stat::TASK_GIFT, stat::TASK_NEWPLUS, core::toInt(kind)), row->state);

@@ -51,7 +51,8 @@ public:
     int getCompleteTaskNum() const;
     bool isNewBieTaskFinished() const { return getValidConfig().empty(); }
 
-    /// Pays the task's current rung through `rewards` and moves to the next. False unless it is claimable.
+    /// Pays the task's current rung through `rewards` and moves to the next. False unless it is claimable and its
+    /// reward fits the bag.
     bool claim(TaskKind kind, ToolModel& rewards);
 
 private:

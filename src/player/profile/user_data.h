@@ -13,6 +13,7 @@
 #include "player/profile/progress.h"
 #include "player/profile/purchases.h"
 #include "player/profile/rating.h"
+#include "player/profile/redeemed_codes.h"
 #include "player/profile/server_events.h"
 #include "player/profile/task_info.h"
 #include "player/profile/wallet.h"
@@ -48,6 +49,7 @@ public:
     EnergyBags energyBags;
     DailyRewards daily;
     Purchases purchases;
+    RedeemedCodes redeemedCodes;
     Rating rating;
     MailQueue mail;
     ServerEvents serverEvents;

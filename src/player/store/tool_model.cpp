@@ -1,6 +1,12 @@
 #include "player/store/tool_model.h"
 
+#include <algorithm>
+#include <limits>
+#include <map>
+
 #include "core/numbers.h"
+#include "player/amounts.h"
+#include "player/presenter.h"
 #include "player/profile/boosters.h"
 #include "player/profile/energy.h"
 #include "player/profile/energy_bags.h"
@@ -53,6 +59,33 @@ bool ToolModel::grant(Goods goods) {
         case ToolType::coin: _wallet.addCoin(goods.count); return true;
         default: return false;
     }
+}
+
+int ToolModel::room(ToolType type) const {
+    switch (type) {
+        case ToolType::rearrange:
+        case ToolType::arrowsetting:
+        case ToolType::forceremove:
+        case ToolType::moveadd5: return kMostShownCount - _boosters.getTool(type);
+        case ToolType::energy1:
+        case ToolType::energy5:
+        case ToolType::energy30: return kMostShownCount - _bags.getEnergyBagNum(type);
+        case ToolType::diamond: return kMostShownBalance - _wallet.getDiamond();
+        case ToolType::coin: return kMostShownBalance - _wallet.getCoin();
+        default: return std::numeric_limits<int>::max();
+    }
+}
+
+bool ToolModel::admits(std::span<const Goods> goods) const {
+    if (fits(goods)) return true;
+    _context.presenter.open(popup::BagFull{});
+    return false;
+}
+
+bool ToolModel::fits(std::span<const Goods> goods) const {
+    std::map<ToolType, std::int64_t> totals;
+    for (const Goods& each : goods) totals[each.type] += std::max(each.count, 0);
+    return std::ranges::all_of(totals, [this](const auto& total) { return total.second <= room(total.first); });
 }
 
 }  // namespace player

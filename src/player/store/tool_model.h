@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "player/context.h"
 #include "player/reports/event_id.h"
 #include "player/store/reward.h"
@@ -25,6 +27,16 @@ public:
     void claimReward(Goods goods, EventId eventId);
     /// Grants without a report. False for a type that cannot be granted.
     bool grant(Goods goods);
+
+    /// How many more of a kind the profile can hold: every count and balance has a most, which its save reads back
+    /// and no more. A grant that would pass it is refused whole by whoever decides it, and the player is told; it is
+    /// never cut.
+    int room(core::ToolType type) const;
+    /// Whether all of the goods fit, counting those of a kind together.
+    bool fits(std::span<const Goods> goods) const;
+    /// As fits, and tells the player when they do not: the caller then takes nothing, and pays nothing.
+    bool admits(std::span<const Goods> goods) const;
+    bool admits(Goods goods) const { return admits(std::span(&goods, 1)); }
 
 private:
     const Context& _context;

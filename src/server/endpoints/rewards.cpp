@@ -1,6 +1,9 @@
 // Gift codes, and the other games whose installation earns diamonds.
 
 #include <algorithm>
+
+#include <fmt/core.h>
+
 #include "server/endpoints/call.h"
 #include "server/endpoints/endpoints.h"
 
@@ -25,9 +28,19 @@ Json describeOffer(const Call& call, const Offer& offer) {
 
 }  // namespace
 
-// The request names no player, so a code's uses are counted over all of them.
+// A game that names its player gets the same answer again for a code that it took, at no further use: it keeps its
+// own record of what it has granted. A request that names nobody counts a use each time it is granted.
 std::string redeemGiftCode(Call& call) {
-    const auto found = call.settings.giftCodes.find(call.fields.text("giftcode"));
+    const std::string& typed = call.fields.text("giftcode");
+    const std::optional<PlayerKey> taker = call.fields.has("userid") ? std::optional(call.caller()) : std::nullopt;
+    const auto answer = [](const std::string& items) {
+        return fmt::format(R"({{"errorcode":{},"items":{}}})", kRedeemed, items);
+    };
+    if (taker) {
+        const auto taken = call.db().text("SELECT items FROM gift_takers WHERE code = ? AND player = ?", typed, *taker);
+        if (taken) return answer(*taken);
+    }
+    const auto found = call.settings.giftCodes.find(typed);
     if (found == call.settings.giftCodes.end()) return Json::object({{"errorcode", kUnknownCode}}).dump();
     const auto& [code, gift] = *found;
     if (call.db().integer("SELECT uses FROM gift_uses WHERE code = ?", code).value_or(0) >= gift.uses) {
@@ -35,7 +48,9 @@ std::string redeemGiftCode(Call& call) {
     }
     call.db().change("INSERT INTO gift_uses VALUES (?, 1) ON CONFLICT DO UPDATE SET uses = uses + 1", code);
     const auto describe = [](const auto& item) { return Json::object({{"type", item.first}, {"count", item.second}}); };
-    return Json::object({{"errorcode", kRedeemed}, {"items", Json::listOf(gift.items, describe)}}).dump();
+    const std::string items = Json::listOf(gift.items, describe).dump();
+    if (taker) call.db().change("INSERT INTO gift_takers VALUES (?, ?, ?)", code, *taker, items);
+    return answer(items);
 }
 
 std::string listOffers(Call& call) {

@@ -22,6 +22,8 @@ public:
     static Fields fromJson(const core::JsonReader& object);
 
     const std::string& text(std::string_view name, std::size_t longest = std::string::npos) const;
+    /// Whether the post has the field at all, for one that older games do not send.
+    bool has(std::string_view name) const { return _values.contains(name); }
     std::int64_t integer(std::string_view name, std::int64_t lowest = 0, std::int64_t highest = kLargestCount) const;
     /// A game id or a Facebook id.
     const std::string& id(std::string_view name) const;

@@ -53,7 +53,11 @@ GiftCode readGiftCode(const Setting& gift) {
 
 auto readGiftCodes(const Setting& gifts) {
     decltype(Settings::giftCodes) codes;
-    for (const auto& [code, gift] : gifts.members()) {
+    const auto members = gifts.members();
+    if (std::ssize(members) > core::kMostGiftCodes) {
+        gifts.refuse(fmt::format("holds more than the {} codes that a game keeps", core::kMostGiftCodes));
+    }
+    for (const auto& [code, gift] : members) {
         if (code.empty() || code.size() > kLongestCode || code.find_first_not_of(kCodeCharacters) != code.npos) {
             gift.refuse("must be named by 1 to 16 small letters, digits or asterisks");
         }

@@ -42,6 +42,12 @@ constexpr Sql kSteps[] = {R"(
     -- Strangers are picked among the players who have sent a profile, however many others have called.
     CREATE INDEX named_players ON players (id) WHERE name IS NOT NULL;
     PRAGMA user_version = 2;
+)",
+                          R"(
+    -- Who took a use of a gift code and what it gave, so that the player's repeat is answered the same at no use.
+    CREATE TABLE gift_takers (
+        code TEXT, player INTEGER, items TEXT NOT NULL, PRIMARY KEY (code, player)) WITHOUT ROWID;
+    PRAGMA user_version = 3;
 )"};
 
 }  // namespace

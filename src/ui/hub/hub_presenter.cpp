@@ -30,6 +30,7 @@ struct Opener {
     void operator()(popup::SignIn) const { hub.addLayerSignIn(); }
     void operator()(popup::Spin) const { hub.addLayerSpin(); }
     void operator()(popup::SaveFailed) const { hub.showTips(text(res::text::save_refused), std::nullopt, true); }
+    void operator()(popup::BagFull) const { hub.showTips(text(res::text::bag_full)); }
 };
 
 }  // namespace

@@ -347,6 +347,18 @@ TEST_F(EventsTest, TheEggShopSellsEachOfferOnceAndDrawsAnewEachSlotAndPeriod) {
     EXPECT_TRUE(easter().redeemItem(1));
     open(ActivityType::easterDay, 2);
     EXPECT_FALSE(easter().getRedeemInfo()[0].isBought);
+
+    // Goods that would pass what the bag holds are not sold, and cost no eggs.
+    const Goods goods = easter().getRedeemInfo()[0].item().goods;
+    ToolModel& held = me().toolModel;
+    held.grant({goods.type, held.room(goods.type) - goods.count + 1});
+    const int eggs = easter().getEggNum();
+    EXPECT_FALSE(easter().hasRoomFor(1));
+    EXPECT_FALSE(easter().redeemItem(1));
+    EXPECT_EQ(easter().getEggNum(), eggs);
+    EXPECT_EQ(held.room(goods.type), goods.count - 1);
+    held.grant({goods.type, -1});
+    EXPECT_TRUE(easter().redeemItem(1));
 }
 
 TEST_F(EventsTest, ARecordThatNeverJoinedAPeriodJoinsTheRunningOneWhateverItsStartSays) {

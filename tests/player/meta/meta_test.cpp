@@ -42,9 +42,14 @@ protected:
         step();
         return result;
     }
+    /// With a code of its own each time: a code is granted once.
     void grant(std::string_view items) {
-        ASSERT_EQ(redeem(fmt::format(R"({{"errorcode": 0, "items": [{}]}})", items)), GiftCodeResult::granted);
+        const std::string code = "gift" + std::to_string(++_grants);
+        ASSERT_EQ(redeem(fmt::format(R"({{"errorcode": 0, "items": [{}]}})", items), code), GiftCodeResult::granted);
     }
+
+private:
+    int _grants = 0;
 };
 
 TEST_F(Meta, SignInPaysEachDayOnce) {
@@ -133,6 +138,67 @@ TEST_F(Meta, AGiftTakesNoMoreItemsThanItHasKindsAndNoLongerAnswer) {
     EXPECT_EQ(me().wallet.getDiamond(), diamonds + 6);
 }
 
+TEST_F(Meta, AGiftCodeNamesThePlayerAndItsGoodsAreGrantedOnceHoweverOftenTheServerAnswers) {
+    const int diamonds = me().wallet.getDiamond();
+    const std::string reply = R"({"errorcode": 0, "items": [{"type": 1, "count": 5}, {"type": 7, "count": 2}]})";
+    EXPECT_EQ(redeem(reply, "moo"), GiftCodeResult::granted);
+    EXPECT_EQ(sent("giftcode.php", "userid"), me().identity.getId());
+    // Saved with its code in the frame of the answer.
+    EXPECT_EQ(saved()["diamond"].integer(), diamonds + 5);
+    EXPECT_EQ(saved()["giftCodes"].dump(), R"(["moo"])");
+
+    EXPECT_EQ(redeem(reply, "moo"), GiftCodeResult::used);
+    restart();
+    EXPECT_EQ(redeem(reply, "moo"), GiftCodeResult::used);
+    EXPECT_EQ(me().wallet.getDiamond(), diamonds + 5);
+    EXPECT_EQ(me().boosters.getTool(ToolType::rearrange), 2);
+    EXPECT_EQ(redeem(reply, "moo2"), GiftCodeResult::granted);
+    EXPECT_EQ(me().wallet.getDiamond(), diamonds + 10);
+}
+
+TEST_F(Meta, TheRecordOfRedeemedCodesTakesOnlyCodesAndKeepsTheLatest) {
+    load(R"({"giftCodes": ["moo", "Moo", "a b", "", [], "moo", "12345678901234567", "a*9"]})");
+    EXPECT_THAT(me().getDataToSave().dump(), HasSubstr(R"("giftCodes":["moo","a*9"])"));
+    for (int code = 0; code < core::kMostGiftCodes - 1; ++code) me().redeemedCodes.add("c" + std::to_string(code));
+    EXPECT_FALSE(me().redeemedCodes.contains("moo"));
+    EXPECT_TRUE(me().redeemedCodes.contains("a*9"));
+    me().redeemedCodes.add("last");
+    EXPECT_FALSE(me().redeemedCodes.contains("a*9"));
+    EXPECT_TRUE(me().redeemedCodes.contains("c0"));
+}
+
+TEST_F(Meta, AGiftThatWouldPassAMostIsNotTakenWhileThereIsNoRoom) {
+    struct Case {
+        int item;
+        ToolType type;
+    };
+    const Case cases[] = {{1, ToolType::diamond},  {2, ToolType::coin},         {4, ToolType::forceremove},
+                          {5, ToolType::moveadd5}, {6, ToolType::arrowsetting}, {7, ToolType::rearrange},
+                          {8, ToolType::energy30}, {9, ToolType::energy5},      {10, ToolType::energy1}};
+    for (const auto& [item, type] : cases) {
+        me().initNewUserData();
+        ToolModel& goods = me().toolModel;
+        const auto held = [&] { return goods.room(type); };
+        goods.grant({type, held() - 1});
+        const std::string code = "full" + std::to_string(item);
+        const auto gift = [&](int count) {
+            return fmt::format(R"({{"errorcode": 0, "items": [{{"type": {}, "count": {}}}, {{"type": 11, "count": 1}},
+                                   {{"type": 3, "count": 9}}]}})",
+                               item, count);
+        };
+        EXPECT_EQ(redeem(gift(2), code), GiftCodeResult::noRoom) << item;
+        EXPECT_EQ(held(), 1) << item;
+        EXPECT_FALSE(me().purchases.hasPurchased()) << item;
+        EXPECT_EQ(me().progress.getCurLevel(), 1) << item;
+        EXPECT_FALSE(me().redeemedCodes.contains(code)) << item;
+
+        EXPECT_EQ(redeem(gift(1), code), GiftCodeResult::granted) << item;
+        EXPECT_EQ(held(), 0) << item;
+        EXPECT_TRUE(me().purchases.hasPurchased()) << item;
+        EXPECT_EQ(me().progress.getCurLevel(), 9) << item;
+    }
+}
+
 TEST_F(Meta, AnItemOfATypeWithAFractionIsNoItem) {
     const int diamonds = me().wallet.getDiamond();
     grant(R"({"type": 3.5, "count": 510}, {"type": "1.5", "count": 5})");
@@ -175,6 +241,51 @@ TEST_F(Meta, EventsListWhatIsClaimableFirstAndPayOnce) {
     claimEvent(services(), entries[0]);
     EXPECT_EQ(me().energyBags.getEnergyBagNum(ToolType::energy1), 4);
     EXPECT_EQ(listEvents(services()).size(), 1U);
+}
+
+TEST_F(Meta, EveryRewardThatWouldPassAMostIsRefusedWholeAndThePlayerIsTold) {
+    announceTime();
+    announceEvents(record(R"("event": 7, "type": 2, "buy": 1, "reward": 4)", -10, kDay));
+    me().progress.setCurLevel(511);
+    struct Path {
+        std::string_view name;
+        Goods given;
+        std::function<bool()> claim;
+        /// What the claim leaves as it was when it is refused.
+        std::function<bool()> isUntouched;
+    };
+    const Path paths[] = {
+        {"sign-in", signInReward(1), [&] { return claimSignIn(services().context, me(), 1); },
+         [&] { return !me().daily.isDailyAccepted(); }},
+        {"bags bought",
+         {ToolType::energy30, 2},
+         [&] { return buyEnergyBags(services().context, me(), ToolType::energy30, 2) == BagPurchase::bought; },
+         [&] { return me().wallet.getDiamond() == 1000; }},
+        {"task", me().tasks.getTask(TaskKind::unlockLevel)->targetReward,
+         [&] { return me().tasks.claim(TaskKind::unlockLevel, me().toolModel); },
+         [&] { return me().tasks.getTask(TaskKind::unlockLevel)->isClaimable(); }},
+        {"event",
+         {ToolType::energy1, 4},
+         [&] { return claimEvent(services(), listEvents(services()).at(0)); },
+         [&] { return listEvents(services()).at(0).isClaimable(); }},
+    };
+    for (const Path& path : paths) {
+        SCOPED_TRACE(path.name);
+        ToolModel& goods = me().toolModel;
+        const int diamonds = me().wallet.getDiamond();
+        me().wallet.addDiamond(1000 - diamonds);
+        goods.grant({path.given.type, goods.room(path.given.type) - path.given.count + 1});
+        presenter.popups.clear();
+        EXPECT_FALSE(path.claim());
+        EXPECT_EQ(goods.room(path.given.type), path.given.count - 1);
+        EXPECT_TRUE(path.isUntouched());
+        EXPECT_EQ(presenter.popups.size(), 1U);
+        EXPECT_TRUE(std::holds_alternative<popup::BagFull>(presenter.popups.at(0)));
+
+        goods.grant({path.given.type, -1});
+        EXPECT_TRUE(path.claim());
+        EXPECT_EQ(goods.room(path.given.type), 0);
+    }
 }
 
 }  // namespace

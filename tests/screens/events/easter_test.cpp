@@ -1,5 +1,6 @@
 #include "res/easter.h"
 #include "player/events/easter_info.h"
+#include "res/map.h"
 #include "screens/events/easter/layer_easter_redeem.h"
 #include "screens/events/event_fixture.h"
 #include "ui/controls/node_button.h"
@@ -18,6 +19,18 @@ protected:
     void openShop() { tapPicture(res::EASTER_ICON); }
     void tapFirstOffer() { tap(*harness::findAll<ui::NodeButton>(*game.findPicture(res::EASTER_STALL)).at(0)); }
 };
+
+TEST_F(EggShop, AnOfferThatTheBagHasNoRoomForIsNotSoldAndThePlayerIsTold) {
+    openShop();
+    const player::Goods goods = record().getRedeemInfo().front().item().goods;
+    record().addEgg(record().getRedeemInfo().front().item().price);
+    player::ToolModel& held = profile().toolModel;
+    held.grant({goods.type, held.room(goods.type) - goods.count + 1});
+    tapFirstOffer();
+    EXPECT_TRUE(game.findText(res::text::bag_full));
+    EXPECT_FALSE(game.findText(res::text::redeemTip));
+    EXPECT_FALSE(record().getRedeemInfo().front().isBought);
+}
 
 TEST_F(EggShop, EggsFromALevelBuyAnOfferOnceAndAreKeptForTheNextPeriod) {
     driver.open(kEggLevel);

@@ -97,6 +97,21 @@ TEST_F(GiftCode, AGiftIsCreditedThoughThePopupHasGone) {
     EXPECT_EQ(bags(core::ToolType::energy5), 3);
 }
 
+TEST_F(GiftCode, AGiftThatTheBagHasNoRoomForIsRefusedWithATipAndTakenOnceThereIsRoom) {
+    profile().toolModel.grant({core::ToolType::energy5, 997});
+    enter("abc");
+    EXPECT_TRUE(game.findText(res::text::redeem_tip_full));
+    EXPECT_TRUE(game.find<LayerRedeem>());
+    EXPECT_EQ(bags(core::ToolType::energy5), 997);
+
+    profile().energyBags.addEnergyBag(core::ToolType::energy5, -1);
+    game.run(3);
+    tapText(res::text::ok);
+    game.run(kSettled);
+    EXPECT_FALSE(game.find<LayerRedeem>());
+    EXPECT_EQ(bags(core::ToolType::energy5), 999);
+}
+
 TEST_F(MetaScreens, RatingPaysOnceAndDecliningPaysNothing) {
     const int before = diamonds();
     open(&Hub::addLayerRate, 10, true);

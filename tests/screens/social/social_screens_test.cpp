@@ -246,6 +246,24 @@ TEST_F(SocialScreens, TheMailboxPaysEachLifeOnceAndClosesAfterTheLast) {
     EXPECT_FALSE(hub().getLayerGray());
 }
 
+TEST_F(SocialScreens, ALifeThatTheBagHasNoRoomForStaysInTheMailboxAndThePlayerIsTold) {
+    loadFriends(players(2, R"(, "sendlife": 1)"));
+    player().userData.energyBags.addEnergyBag(core::ToolType::energy1, 998);
+    hub().addLayerMail();
+    settle();
+    tapText(res::text::mail_accept);
+    EXPECT_EQ(player().userData.energyBags.getEnergyBagNum(core::ToolType::energy1), 999);
+    game.tapText(res::text::mail_accept);
+    game.run(0.5);
+    EXPECT_TRUE(game.findText(res::text::mail_tip_full));
+    EXPECT_EQ(player().userData.energyBags.getEnergyBagNum(core::ToolType::energy1), 999);
+    EXPECT_EQ(player().requestManager.getRequestCount(), 1);
+    EXPECT_EQ(sent("receivelife.php").size(), 1U);
+    game.run(3);
+    EXPECT_TRUE(game.find<LayerMailBox>());
+    EXPECT_TRUE(game.findText(res::text::mail_accept));
+}
+
 TEST(MailboxRows, KeepTheCountOfLivesClearOfItsPictureItsWordsAndTheAnswerButton) {
     for (const platform::Language language : {platform::Language::english, platform::Language::japanese}) {
         SCOPED_TRACE(fmt::format("in language {}", core::toInt(language)));

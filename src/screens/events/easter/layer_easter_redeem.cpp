@@ -3,6 +3,7 @@
 #include "player/services.h"
 #include "res/board.h"
 #include "res/easter.h"
+#include "res/map.h"
 #include "screens/events/common/event_countdown.h"
 #include "ui/kit.h"
 
@@ -86,6 +87,7 @@ void LayerEasterRedeem::addOffer(int number, const EasterInfo::Offer& offer) {
 
 void LayerEasterRedeem::redeemItem(int number) {
     if (!isCloseEnable()) return;
+    if (!_record.hasRoomFor(number)) return services().customManager.showTips(text(res::text::bag_full));
     if (!_record.redeemItem(number)) return services().customManager.showTips(text(res::text::redeemTip));
     initRedeemInfo();
 }

@@ -53,8 +53,11 @@ void LayerEnergyBuy::changeNum(int delta) {
 void LayerEnergyBuy::buyCallBack() {
     if (!isCloseEnable()) return;  // A second tap during the close must not buy again.
     player::Services& player = services().player;
-    if (_num > 0 && !player::buyEnergyBags(player.context, player.userData, _type, _num)) {
-        return services().customManager.addLayerShop(ShopKind::diamonds);
+    if (_num > 0) {
+        const player::BagPurchase bought = player::buyEnergyBags(player.context, player.userData, _type, _num);
+        if (bought == player::BagPurchase::noRoom) return;
+        if (bought == player::BagPurchase::diamondsShort)
+            return services().customManager.addLayerShop(ShopKind::diamonds);
     }
     _curDiamond->updateData();
     closeLayer();

@@ -57,6 +57,7 @@ void LayerRedeem::dealResult(GiftCodeResult result) {
             break;
         case GiftCodeResult::incorrect: hub.showTips(text(res::text::redeem_tip_incorrect)); break;
         case GiftCodeResult::used: hub.showTips(text(res::text::redeem_tip_used)); break;
+        case GiftCodeResult::noRoom: hub.showTips(text(res::text::redeem_tip_full)); break;
         case GiftCodeResult::networkError: hub.showTips(text(res::text::network_error)); break;
     }
 }

@@ -68,14 +68,15 @@ NodeButton& addAction(engine::Node& parent, engine::Vec2 at, std::string_view ke
 }
 
 /// A tap puts a tick in place of all in `slot`, and has the reward fly from the card.
-void addClaim(engine::Node& slot, engine::Vec2 at, player::Goods reward, Callback pay, Callback onFinish) {
+/// `pay` says whether it paid: a reward that the bag has no room for leaves the row as it was.
+void addClaim(engine::Node& slot, engine::Vec2 at, player::Goods reward, std::function<bool()> pay, Callback onFinish) {
     addAction(slot, at, res::text::Claim, ButtonColor::green,
               [&slot, reward, pay = std::move(pay), onFinish = std::move(onFinish)] {
+                  if (!pay()) return;
                   slot.removeAllChildren();
                   addPicture(slot, kActionPlace, res::TICK, 60);
                   services().audioManager.playAudioByKey(core::AudioType::claim);
                   services().customManager.addLayerCommonBonus({slot.worldPosition(), {reward}}, onFinish);
-                  pay();
               });
 }
 
@@ -111,7 +112,7 @@ void fillTaskRow(engine::Node& card, const player::TaskData& task, Callback onFi
 
     const auto pay = [kind = task.kind] {
         player::UserData& userData = services().player.userData;
-        userData.tasks.claim(kind, userData.toolModel);
+        return userData.tasks.claim(kind, userData.toolModel);
     };
     addClaim(addGroup(card, {}), kActionPlace, task.targetReward, pay, std::move(onFinish));
 }
@@ -128,7 +129,8 @@ void fillEventRow(engine::Node& card, const player::EventEntry& entry, Callback 
     const engine::Vec2 at = isTimed ? kTimedActionPlace : kActionPlace;
     if (entry.isClaimable()) {
         addClaim(
-            slot, at, entry.reward, [entry] { player::claimEvent(services().player, entry); }, std::move(onFinish));
+            slot, at, entry.reward, [entry] { return player::claimEvent(services().player, entry); },
+            std::move(onFinish));
     } else if (offer) {
         addAction(slot, at, res::text::Download, ButtonColor::blue, [game = *offer, onFinish] {
             services().player.offerList.downloadGame(game);

@@ -81,14 +81,21 @@ void LayerMailBox::fillRow(engine::Node& row, int index) {
     const bool isApplication = request.type == MessageType::acceptFriend;
     describe(row, request);
 
-    NodeButton& accept = addButton(row, {kAnswerX, isApplication ? 27.F : 0.F},
-                                   {.text = text(res::text::mail_accept), .size = kAnswerSize},
-                                   [this, index] { mailbox().accept(takeRequest(index)); });
-    if (!mailbox().canAccept(request)) accept.disable();
+    NodeButton& acceptButton =
+        addButton(row, {kAnswerX, isApplication ? 27.F : 0.F},
+                  {.text = text(res::text::mail_accept), .size = kAnswerSize}, [this, index] { accept(index); });
+    if (!mailbox().canAccept(request)) acceptButton.disable();
     if (!isApplication) return;
     addButton(row, {kAnswerX, -25},
               {.text = text(res::text::mail_ignore), .color = ButtonColor::blue, .size = kAnswerSize},
               [this, index] { mailbox().ignore(takeRequest(index)); });
+}
+
+void LayerMailBox::accept(int index) {
+    if (!mailbox().hasRoomFor(_requests.at(static_cast<std::size_t>(index)))) {
+        return services().customManager.showTips(text(res::text::mail_tip_full));
+    }
+    mailbox().accept(takeRequest(index));
 }
 
 FriendRequest LayerMailBox::takeRequest(int index) {
@@ -103,9 +110,10 @@ FriendRequest LayerMailBox::takeRequest(int index) {
 }
 
 void LayerMailBox::dealAcceptAll() {
-    mailbox().acceptAll(std::exchange(_requests, {}));
+    const std::size_t overBag = mailbox().acceptAll(std::exchange(_requests, {}));
     showEmpty();
     closeLayer();
+    if (overBag > 0) services().customManager.showTips(text(res::text::mail_tip_full));
 }
 
 void LayerMailBox::showEmpty() {

@@ -19,6 +19,8 @@ protected:
 
 private:
     void fillRow(engine::Node& row, int index);
+    /// A life that the bag has no room for stays, and the player is told why.
+    void accept(int index);
     /// Takes the entry off the list.
     player::FriendRequest takeRequest(int index);
     void dealAcceptAll();
