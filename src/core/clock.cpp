@@ -1,6 +1,5 @@
 #include "core/clock.h"
 
-#include <chrono>
 #include <cmath>
 #include <ctime>
 
@@ -16,9 +15,12 @@ Seconds SystemClock::now() const {
     return std::time(nullptr);
 }
 
+// Counted since the device started, including the time that it slept, so that an estimate that runs on it keeps up
+// with a device that was put to sleep. No player can set it.
 Milliseconds SystemClock::millis() const {
-    const auto sinceStart = std::chrono::steady_clock::now().time_since_epoch();
-    return std::chrono::duration_cast<std::chrono::milliseconds>(sinceStart).count();
+    timespec time{};
+    clock_gettime(CLOCK_BOOTTIME, &time);
+    return Milliseconds{time.tv_sec} * 1000 + time.tv_nsec / kNanosPerMilli;
 }
 
 Seconds SystemClock::utcOffset() const {

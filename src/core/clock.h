@@ -48,6 +48,8 @@ public:
     Seconds utcOffset() const override { return 0; }
 
     void advance(double seconds);
+    /// Lets time pass until the wall clock reads `moment`, which lies ahead: both clocks move.
+    void advanceTo(Seconds moment) { advance(static_cast<double>(moment - now())); }
     /// Sets the wall clock alone, as a player would.
     void setNow(Seconds now);
 

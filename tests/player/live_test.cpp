@@ -84,13 +84,31 @@ TEST_F(LiveTest, ARefusedPostIsLoggedOnceUntilItsEndpointTakesOneAgain) {
     EXPECT_EQ(told("savedata.php"), 2);
 }
 
+TEST_F(LiveTest, AnAnswerALittleBehindTheClockLeavesItWhereItIsAndOneFarBehindIsFollowed) {
+    ServerClock& server = services().serverClock;
+    announceTime();
+    waitUntilMidnight();
+    wait(1);
+    me().daily.acceptDailyReward();
+    const core::Seconds claimed = server.now();
+
+    server.synchronize(claimed - ServerClock::kDriftMargin / 2, clock.millis());
+    me().bringBackStamps();
+    EXPECT_EQ(server.now(), claimed);
+    wait(core::kMinute);
+    EXPECT_TRUE(me().daily.isDailyAccepted()) << "the claim was not dated back to the day before";
+
+    server.synchronize(claimed - kHour, clock.millis());
+    EXPECT_EQ(server.now(), claimed - kHour - 1);
+}
+
 TEST_F(LiveTest, ADeviceClockPutBackKeepsTheServersTimeAndAsksAgainUntilTheServerAnswers) {
     const ServerClock& server = services().serverClock;
     announceTime();
     me().energy.costEnergy();
     me().daily.acceptDailyReward();
     const core::Seconds answered = server.now();
-    wait(-365 * kDay);
+    clock.setNow(clock.now() - 365 * kDay);  // The device clock alone.
     EXPECT_EQ(server.getTime(), -1);
 
     http.fail("p.php");
@@ -107,6 +125,120 @@ TEST_F(LiveTest, ADeviceClockPutBackKeepsTheServersTimeAndAsksAgainUntilTheServe
     EXPECT_TRUE(me().daily.isDailyAccepted());
     wait(12 * kHour);
     EXPECT_FALSE(askForTime());
+}
+
+// A device clock put back, a cloud copy taken, the clock put right again: a reward of the server's day is still granted
+// once that day, on the device that claimed it and on another that takes its copy, also when that one starts again.
+TEST_F(LiveTest, ADailyRewardIsGrantedOnceADayWhateverTheDeviceClockDoesAroundACloudCopy) {
+    struct Reward {
+        std::string_view name;
+        std::function<bool(rig::Rig&)> isOffered;
+        std::function<void(rig::Rig&)> claim;
+        std::function<void(rig::Rig&)> buy = [](rig::Rig&) {};
+    };
+    const auto pass = [](rig::Rig& device) -> CalendarInfo& { return device.userData().getCalendarInfo(); };
+    const Reward rewards[] = {
+        {"daily sign-in", [](rig::Rig& device) { return !device.userData().daily.isDailyAccepted(); },
+         [](rig::Rig& device) { device.userData().daily.acceptDailyReward(); }},
+        {"calendar pass bought that day", [&](rig::Rig& device) { return pass(device).isClaimable(); },
+         [&](rig::Rig& device) { pass(device).claim(); }, [&](rig::Rig& device) { pass(device).setBuy(); }},
+        {"pack of the day",
+         [](rig::Rig& device) { return device.userData().purchases.isPackShow(FestivalType::halloween); },
+         [](rig::Rig& device) { device.userData().purchases.acceptLastPack(FestivalType::halloween); }},
+    };
+    struct PutBack {
+        std::string_view name;
+        core::Seconds answeredBeforeMidnight;  ///< The server's last answer before the claim at 00:05.
+        core::Seconds by;
+    };
+    const PutBack putBacks[] = {{"20 minutes, answered at 23:40", 20 * core::kMinute, 20 * core::kMinute},
+                                {"6 hours, answered 12 hours before", 12 * kHour - 5 * core::kMinute, 6 * kHour}};
+    enum class Copy { ownDevice, secondDevice, secondDeviceStartedAgain };
+    const std::pair<Copy, std::string_view> copies[] = {
+        {Copy::ownDevice, "taken by the device that claimed"},
+        {Copy::secondDevice, "taken by a second device"},
+        {Copy::secondDeviceStartedAgain, "taken by a second device started again after the put-back"}};
+
+    // The server's clock, which runs as the fixture's steady clock does, whatever is done to the devices' clocks.
+    const core::Seconds serverStart = clock.now() - clock.millis() / 1000;
+    const auto answerTime = [&](rig::Rig& device) {
+        device.http.respond("p.php", [&](const platform::HttpRequest&) {
+            const core::Seconds serverNow = serverStart + clock.millis() / 1000;
+            return platform::HttpReply::success(fmt::format(R"({{"currenttime": {}, "friendsize": 300}})", serverNow));
+        });
+        device.services().serverManager.askForTime();
+        device.step();
+    };
+    const auto announceHalloween = [](rig::Rig& device) {
+        device.http.reply("activitygifttime.php",
+                          fmt::format(R"([{{"gift": {}, "startTime": 1, "endTime": {}}}])",
+                                      core::toInt(FestivalType::halloween) * 100'000 + 1, kYear3270));
+        device.services().serverManager.askForGiftTime();
+        device.step();
+    };
+    const auto start = [&](rig::Rig& device) {
+        device.restart();
+        announceHalloween(device);
+    };
+
+    for (const Reward& reward : rewards) {
+        for (const PutBack& putBack : putBacks) {
+            for (const auto& [copy, copyName] : copies) {
+                SCOPED_TRACE(fmt::format("{}, put back {}, copy {}", reward.name, putBack.name, copyName));
+                rig::Rig second;
+                rig::Rig& first = *this;
+                rig::Rig& taker = copy == Copy::ownDevice ? first : second;
+                const auto letPass = [&](core::Seconds time) {
+                    first.clock.advance(static_cast<double>(time));
+                    second.clock.advance(static_cast<double>(time));
+                };
+                second.clock.setNow(first.clock.now());
+                start(first);
+                start(second);
+                letPass(kDay - clock.now() % kDay - putBack.answeredBeforeMidnight);
+                answerTime(first);
+                answerTime(second);
+                letPass(putBack.answeredBeforeMidnight + 5 * core::kMinute);  // 00:05
+                const std::int64_t today = clock.now() / kDay;
+
+                int granted = 0;
+                reward.buy(first);
+                reward.claim(first);
+                ++granted;
+                const auto claimIfOffered = [&](std::string_view when) {
+                    SCOPED_TRACE(when);
+                    EXPECT_FALSE(reward.isOffered(taker));
+                    if (!reward.isOffered(taker)) return;
+                    reward.claim(taker);
+                    ++granted;
+                };
+                const std::string plain = first.services().dataManager.plainRecord();
+
+                taker.clock.setNow(taker.clock.now() - putBack.by);
+                if (copy == Copy::secondDeviceStartedAgain) start(taker);
+                // Another device of the same player that has not taken the copy yet may claim the day there: only the
+                // device that claimed it knows.
+                if (copy == Copy::ownDevice) claimIfOffered("put back");
+                EXPECT_EQ(taker.services().dataManager.updateData(cloudCopy(plain), FormerAccount::other),
+                          CloudMerge::replaced);
+                claimIfOffered("the copy taken");
+                taker.clock.setNow(taker.clock.now() + putBack.by);
+                letPass(core::kMinute);
+                claimIfOffered("put right again");
+                taker.services().serverManager.askForTime();
+                taker.step();
+                claimIfOffered("put right again, asked the server");
+                answerTime(taker);
+                claimIfOffered("the server has answered");
+                ASSERT_EQ(clock.now() / kDay, today);
+                EXPECT_EQ(granted, 1);
+
+                letPass(kDay - clock.now() % kDay + core::kMinute);
+                answerTime(taker);
+                EXPECT_TRUE(reward.isOffered(taker)) << "the next day";
+            }
+        }
+    }
 }
 
 TEST_F(LiveTest, OnlyChristmasAndTheContestIncludeTheEndsOfTheirWindows) {

@@ -86,17 +86,18 @@ SharedServer::Snapshot SharedServer::snapshot() const {
 
 void SharedServer::skipTo(player::ActivityType activity) {
     const auto& activities = _service->settings().calendar.activities;
-    _clock.setNow(nextStart(activities, core::toInt(activity), _clock.now()) + core::kMinute);
+    _clock.advanceTo(nextStart(activities, core::toInt(activity), _clock.now()) + core::kMinute);
 }
 
 void SharedServer::skipTo(player::FestivalType pack) {
-    _clock.setNow(nextStart(_service->settings().calendar.packs, core::toInt(pack), _clock.now()) + core::kMinute);
+    _clock.advanceTo(nextStart(_service->settings().calendar.packs, core::toInt(pack), _clock.now()) + core::kMinute);
 }
 
 void SharedServer::skipPast(player::ActivityType activity) {
     for (const server::Activity& entry : _service->settings().calendar.activities) {
         const auto window = entry.schedule.openAt(_clock.now());
-        if (window && core::toInt(entry.kind) == core::toInt(activity)) return _clock.setNow(window->end + core::kHour);
+        if (window && core::toInt(entry.kind) == core::toInt(activity))
+            return _clock.advanceTo(window->end + core::kHour);
     }
     throw Failure("that activity is not open");
 }

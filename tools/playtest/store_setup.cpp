@@ -32,7 +32,7 @@ void restartInWeekendSale(harness::SharedServer& server, harness::Harness& game)
     constexpr int kSaleLevel = 16;
     reachLevel(game, kSaleLevel);
     server.addPlayer(game.game().player().userData.identity.getId(), "Daisy", kSaleLevel);
-    server.clock().setNow((server.clock().now() / core::kWeek + 1) * core::kWeek + kFirstSaturdayNoon);
+    server.clock().advanceTo((server.clock().now() / core::kWeek + 1) * core::kWeek + kFirstSaturdayNoon);
     game.restart();
     if (!game.runUntil([&game] { return game.game().player().serverManager.checkDiscountEnable(); })) {
         throw harness::Failure("the sale's poster has not come");

@@ -1,10 +1,24 @@
 #include "player/live/server_clock.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "core/numbers.h"
 
 namespace player {
+
+namespace {
+
+/// The estimate starts a second behind the server's answer, so that it never runs ahead of the server.
+constexpr double kHeldBack = 1;
+constexpr double kMillisPerSecond = 1000;
+
+}  // namespace
+
+double ServerClock::getServerTime() const {
+    if (!_answer) return static_cast<double>(_device.now());
+    return _answer->serverTime + static_cast<double>(_device.millis() - _answer->steady) / kMillisPerSecond;
+}
 
 core::Seconds ServerClock::now() const {
     return static_cast<core::Seconds>(std::floor(getServerTime()));
@@ -25,23 +39,23 @@ bool ServerClock::bringBack(core::Seconds& stamp) const {
     return true;
 }
 
-namespace {
-
-/// The estimate starts a second behind the server's answer, so that it never runs ahead of the server.
-constexpr double kHeldBack = 1;
-
-}  // namespace
+core::Seconds ServerClock::deviceStray() const {
+    const core::Milliseconds ran = _device.millis() - _answer->steady;
+    return std::abs(_device.now() - _answer->device - core::floorDiv(ran, core::Milliseconds{1000}));
+}
 
 bool ServerClock::isSound() const {
-    return isServerTimeGot() && getServerTime() + kHeldBack >= static_cast<double>(_serverTime);
+    if (!_answer || !isServerTimeGot()) return false;
+    if (!_hasStrayed && deviceStray() > kDriftMargin) _hasStrayed = true;
+    return !_hasStrayed;
 }
 
 bool ServerClock::takeSyncTurn() {
     constexpr double kFreshFor = 12 * core::kHour;
     constexpr int kTries = 2;
 
-    // The server's clock never goes back, so an estimate behind its last answer means that the device clock was put
-    // back: the stamp stays as the server gave it, and the server is asked again.
+    // The estimate no longer agrees with the device clock, which the player may have set, or the device slept: only
+    // the server can say which is right, so it is asked at every turn until it answers.
     if (!isSound()) return true;
     if (getServerTime() - static_cast<double>(_serverTime) <= kFreshFor) return false;
     if (++_tryTime <= kTries) return true;
@@ -50,13 +64,23 @@ bool ServerClock::takeSyncTurn() {
     return false;
 }
 
-void ServerClock::synchronize(core::Seconds currentTime, core::Seconds askedAt) {
-    const core::Seconds answeredAt = _device.now();
+void ServerClock::synchronize(core::Seconds currentTime, core::Milliseconds askedAt) {
+    const core::Milliseconds answeredAt = _device.millis();
     _tryTime = 0;
     _serverTime = currentTime;
-    // The server read its clock halfway through the request. The extra second keeps the estimate from running ahead.
-    _timeDiff =
-        static_cast<double>(answeredAt - currentTime) - static_cast<double>(answeredAt - askedAt) / 2 + kHeldBack;
+    _hasStrayed = false;
+    // The server read its clock halfway through the request. The second held back keeps the estimate from running
+    // ahead.
+    const double halfWay = static_cast<double>(answeredAt - askedAt) / kMillisPerSecond / 2;
+    double estimate = static_cast<double>(currentTime) + halfWay - kHeldBack;
+    // An answer a little behind what the estimate read took longer one way than the other, or the steady clock ran a
+    // little fast: the estimate does not go back for it, so that nothing stamped just now lies ahead of it. A server
+    // clock put back further is followed.
+    if (_answer) {
+        const double shown = getServerTime();
+        if (shown > estimate && shown - estimate <= static_cast<double>(kDriftMargin)) estimate = shown;
+    }
+    _answer = Answer{.serverTime = estimate, .steady = answeredAt, .device = _device.now()};
 }
 
 }  // namespace player

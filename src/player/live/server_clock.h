@@ -1,25 +1,34 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "core/clock.h"
 
 namespace player {
 
-/// An estimate of the game server's clock, which the player cannot set. Until the server answers it is the device's.
+/// An estimate of the game server's clock, which the player cannot set. Until the server answers it is the device's;
+/// from an answer on it runs on the device's steady clock, so that setting the device clock moves it not at all.
 class ServerClock {
 public:
+    /// How far the device clock may stray from the estimate before the estimate is no longer trusted: a minute, more
+    /// than a device clock drifts from the steady clock over the half day that an answer serves, even slewed at the
+    /// most that a time service slews it (500 ppm, 22 s).
+    static constexpr core::Seconds kDriftMargin = 60;
+
     explicit ServerClock(const core::Clock& device) : _device(device) {}
 
     /// May hold half a second.
-    double getServerTime() const { return static_cast<double>(_device.now()) - _timeDiff; }
+    double getServerTime() const;
     /// The same in whole seconds, as it is stamped and counted down.
     core::Seconds now() const;
     bool isServerTimeGot() const { return _serverTime > 0; }
     /// The device time, or -1 while that lies before the last server time received.
     core::Seconds getTime() const { return _device.now() >= _serverTime ? _device.now() : -1; }
-    /// The server has answered, and the estimate has not fallen behind its answer since, as it does only when the
-    /// device clock is put back: until the server answers again, its stamps cannot be judged by the estimate.
+    /// The server has answered in this run, and the device clock has kept with the estimate since, within the drift
+    /// margin. Once it strays (set by the player, or stepped by a time service), the clock is unsound until the server
+    /// answers again, and no stamp can be judged by it: the estimate is still the best there is, but either clock may
+    /// be the wrong one.
     bool isSound() const;
 
     /// The calendar day of `time` in the device's time zone, counted from 1970.
@@ -33,13 +42,26 @@ public:
 
     /// Whether to ask the server now. A stale stamp gets two tries; then the estimate serves for another half day.
     bool takeSyncTurn();
-    /// Takes the answer to a request that was sent at the device time `askedAt`.
-    void synchronize(core::Seconds currentTime, core::Seconds askedAt);
+    /// Takes the answer to a request that was sent when the steady clock read `askedAt`. An answer at most the drift
+    /// margin behind the estimate leaves it where it is.
+    void synchronize(core::Seconds currentTime, core::Milliseconds askedAt);
 
 private:
+    /// An answer of the server, and where both device clocks stood when it came.
+    struct Answer {
+        double serverTime;  ///< What the server's clock read then, by the estimate.
+        core::Milliseconds steady;
+        core::Seconds device;
+    };
+
+    /// How far the device clock now lies from where it would stand had it run with the steady clock since the answer.
+    core::Seconds deviceStray() const;
+
     const core::Clock& _device;
     core::Seconds _serverTime = -1;
-    double _timeDiff = 0;  ///< Device clock minus server clock.
+    std::optional<Answer> _answer;
+    /// The device clock has strayed since the last answer. Noticed when the clock is asked whether it is sound.
+    mutable bool _hasStrayed = false;
     int _tryTime = 0;
 };
 

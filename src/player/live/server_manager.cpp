@@ -62,12 +62,12 @@ void ServerManager::askForTime(const std::function<void()>& onDone) {
     if (!_clock.isSound() && _clock.isServerTimeGot()) _userData.bringBackStamps();
     if (!_clock.takeSyncTurn()) return finish(true);
     _context.server.ask("p.php", {{"userid", _userData.identity.getId()}},
-                        [this, finish, askedAt = _context.deviceClock.now()](const core::JsonReader& reply) {
+                        [this, finish, askedAt = _context.deviceClock.millis()](const core::JsonReader& reply) {
                             finish(takeTime(reply, askedAt));
                         });
 }
 
-bool ServerManager::takeTime(const core::JsonReader& reply, core::Seconds askedAt) {
+bool ServerManager::takeTime(const core::JsonReader& reply, core::Milliseconds askedAt) {
     const auto currentTime = readStamp(reply["currenttime"]);
     if (!currentTime || *currentTime <= 0) return false;
     _clock.synchronize(*currentTime, askedAt);

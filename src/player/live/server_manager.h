@@ -43,7 +43,7 @@ public:
     const std::optional<std::string>& getExtraPoster() const { return _discountPosterPath; }
 
 private:
-    bool takeTime(const core::JsonReader& reply, core::Seconds askedAt);
+    bool takeTime(const core::JsonReader& reply, core::Milliseconds askedAt);
     void takeDiscount(const core::JsonReader& record);
     void takePacks(const core::JsonReader& reply);
 

@@ -22,7 +22,7 @@ protected:
         hub().updateMainFrameIcon(withReCreate);
         game.step();
     }
-    void learnServerTime() { ui::services().player.serverClock.synchronize(game.clock().now(), game.clock().now()); }
+    void learnServerTime() { ui::services().player.serverClock.synchronize(game.clock().now(), game.clock().millis()); }
     ItemCell& row(int page) { return *game.findAll<ItemCell>().at(static_cast<std::size_t>(34 - page)); }
 };
 

@@ -63,7 +63,7 @@ protected:
     }
     /// Comes back to the map after a while, as from a level.
     void returnAfter(core::Seconds time) {
-        server.clock().setNow(server.clock().now() + time);
+        server.clock().advance(static_cast<double>(time));
         showMap();
     }
     std::optional<Poster> posterOnShow() const {
@@ -143,7 +143,7 @@ TEST_F(PromotionsOnTheMap, ATeaserLeadsToItsEventOnlyWhileThatRuns) {
     for (const core::Seconds wait : {core::Seconds{0}, core::kDay}) {
         hub().addLayerPoster(Poster::cakeEvent);
         game.run(kSettled);
-        server.clock().setNow(server.clock().now() + wait);
+        server.clock().advance(static_cast<double>(wait));
         game.tapText(res::text::play);
         game.run(kSettled);
         EXPECT_FALSE(posterOnShow());

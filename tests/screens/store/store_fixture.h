@@ -33,7 +33,7 @@ protected:
     static player::UserData& profile() { return player().userData; }
 
     void settle() { game.run(kSettled); }
-    void letPass(core::Seconds time) { game.clock().setNow(game.clock().now() + time); }
+    void letPass(core::Seconds time) { game.clock().advance(static_cast<double>(time)); }
     /// Without waiting for what it sets off.
     void tapLabel(const std::string& words) {
         const engine::Label* label = game.findLabel(words);

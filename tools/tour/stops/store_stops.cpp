@@ -81,7 +81,7 @@ void openCalendarOnNinthDay(Harness& game) {
     pass.setBuy();
     for (int day = 0; day < 8; ++day) {
         if (day % 3 != 2) pass.claim();
-        game.clock().setNow(game.clock().now() + core::kDay);
+        game.clock().advance(core::kDay);
     }
     hub().addLayerCalendar();
 }
