@@ -2,35 +2,53 @@
 
 #include "core/json.h"
 #include "core/log.h"
+#include "core/server_answers.h"
 #include "core/text.h"
 #include "platform/files/file_util.h"
-#include "platform/http/curl_http.h"
 
 namespace platform {
-namespace {
-
-/// Each value is a small setting or a copy of one server answer: the sale, the super pack and the events of the
-/// server clock, the offers started and claimed, the notes and the patch list. None of these seven is longer than the
-/// longest answer taken, and a text can take twice its length as a value in the file.
-constexpr std::size_t kLargestFile = 7 * 2 * HttpLimits{}.maxReplyBytes + (64 << 10);
-
-}  // namespace
-
 namespace {
 
 /// The game and the stand-ins behind its bridge keep a few dozen preferences.
 constexpr std::size_t kMostPreferences = 1000;
 
+std::string pathIn(const FileUtil& files) {
+    return files.getWritablePath() + "preferences.json";
+}
+
 }  // namespace
 
-Preferences::Preferences(FileUtil& files) : _files(files), _path(files.getWritablePath() + "preferences.json") {
-    const auto text = _files.readFile(_path, kLargestFile);
-    // The save relies on what they hold, such as the login that the next start resumes, so it must not go on alone.
-    if (!text && !_files.isMissing(_path)) _files.keepWritableFolder(text.error().message);
-    for (const auto& [key, value] : core::JsonReader::parse(text ? *text : std::string()).members(kMostPreferences)) {
-        _values.emplace(key, value.textOr(value.dump()));
-    }
+// Each value is a small setting or a copy of what server answers hold: the sale (in "p.php"), the super pack (one
+// entry of the packs), the events of the server clock, the patch list, the ids of the notes, and the offers started
+// and claimed by each player whose offers are kept. A started offer also keeps the path of its icon in the data
+// folder, named as its address ends. A text can take twice its length as a value in the file.
+std::size_t Preferences::largestFile(const FileUtil& files) {
+    using core::longestAnswer;
+    namespace answer = core::answer;
+    const std::size_t iconPath =
+        answer::text(files.getWritablePath().size() + answer::frame("pictures/") + answer::kLongestPictureUrl);
+    const std::size_t offers =
+        2 * longestAnswer("getAdListNew.php") + core::kMostOffers * (answer::frame(R"(,"path":)") + iconPath);
+    const std::size_t copies = longestAnswer("p.php") + longestAnswer("activitygifttime.php") +
+                               longestAnswer("activityeventtime.php") + longestAnswer("resource.php") +
+                               answer::list(core::kMostNotes, answer::kInt) + core::kMostOfferPlayers * offers;
+    return 2 * copies + (64 << 10);
 }
+
+Preferences::Values Preferences::read(FileUtil& files) {
+    const std::string path = pathIn(files);
+    const auto text = files.readFile(path, largestFile(files));
+    // The save relies on what they hold, such as the login that the next start resumes, so it must not go on alone.
+    if (!text && !files.isMissing(path)) files.keepWritableFolder(text.error().message);
+    Values values;
+    for (const auto& [key, value] : core::JsonReader::parse(text ? *text : std::string()).members(kMostPreferences)) {
+        values.emplace(key, value.textOr(value.dump()));
+    }
+    return values;
+}
+
+Preferences::Preferences(FileUtil& files, Values stored)
+    : _files(files), _path(pathIn(files)), _values(std::move(stored)) {}
 
 std::string Preferences::getStringForKey(std::string_view key, std::string_view fallback) const {
     const auto found = _values.find(key);

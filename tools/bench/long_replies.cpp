@@ -20,9 +20,11 @@
 #include "core/codecs.h"
 #include "core/server_limits.h"
 #include "frame/updater/updater_manager.h"
+#include "harness/longest_answers.h"
 #include "harness/map_play.h"
 #include "platform/files/file_util.h"
 #include "platform/files/temporary_folder.h"
+#include "player/live/game_server.h"
 #include "player/live/server_manager.h"
 #include "player/meta/gift_code.h"
 #include "player/services.h"
@@ -302,6 +304,28 @@ void measureSizes(Json& report, harness::Harness& game, LoopbackHosts& hosts, co
     report.add(name + "_flooded", measure(game, act));
 }
 
+/// Adds `longest_answers`: for every endpoint of the game server, the frames from the request until its longest answer,
+/// as the real server builds it, has come and been read.
+void measureLongestAnswers(Json& report, harness::Harness& game, LoopbackHosts& hosts) {
+    player::GameServer& server = game.game().player().gameServer;
+    auto rows = Json::object();
+    for (const harness::LongestAnswer& longest : harness::longestAnswers()) {
+        harness::SharedServer builder(longest.serverSettings());
+        std::string answer = longest.build(builder);
+        const std::size_t bytes = answer.size();
+        hosts.serve(std::string(longest.endpoint), std::move(answer));
+        bool isTaken = false;
+        const auto ask = [&] {
+            server.post(longest.endpoint, {}, [&isTaken](const std::string& text) {
+                isTaken = true;
+                std::ignore = core::JsonReader::parse(text);
+            });
+        };
+        rows.add(longest.endpoint, measure(game, ask).add("bytes", bytes).add("taken", isTaken));
+    }
+    report.add("longest_answers", rows);
+}
+
 }  // namespace
 
 core::Json measureLongReplies() {
@@ -346,6 +370,7 @@ core::Json measureLongReplies() {
     publish(hosts, "endless-29.zip", "", signature, kAnnouncedBytes);
     hosts.serveEndless("endless-29.zip");
     report.add("patch_endless", measure(game, askForPatches).add("bytes_served", hosts.endlessBytesServed()));
+    measureLongestAnswers(report, game, hosts);
     return report.add("peak_rss_mib", peakRssMib());
 }
 

@@ -73,7 +73,7 @@ core::Result<> run(const Options& options) {
     if (!lock) return lock.error();
     if (!*lock) files->keepWritableFolder(fmt::format("{} is not a regular file", platform::FolderLock::kFileName));
     // Preferences that can't be read keep the folder too. That must be known before the server makes its database.
-    std::ignore = platform::Preferences(*files);
+    auto preferences = platform::Preferences::read(*files);
     auto config = loadConfig(*files, options);
     if (!config) return config.error();
     const auto package = findPackage(*files);
@@ -95,6 +95,7 @@ core::Result<> run(const Options& options) {
         .frameSize = (*window)->size(),
         .renderer = &(*window)->renderer(),
         .audioDevice = &sound,
+        .storedPreferences = std::move(preferences),
     };
     auto outcome = runFrames(host, **window, options.frames, sound);
     platform::pumpUntilIdle(network.http(), kFarewellTime);

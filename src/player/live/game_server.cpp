@@ -2,7 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <cassert>
+
 #include "core/codecs.h"
+#include "core/server_answers.h"
 #include "frame/config/app_config.h"
 #include "frame/deploy/deploy_manager.h"
 #include "frame/network/command_manager.h"
@@ -40,28 +43,31 @@ bool isListReply(const core::JsonReader& reply) {
     return reply.isList() || (reply.isObject() && reply.size() == 0);
 }
 
-void GameServer::post(std::string_view endpoint, const Form& form, OnAnswer onAnswer, std::function<void()> onFailed,
-                      std::optional<std::size_t> maxReplyBytes) {
-    auto command = frame::Command::form(_platform.commands.serverPre() + std::string(endpoint));
+void GameServer::post(std::string_view endpoint, const Form& form, OnAnswer onAnswer, std::function<void()> onFailed) {
+    const auto longestAnswer = core::longestAnswerOf(endpoint);
+    assert(longestAnswer && "every endpoint has its longest answer in core::kEndpoints");
+    auto command =
+        frame::Command::form(_platform.commands.serverPre() + std::string(endpoint), longestAnswer.value_or(0));
     command.addParam("game", convertCommonStringToUrlString(_platform.deploy.getGamePackageName()));
     for (const auto& [name, value] : form) command.addParam(name, convertCommonStringToUrlString(value));
     command.onSucceed(std::move(onAnswer));
-    if (maxReplyBytes) command.setMaxReplyBytes(*maxReplyBytes);
     if (onFailed) command.onFailed([onFailed = std::move(onFailed)](int, const std::string&) { onFailed(); });
     _platform.commands.send(command, _lifetime);
 }
 
-void GameServer::ask(std::string_view endpoint, const Form& form, const OnReply& onReply,
-                     std::optional<std::size_t> maxReplyBytes) {
+void GameServer::ask(std::string_view endpoint, const Form& form, const OnReply& onReply) {
     post(
         endpoint, form, [onReply](const std::string& text) { onReply(core::JsonReader::parse(text)); },
-        [onReply] { onReply({}); }, maxReplyBytes);
+        [onReply] { onReply({}); });
 }
 
 void GameServer::askOfferServer(std::string_view endpoint,
                                 const std::vector<std::pair<std::string_view, core::Json>>& body,
                                 const OnReply& onReply) {
-    auto command = frame::Command::json(_platform.commands.urls().OFFER_URL + std::string(endpoint));
+    const auto longestAnswer = core::longestAnswerOf(endpoint);
+    assert(longestAnswer && "every endpoint has its longest answer in core::kEndpoints");
+    auto command =
+        frame::Command::json(_platform.commands.urls().OFFER_URL + std::string(endpoint), longestAnswer.value_or(0));
     command.addParam("game", _platform.deploy.getGamePackageName());
     for (const auto& [name, value] : body) command.addParam(name, value);
     command.onSucceed([onReply](const std::string& text) { onReply(core::JsonReader::parse(text)); });

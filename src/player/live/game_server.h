@@ -38,14 +38,11 @@ public:
 
     explicit GameServer(const Platform& platform) : _platform(platform) {}
 
-    /// Posts a form, escaping every value. Both handlers are optional. An answer longer than `maxReplyBytes` fails as
-    /// it arrives.
-    void post(std::string_view endpoint, const Form& form, OnAnswer onAnswer = {}, std::function<void()> onFailed = {},
-              std::optional<std::size_t> maxReplyBytes = {});
-    /// As post, for an answer in JSON. `onReply` always runs: with an absent reply after any kind of failure. Give a
-    /// short list's endpoint `maxReplyBytes`, so that no frame reads a long answer.
-    void ask(std::string_view endpoint, const Form& form, const OnReply& onReply,
-             std::optional<std::size_t> maxReplyBytes = {});
+    /// Posts a form, escaping every value. Both handlers are optional. An answer longer than the endpoint's longest
+    /// (core::kEndpoints) fails as it arrives.
+    void post(std::string_view endpoint, const Form& form, OnAnswer onAnswer = {}, std::function<void()> onFailed = {});
+    /// As post, for an answer in JSON. `onReply` always runs: with an absent reply after any kind of failure.
+    void ask(std::string_view endpoint, const Form& form, const OnReply& onReply);
     /// Posts the members of `body` as JSON to the offer server. `onReply` runs unless the request fails.
     void askOfferServer(std::string_view endpoint, const std::vector<std::pair<std::string_view, core::Json>>& body,
                         const OnReply& onReply);

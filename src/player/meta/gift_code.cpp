@@ -46,8 +46,6 @@ constexpr std::array<std::pair<GiftCodeItemType, ToolType>, 9> kGoods{{
 constexpr int kSuccess = 0;
 constexpr int kAlreadyUsed = 2;
 constexpr int kAllStars = 3;
-/// Far more than an answer takes: an error code and one item of each kind, each of two numbers.
-constexpr std::size_t kMaxReplyBytes = 16 << 10;
 
 /// The count of each item type, by its number.
 using GiftCounts = std::array<int, core::kMostGiftItems + 1>;
@@ -125,9 +123,8 @@ GiftCodeResult dealResult(Services& player, const core::JsonReader& reply) {
 
 void sendGiftCode(Services& player, const std::string& code, const std::function<void(GiftCodeResult)>& onDone) {
     if (!checkCode(code)) return onDone(GiftCodeResult::incorrect);
-    player.gameServer.ask(
-        "giftcode.php", {{"giftcode", code}},
-        [&player, onDone](const core::JsonReader& reply) { onDone(dealResult(player, reply)); }, kMaxReplyBytes);
+    player.gameServer.ask("giftcode.php", {{"giftcode", code}},
+                          [&player, onDone](const core::JsonReader& reply) { onDone(dealResult(player, reply)); });
 }
 
 }  // namespace player
