@@ -61,6 +61,9 @@ constexpr std::size_t scoreRecord() {
 }
 /// A player's standing in an event: `{"score":…,"rank":…}`.
 inline constexpr std::size_t kStanding = frame(R"({"score":,"rank":})") + kCount + kInt;
+/// A list of the calendar, far more than the longest takes. An entry is a few numbers, but for a copy challenge's
+/// levels: three for each 84 hours of its window, some 1.3 KB for a window of a year.
+inline constexpr std::size_t kCalendar = kMostCalendarEntries * (4 << 10);
 /// An answer that says it was done.
 inline constexpr std::size_t kDone = frame("OK");
 
@@ -79,11 +82,9 @@ inline constexpr Endpoint kEndpoints[] = {
                             R"("interval":,"reward":},"friendsize":,"user":{"code":""},"discount":{"starttime":,)"
                             R"("endtime":,"poster":,"extra":}})") +
                   answer::kInt64 * 6 + answer::kInt * 4 + answer::kPictureUrl},
-    // Far more than the longest list takes. An entry is a few numbers, but for a copy challenge's levels: three for
-    // each 84 hours of its window, some 1.3 KB for a window of a year.
-    {"activitygifttime.php", kMostCalendarEntries*(4 << 10)},
-    {"activityleveltime.php", kMostCalendarEntries*(4 << 10)},
-    {"activityeventtime.php", kMostCalendarEntries*(4 << 10)},
+    {"activitygifttime.php", answer::kCalendar},
+    {"activityleveltime.php", answer::kCalendar},
+    {"activityeventtime.php", answer::kCalendar},
     // Every note: {"acid":…,"title":…,"content":…,"startTime":…,"level":…}.
     {"activitycopywriter.php",
      answer::list(kMostNotes, answer::frame(R"({"acid":,"title":,"content":,"startTime":,"level":})") + answer::kInt +

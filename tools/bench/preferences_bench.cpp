@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/json.h"
 #include "platform/files/file_util.h"
 #include "platform/files/temporary_folder.h"
 #include "platform/preferences.h"
@@ -41,5 +42,19 @@ void writeLargestPreferences(benchmark::State& state) {
     while (state.KeepRunning()) preferences.setBoolForKey("sound", isOn = !isOn);
 }
 BENCHMARK(writeLargestPreferences)->Unit(benchmark::kMillisecond);
+
+/// What one change cost the frame before the file was written aside: the whole file made and written.
+void writeLargestPreferencesInTheFrame(benchmark::State& state) {
+    LargestPreferences largest;
+    const platform::Preferences preferences(largest.files);
+    const std::string path = largest.files.getWritablePath() + "preferences.json";
+    const std::string value = preferences.getStringForKey("copy0");
+    while (state.KeepRunning()) {
+        core::Json document = core::Json::object();
+        for (int copy = 0; copy < kCopies; ++copy) document.add("copy" + std::to_string(copy), value);
+        benchmark::DoNotOptimize(largest.files.writeFile(path, document.dump()));
+    }
+}
+BENCHMARK(writeLargestPreferencesInTheFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
