@@ -51,8 +51,8 @@ inline constexpr int kMostGiftItems = 11;
 inline constexpr int kMostOffers = 100;
 /// Notifications announced at once, each of which the game schedules.
 inline constexpr int kMostNotes = 100;
-/// Players of one installation whose started and claimed offers are kept: the one signed in and the three before,
-/// since each account signed in to has an id of its own.
+/// Players of one installation whose started and claimed offers are kept: the one signed in and three others, since
+/// each account signed in to has an id of its own.
 inline constexpr int kMostOfferPlayers = 4;
 
 }  // namespace core
