@@ -38,10 +38,6 @@ std::size_t removeOffer(std::vector<GameOffer>& offers, const std::string& aid) 
     return std::erase_if(offers, [&](const GameOffer& offer) { return offer.aid == aid; });
 }
 
-}  // namespace
-
-namespace {
-
 /// The members of the player signed in and of the first others.
 std::vector<std::pair<std::string, core::JsonReader>> keptPlayers(const core::JsonReader& byPlayer,
                                                                   const std::string& ownId) {
