@@ -21,6 +21,12 @@ inline constexpr int kMostStrangers = 8;
 /// The best players of a copy challenge.
 inline constexpr int kMostLeaders = 50;
 
+/// The longest name of a player that the server stores.
+inline constexpr std::size_t kLongestName = 256;
+/// The longest text that the server writes from its settings or from the request, such as a note's words, an offer's
+/// name or its own address. The server refuses settings with a longer one, and a request that names a longer host.
+inline constexpr std::size_t kLongestServedText = 256;
+
 /// The answers that a game can owe the server at once: a life taken, a life given and help with a gate for each friend,
 /// and a refusal for each application.
 inline constexpr int kMostOwedAnswers = 3 * kMostFriends + kMostApplicants;
@@ -47,5 +53,8 @@ inline constexpr int kMostOffers = 100;
 inline constexpr int kMostNotes = 100;
 /// Gift codes offered at once. A game keeps as many of the codes that it has redeemed, the latest ones.
 inline constexpr int kMostGiftCodes = 1000;
+/// Players of one installation whose started and claimed offers are kept: the one signed in and three others, since
+/// each account signed in to has an id of its own.
+inline constexpr int kMostOfferPlayers = 4;
 
 }  // namespace core

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/clock.h"
@@ -49,7 +50,10 @@ struct Host {
     engine::Renderer* renderer = nullptr;
     engine::AudioDevice* audioDevice = nullptr;
 
-    platform::Preferences preferences{files};
+    /// What the preferences file held, if it was read before the host was made; otherwise it is read here.
+    std::optional<platform::Preferences::Values> storedPreferences{};
+    platform::Preferences preferences =
+        storedPreferences ? platform::Preferences(files, std::move(*storedPreferences)) : platform::Preferences(files);
     platform::IAPHelper iapHelper{};
     LaunchState launch{};
 };

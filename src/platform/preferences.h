@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -9,13 +10,25 @@ namespace platform {
 
 class FileUtil;
 
-/// The key-value preference store, kept as "preferences.json" in the writable folder. Each change is written at once;
-/// one that can't be is logged, holds for this run, and goes out with the next write.
+/// The key-value preference store, kept as "preferences.json" in the writable folder. Each change is written at once,
+/// a long file aside, so that no frame waits for it, and always in the order of the changes; one that can't be written
+/// is logged, holds for this run, and goes out with the next write. The last write ends before the store does.
 class Preferences {
 public:
-    /// A missing or damaged file gives an empty store. One that can't be read at all, or that is not a regular file,
-    /// is kept: then nothing in the data folder is changed for the rest of the run.
-    explicit Preferences(FileUtil& files);
+    using Values = std::map<std::string, std::string, std::less<>>;
+
+    /// What the file holds. A missing or damaged file gives an empty store. One that can't be read at all, or that is
+    /// not a regular file, is kept: then nothing in the data folder is changed for the rest of the run.
+    static Values read(FileUtil& files);
+    /// The longest file that read() takes: its values at their longest, each a small setting or a copy of what server
+    /// answers hold.
+    static std::size_t largestFile(const FileUtil& files);
+
+    explicit Preferences(FileUtil& files) : Preferences(files, read(files)) {}
+    /// Takes what read() found, so that the file is read once.
+    Preferences(FileUtil& files, Values stored);
+    Preferences(Preferences&&) noexcept;
+    ~Preferences();
 
     std::string getStringForKey(std::string_view key, std::string_view fallback = {}) const;
     bool getBoolForKey(std::string_view key, bool fallback = false) const;
@@ -26,12 +39,20 @@ public:
     void setIntegerForKey(std::string_view key, std::int64_t value);
 
 private:
+    class Writer;
+    /// Shared with the writes under way.
+    using Stored = std::map<std::string, std::shared_ptr<const std::string>, std::less<>>;
+
     void save();
 
     FileUtil& _files;
     std::string _path;
-    std::map<std::string, std::string, std::less<>> _values;
+    Stored _values;
+    std::size_t _bytes = 0;
     bool _isSaved = true;
+    /// Whether the last write went aside.
+    bool _isAside = false;
+    std::unique_ptr<Writer> _writer;
 };
 
 }  // namespace platform

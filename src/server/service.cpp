@@ -1,6 +1,7 @@
 #include "server/service.h"
 
 #include "core/log.h"
+#include "core/server_limits.h"
 #include "server/endpoints/call.h"
 #include "server/endpoints/routes.h"
 #include "server/storage/schema.h"
@@ -43,6 +44,8 @@ Reply Service::answerPost(const Route& route, const Request& request) {
 
 std::string Service::call(const Route& route, const Request& request) {
     if (request.body.size() > kLargestBody) throw Refusal(Status::tooLarge, "the request is too large");
+    // Answers name it in the addresses of pictures.
+    if (request.host.size() > core::kLongestServedText) throw Refusal(Status::badRequest, "the host is too long");
     Fields fields = route.body == Route::Body::json ? Fields::fromJson(core::JsonReader::parse(request.body))
                                                     : Fields::fromForm(request.body);
     if (fields.text("game") != _settings.game) Fields::refuse("game", "names another game");

@@ -71,7 +71,8 @@ TEST(Harness, AHeldRequestIsAnsweredOnRelease) {
     Harness game;
     std::string answer;
     game.http().hold("slow.php");
-    game.frame().commands.send(frame::Command::form("http://a/slow.php").onSucceed([&](auto text) { answer = text; }));
+    game.frame().commands.send(
+        frame::Command::form("http://a/slow.php", 2).onSucceed([&](auto text) { answer = text; }));
     game.http().reply("slow.php", "OK");
     game.run(1);
     EXPECT_EQ(answer, "");

@@ -85,8 +85,8 @@ TEST(LifeCycle, AnUncaughtErrorIsReportedAndTheGameGoesOn) {
     bool wentOn = false;
     game.scene().run(engine::act::call([] { throw std::runtime_error("moo"); }));
     game.frame().commands.send(
-        frame::Command::form("http://a/b").onFailed([](int, auto) { throw std::runtime_error("oink"); }));
-    game.frame().commands.send(frame::Command::form("http://a/c").onFailed([&](int, auto) { wentOn = true; }));
+        frame::Command::form("http://a/b", 2).onFailed([](int, auto) { throw std::runtime_error("oink"); }));
+    game.frame().commands.send(frame::Command::form("http://a/c", 2).onFailed([&](int, auto) { wentOn = true; }));
     game.step(2);
 
     EXPECT_TRUE(wentOn);

@@ -12,9 +12,11 @@ using core::Json;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+constexpr std::size_t kLongestAnswer = 1 << 10;
+
 struct Commands : HostFixture {
     Command post(const std::string& endpoint) {
-        return Command::form(commands->serverPre() + endpoint)
+        return Command::form(commands->serverPre() + endpoint, kLongestAnswer)
             .onSucceed([this](const std::string& response) { heard.push_back(response); })
             .onFailed([this](int code, const std::string&) { heard.push_back(std::to_string(code)); });
     }
@@ -73,9 +75,10 @@ TEST(Command, BuildsFormAndJsonBodies) {
             .addParam("fuids", Json::list({1, "x"}))
             .getPostString();
     };
-    EXPECT_EQ(bodyOf(Command::form("")), R"(game=a&"b&userid=7&whole=3&on=true&fuids=[1,"x"])");
-    EXPECT_EQ(bodyOf(Command::json("")), R"({"game":"a&\"b","userid":7,"whole":3,"on":true,"fuids":[1,"x"]})");
-    EXPECT_EQ(Command::json("").getPostString(), "");
+    EXPECT_EQ(bodyOf(Command::form("", kLongestAnswer)), R"(game=a&"b&userid=7&whole=3&on=true&fuids=[1,"x"])");
+    EXPECT_EQ(bodyOf(Command::json("", kLongestAnswer)),
+              R"({"game":"a&\"b","userid":7,"whole":3,"on":true,"fuids":[1,"x"]})");
+    EXPECT_EQ(Command::json("", kLongestAnswer).getPostString(), "");
 }
 
 TEST_F(Commands, APostIsAnsweredOnceAndItsBodyIsNeverLogged) {

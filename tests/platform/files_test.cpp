@@ -299,5 +299,16 @@ TEST_F(Files, PreferencesSurviveADamagedFileAndAFailedWrite) {
     EXPECT_TRUE(Preferences(files).getBoolForKey("sound"));
 }
 
+TEST_F(Files, ALongPreferencesFileIsWrittenAsideAndEveryChangeLandsInItsOrder) {
+    {
+        Preferences preferences(files);
+        preferences.setStringForKey("news", std::string(4 << 20, '"'));
+        preferences.setBoolForKey("sound", true);
+        // Short again, which is written after the long one all the same.
+        preferences.setStringForKey("news", "short");
+    }
+    EXPECT_EQ(read("preferences.json"), R"({"news":"short","sound":"true"})");
+}
+
 }  // namespace
 }  // namespace platform

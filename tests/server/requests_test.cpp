@@ -133,6 +133,15 @@ TEST_F(Requests, ADatabaseFromBeforeGiftTakersCountsItsUsesOnAndRemembersNewTake
     EXPECT_EQ(ask("giftcode.php", {{"giftcode", "moo"}, {"userid", "ann"}}).dump(), items);
 }
 
+TEST_F(Requests, AHostTooLongToNameInAnAnswerIsRefused) {
+    const auto post = posts.form("p.php", {{"userid", "ann"}});
+    for (const std::size_t length : {core::kLongestServedText, core::kLongestServedText + 1}) {
+        const std::string host(length, 'h');
+        const Reply reply = service->answer({.path = post.path, .body = post.body, .host = host});
+        EXPECT_EQ(reply.status, length <= core::kLongestServedText ? Status::ok : Status::badRequest) << length;
+    }
+}
+
 TEST_F(Requests, AnOfferIsListedUntilItIsInstalledOrClaimed) {
     using core::Json;
     restart(R"({"publicUrl": "https://play.example/"})");

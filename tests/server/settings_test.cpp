@@ -20,7 +20,18 @@ TEST_F(ServerSettings, AMistakeIsNamedInOneLine) {
         for (int more = 1; more < count; ++more) list += ',' + task;
         return fmt::format(R"({{"tasks": [{}]}})", list);
     };
+    const auto notes = [](int count, std::size_t titleBytes) {
+        const std::string note = fmt::format(R"({{"from": "2024-01-01", "every": "7d", "fromLevel": 1,)"
+                                             R"( "title": "{}", "content": "c"}})",
+                                             std::string(titleBytes, 'n'));
+        std::string list = note;
+        for (int more = 1; more < count; ++more) list += ',' + note;
+        return fmt::format(R"({{"notes": [{}]}})", list);
+    };
     EXPECT_TRUE(load(tasks(core::kMostCalendarEntries)));
+    EXPECT_TRUE(load(notes(core::kMostNotes, core::kLongestServedText)));
+    const std::string longUrl(core::kLongestServedText, 'u');
+    EXPECT_TRUE(load(fmt::format(R"({{"publicUrl": "{}"}})", longUrl)));
     write("patch-29.zip", "unsigned");
     const std::pair<std::string, std::string_view> cases[] = {
         {"[]", "not a JSON object"},
@@ -42,6 +53,9 @@ TEST_F(ServerSettings, AMistakeIsNamedInOneLine) {
         {activity(R"("kind": "christmas", "lasts": "7d", "levels": [[2009]])"), "from 2001 to 2008"},
         {activity(R"("kind": "copy", "lasts": "85h", "levels": [[1, 2, 3]])"), "must have the length 6"},
         {tasks(core::kMostCalendarEntries + 1), R"("tasks" must not hold more than 100 entries)"},
+        {notes(core::kMostNotes + 1, 1), R"("notes" must not hold more than 100 entries)"},
+        {notes(1, core::kLongestServedText + 1), R"("notes[0].title" must not be longer than 256 bytes)"},
+        {fmt::format(R"({{"publicUrl": "{}u"}})", longUrl), R"("publicUrl" must not be longer than 256 bytes)"},
     };
     for (const auto& [text, problem] : cases) {
         const auto settings = load(text);

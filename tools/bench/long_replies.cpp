@@ -23,12 +23,14 @@
 #include "bench/frame_meter.h"
 #include "bench/hostile_host.h"
 #include "core/codecs.h"
+#include "core/server_answers.h"
 #include "core/server_limits.h"
 #include "frame/updater/updater_manager.h"
+#include "harness/longest_answers.h"
 #include "harness/map_play.h"
 #include "platform/files/file_util.h"
 #include "platform/files/temporary_folder.h"
-#include "platform/http/curl_http.h"
+#include "player/live/game_server.h"
 #include "player/live/server_manager.h"
 #include "player/meta/gift_code.h"
 #include "player/services.h"
@@ -325,7 +327,8 @@ Json measureStart(const HostileHost& host) {
 
 /// Each shape that no sound server sends, as long as the longest answer that the game takes.
 std::vector<std::pair<std::string, WireAnswer>> hostileShapes() {
-    const std::size_t longest = platform::HttpLimits{}.maxReplyBytes;
+    // As long as the longest answer that any endpoint takes.
+    const std::size_t longest = std::ranges::max(core::kEndpoints, {}, &core::Endpoint::longestAnswer).longestAnswer;
     constexpr std::size_t kDeep = 1'000'000;
     constexpr std::size_t kZippedBytes = 4'000'000;
     std::vector<std::pair<std::string, WireAnswer>> shapes;
@@ -350,6 +353,28 @@ Json measureHostileShapes() {
     auto asked = Json::list();
     for (const std::string& endpoint : host.requested()) asked.push(endpoint);
     return report.add("requests", asked);
+}
+
+/// Adds `longest_answers`: for every endpoint of the game server, the frames from the request until its longest answer,
+/// as the real server builds it, has come and been read.
+void measureLongestAnswers(Json& report, harness::Harness& game, LoopbackHosts& hosts) {
+    player::GameServer& server = game.game().player().gameServer;
+    auto rows = Json::object();
+    for (const harness::LongestAnswer& longest : harness::longestAnswers()) {
+        harness::SharedServer builder(longest.serverSettings());
+        std::string answer = longest.build(builder);
+        const std::size_t bytes = answer.size();
+        hosts.serve(std::string(longest.endpoint), std::move(answer));
+        bool isTaken = false;
+        const auto ask = [&] {
+            server.post(longest.endpoint, {}, [&isTaken](const std::string& text) {
+                isTaken = true;
+                std::ignore = core::JsonReader::parse(text);
+            });
+        };
+        rows.add(longest.endpoint, measure(game, ask).add("bytes", bytes).add("taken", isTaken));
+    }
+    report.add("longest_answers", rows);
 }
 
 }  // namespace
@@ -417,6 +442,7 @@ core::Json measureLongReplies() {
     hosts.serveEndless("endless-29.zip");
     report.add("patch_endless", measure(game, askForPatches).add("bytes_served", hosts.endlessBytesServed()));
     report.add("hostile_shapes", measureHostileShapes());
+    measureLongestAnswers(report, game, hosts);
     return report.add("peak_rss_mib", peakRssMib());
 }
 

@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include "board/level/level_manager.h"
+#include "core/server_answers.h"
+#include "player/services.h"
 #include "rig/rig.h"
 
 namespace {
@@ -37,5 +39,41 @@ void loadFullProfile(benchmark::State& state) {
     while (state.KeepRunning()) rig.services().dataManager.loadData();
 }
 BENCHMARK(loadFullProfile)->Unit(benchmark::kMillisecond);
+
+/// The offers that the start reads back at their most: of the player and three others, every offer at the longest texts
+/// that a server sends, of control characters, which the game writes as six characters each.
+void restoreLargestOffers(benchmark::State& state) {
+    rig::Rig rig;
+    const std::string text(core::kLongestServedText, '\x01');
+    auto offer = core::Json::object(
+        {{"aid", text},
+         {"package", text},
+         {"referrer", text},
+         {"name", text},
+         {"icon", std::string(core::answer::kLongestPictureUrl, '\x01')},
+         {"iconmd5", std::string(32, 'f')},
+         {"reward", 1'000'000'000},
+         {"path", rig.files.getWritablePath() + "pictures/" + std::string(core::answer::kLongestPictureUrl, '\x01')}});
+    std::vector<core::Json> offers;
+    auto claimed = core::Json::object();
+    for (int aid = 0; aid < core::kMostOffers; ++aid) {
+        offers.push_back(offer);
+        claimed.add(std::to_string(aid) + text, text);
+    }
+    auto started = core::Json::object();
+    auto claims = core::Json::object();
+    for (int player = 0; player < core::kMostOfferPlayers - 1; ++player) {
+        started.add(std::to_string(player), core::Json::listOf(offers, [](const core::Json& item) { return item; }));
+        claims.add(std::to_string(player), claimed);
+    }
+    const std::string own = rig.userData().identity.getId();
+    started.add(own, core::Json::listOf(offers, [](const core::Json& item) { return item; }));
+    claims.add(own, claimed);
+    rig.below().preferences.setStringForKey("DownloadInfo", started.dump());
+    rig.below().preferences.setStringForKey("rewardList", claims.dump());
+    state.counters["bytes"] = static_cast<double>(started.dump().size() + claims.dump().size());
+    while (state.KeepRunning()) rig.services().offerList.restore();
+}
+BENCHMARK(restoreLargestOffers)->Unit(benchmark::kMillisecond);
 
 }  // namespace

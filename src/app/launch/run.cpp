@@ -45,8 +45,13 @@ core::Result<platform::FileUtil> openDataFolder(const Options& options) {
 
 /// Preferences or a save that can't be read keep the folder, as the game will find when it reads them. That must
 /// be known before the server makes its database, or anything else is made there.
-void inspectDataFolder(platform::FileUtil& files, const frame::AppConfig& config) {
-    const platform::Preferences preferences(files);
+void inspectDataFolder(platform::FileUtil& files, const frame::AppConfig& config,
+                       const platform::Preferences::Values& stored) {
+    // The save's envelope needs only the device's id, so the preferences are not read a second time for it.
+    platform::Preferences::Values deviceId;
+    const auto found = stored.find(player::DataManager::GLIMMEROW_ANDROID_DEVICE_ID_KEY);
+    if (found != stored.end()) deviceId.insert(*found);
+    const platform::Preferences preferences(files, std::move(deviceId));
     player::SaveFile(files).inspect(player::DataManager::envelopeFor(preferences, config));
 }
 
@@ -83,9 +88,11 @@ core::Result<> run(const Options& options) {
     const auto lock = platform::FolderLock::acquire(*files);
     if (!lock) return lock.error();
     if (!*lock) files->keepWritableFolder(fmt::format("{} holds no lock", platform::FolderLock::kFileName));
+    // Preferences that can't be read keep the folder too. That must be known before the server makes its database.
+    auto preferences = platform::Preferences::read(*files);
     auto config = loadConfig(*files, options);
     if (!config) return config.error();
-    inspectDataFolder(*files, *config);
+    inspectDataFolder(*files, *config, preferences);
     const auto package = findPackage(*files);
     if (!package) return package.error();
     const auto window = openWindow(options, *package);
@@ -105,6 +112,7 @@ core::Result<> run(const Options& options) {
         .frameSize = (*window)->size(),
         .renderer = &(*window)->renderer(),
         .audioDevice = &sound,
+        .storedPreferences = std::move(preferences),
     };
     auto outcome = runFrames(host, **window, options.frames, sound);
     platform::pumpUntilIdle(network.http(), kFarewellTime);

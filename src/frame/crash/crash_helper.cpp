@@ -4,6 +4,7 @@
 
 #include "core/log.h"
 #include "core/numbers.h"
+#include "core/server_answers.h"
 #include "frame/network/command_manager.h"
 
 namespace frame {
@@ -50,7 +51,7 @@ std::string CrashHelper::escape(std::string_view text) {
 void CrashHelper::sendReport(std::string_view game, std::string_view channel, std::string_view text) {
     const FlistVersionInfos versions = _versionSource ? _versionSource() : FlistVersionInfos();
     const std::optional<AppVersion>& running = versions.upd ? versions.upd : versions.app;
-    _commands.send(Command::form(_commands.urls().REPORT_ERROR_URL)
+    _commands.send(Command::form(_commands.urls().REPORT_ERROR_URL, core::longestAnswer("saverror.php"))
                        .addParam("game", game)
                        .addParam("channel", channel)
                        .addParam("version", running ? running->toString() : "")

@@ -23,11 +23,6 @@ Command& Command::addHeader(std::string line) {
     return *this;
 }
 
-Command& Command::setMaxReplyBytes(std::size_t bytes) {
-    _maxReplyBytes = bytes;
-    return *this;
-}
-
 Command& Command::onSucceed(SucceedHandler handler) {
     _succeedHandler = std::move(handler);
     return *this;
@@ -56,7 +51,7 @@ std::string Command::getPostString() const {
 
 platform::HttpRequest Command::toRequest() const {
     platform::HttpRequest request{
-        .url = _url, .post = getPostString(), .headers = _headers, .maxBytes = _maxReplyBytes};
+        .url = _url, .post = getPostString(), .headers = _headers, .maxBytes = _longestAnswer};
     request.headers.emplace_back(_isPostJson ? "Content-Type: application/json"
                                              : "Content-Type: application/x-www-form-urlencoded");
     return request;

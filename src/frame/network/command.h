@@ -25,9 +25,11 @@ public:
     using Picker = std::function<core::JsonReader(const core::JsonReader& answer)>;
 
     /// Posts its arguments as key=value pairs joined by "&". Nothing is escaped: free text is the caller's to escape.
-    static Command form(std::string url) { return {std::move(url), false}; }
+    /// An answer longer than `longestAnswer` fails as it arrives, so that it is neither held nor read whole: give the
+    /// longest that a sound server sends.
+    static Command form(std::string url, std::size_t longestAnswer) { return {std::move(url), false, longestAnswer}; }
     /// Posts its arguments as one JSON object.
-    static Command json(std::string url) { return {std::move(url), true}; }
+    static Command json(std::string url, std::size_t longestAnswer) { return {std::move(url), true, longestAnswer}; }
 
     /// Adds an argument, in place of any with the same key. In a form, a list or an object goes as its JSON text.
     Command& addParam(std::string_view key, const core::Json& value);
@@ -36,8 +38,6 @@ public:
         return addText(key, text);
     }
     Command& addHeader(std::string line);
-    /// A longer answer fails as it arrives, so that it is neither held nor read whole.
-    Command& setMaxReplyBytes(std::size_t bytes);
 
     /// Both handlers are optional.
     Command& onSucceed(SucceedHandler handler);
@@ -59,7 +59,8 @@ private:
         std::string value;
     };
 
-    Command(std::string url, bool isPostJson) : _url(std::move(url)), _isPostJson(isPostJson) {}
+    Command(std::string url, bool isPostJson, std::size_t longestAnswer)
+        : _url(std::move(url)), _isPostJson(isPostJson), _longestAnswer(longestAnswer) {}
 
     Command& addText(std::string_view key, std::string_view text);
     Command& setArgument(std::string_view key, std::string value);
@@ -69,7 +70,7 @@ private:
     bool _isPostJson;
     std::vector<Argument> _postArgs;
     std::vector<std::string> _headers;
-    std::optional<std::size_t> _maxReplyBytes;
+    std::size_t _longestAnswer;
     SucceedHandler _succeedHandler;
     ParsedHandler _parsedHandler;
     Picker _picker;

@@ -1,6 +1,7 @@
 #include "frame/updater/updater_manager.h"
 
 #include "core/log.h"
+#include "core/server_answers.h"
 #include "frame/deploy/deploy_manager.h"
 #include "frame/host.h"
 #include "frame/network/command_manager.h"
@@ -12,8 +13,7 @@
 namespace frame {
 namespace {
 
-/// Far more than the answer takes: its patches, each with a file name, a digest and a size.
-constexpr std::size_t kMaxUpdateInfoBytes = 256 << 10;
+constexpr std::size_t kMaxUpdateInfoBytes = core::longestAnswer("resource.php");
 
 }  // namespace
 
@@ -114,12 +114,11 @@ void UpdaterManager::retrieveUpdateInfoFromServer() {
         return retrieveUpdateInfoFailed(-1, "");
     }
     const AppVersion local = FlistInfo::createWithRequire(_host.files).version;
-    _commands.send(Command::form(_commands.urls().DYNAMIC_UPDATE_URL)
+    _commands.send(Command::form(_commands.urls().DYNAMIC_UPDATE_URL, kMaxUpdateInfoBytes)
                        .addParam("game", _deployManager.getGamePackageName())
                        .addParam("coreversion", local.coreVersion)
                        .addParam("cppversion", local.cppVersion)
                        .addParam("resversion", local.resVersion)
-                       .setMaxReplyBytes(kMaxUpdateInfoBytes)
                        .onParsed(std::bind_front(&UpdaterManager::retrieveUpdateInfoSucceed, this))
                        .onFailed(std::bind_front(&UpdaterManager::retrieveUpdateInfoFailed, this)),
                    _lifetime);

@@ -120,7 +120,6 @@ private:
     }
 
     void configurePost(const HttpLimits& limits) {
-        _maxBytes = limits.maxReplyBytes;
         set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(_request.post.size()));
         set(CURLOPT_POSTFIELDS, _request.post.data());
         set(CURLOPT_TIMEOUT_MS, static_cast<long>(limits.postTimeout));

@@ -13,7 +13,6 @@ struct HttpLimits {
     /// For a whole post. A download may take as long as it likes, provided it never stalls.
     core::Milliseconds postTimeout = 20'000;
     core::Seconds stallTimeout = 30;
-    std::size_t maxReplyBytes = 16 << 20;
     std::size_t maxDownloadBytes = 256 << 20;
 };
 

@@ -29,7 +29,8 @@ struct HttpRequest {
     std::vector<std::string> headers;
     /// Told the bytes received so far.
     std::function<void(std::int64_t bytes)> onProgress;
-    /// A longer answer fails as soon as it passes this, so that it is never held whole.
+    /// A longer answer fails as soon as it passes this, so that it is never held whole. A post to a server gives the
+    /// longest answer of its endpoint (frame::Command); without one, the longest download is the bound.
     std::optional<std::size_t> maxBytes;
 };
 

@@ -2,8 +2,11 @@
 
 #include <fmt/core.h>
 
+#include <cassert>
+
 #include "core/codecs.h"
 #include "core/log.h"
+#include "core/server_answers.h"
 #include "frame/config/app_config.h"
 #include "frame/deploy/deploy_manager.h"
 #include "frame/network/command_manager.h"
@@ -41,12 +44,13 @@ bool isListReply(const core::JsonReader& reply) {
     return reply.isList() || (reply.isObject() && reply.size() == 0);
 }
 
-frame::Command GameServer::formPost(std::string_view endpoint, const Form& form, std::function<void()> onFailed,
-                                    std::optional<std::size_t> maxReplyBytes) {
-    auto command = frame::Command::form(_platform.commands.serverPre() + std::string(endpoint));
+frame::Command GameServer::formPost(std::string_view endpoint, const Form& form, std::function<void()> onFailed) {
+    const auto longestAnswer = core::longestAnswerOf(endpoint);
+    assert(longestAnswer && "every endpoint has its longest answer in core::kEndpoints");
+    auto command =
+        frame::Command::form(_platform.commands.serverPre() + std::string(endpoint), longestAnswer.value_or(0));
     command.addParam("game", convertCommonStringToUrlString(_platform.deploy.getGamePackageName()));
     for (const auto& [name, value] : form) command.addParam(name, convertCommonStringToUrlString(value));
-    if (maxReplyBytes) command.setMaxReplyBytes(*maxReplyBytes);
     command.onFailed(
         [this, endpoint = std::string(endpoint), onFailed = std::move(onFailed)](int code, const std::string& message) {
             if (code > 0) tellRefused(endpoint, message);
@@ -55,9 +59,8 @@ frame::Command GameServer::formPost(std::string_view endpoint, const Form& form,
     return command;
 }
 
-void GameServer::post(std::string_view endpoint, const Form& form, OnAnswer onAnswer, std::function<void()> onFailed,
-                      std::optional<std::size_t> maxReplyBytes) {
-    auto command = formPost(endpoint, form, std::move(onFailed), maxReplyBytes);
+void GameServer::post(std::string_view endpoint, const Form& form, OnAnswer onAnswer, std::function<void()> onFailed) {
+    auto command = formPost(endpoint, form, std::move(onFailed));
     command.onSucceed(
         [this, endpoint = std::string(endpoint), onAnswer = std::move(onAnswer)](const std::string& text) {
             _refused.erase(endpoint);
@@ -67,9 +70,8 @@ void GameServer::post(std::string_view endpoint, const Form& form, OnAnswer onAn
 }
 
 void GameServer::postForJson(std::string_view endpoint, const Form& form, OnReply onReply,
-                             std::function<void()> onFailed, std::optional<std::size_t> maxReplyBytes,
-                             frame::Command::Picker pick) {
-    auto command = formPost(endpoint, form, std::move(onFailed), maxReplyBytes);
+                             std::function<void()> onFailed, frame::Command::Picker pick) {
+    auto command = formPost(endpoint, form, std::move(onFailed));
     command.onParsed(
         [this, endpoint = std::string(endpoint), onReply = std::move(onReply)](const core::JsonReader& reply) {
             _refused.erase(endpoint);
@@ -84,22 +86,24 @@ void GameServer::tellRefused(const std::string& endpoint, std::string_view messa
     if (_refused.insert(endpoint).second) core::log("the server refused {}: {}", endpoint, message);
 }
 
-void GameServer::ask(std::string_view endpoint, const Form& form, const OnReply& onReply,
-                     std::optional<std::size_t> maxReplyBytes) {
-    postForJson(
-        endpoint, form, onReply, [onReply] { onReply({}); }, maxReplyBytes);
+void GameServer::ask(std::string_view endpoint, const Form& form, const OnReply& onReply) {
+    postForJson(endpoint, form, onReply, [onReply] { onReply({}); });
 }
 
 void GameServer::askFor(std::string_view endpoint, const Form& form, frame::Command::Picker pick,
                         const OnReply& onReply) {
     postForJson(
-        endpoint, form, onReply, [onReply] { onReply({}); }, {}, std::move(pick));
+        endpoint, form, onReply, [onReply] { onReply({}); }, std::move(pick));
+}
 }
 
 void GameServer::askOfferServer(std::string_view endpoint,
                                 const std::vector<std::pair<std::string_view, core::Json>>& body,
                                 const OnReply& onReply, frame::Command::Picker pick) {
-    auto command = frame::Command::json(_platform.commands.urls().OFFER_URL + std::string(endpoint));
+    const auto longestAnswer = core::longestAnswerOf(endpoint);
+    assert(longestAnswer && "every endpoint has its longest answer in core::kEndpoints");
+    auto command =
+        frame::Command::json(_platform.commands.urls().OFFER_URL + std::string(endpoint), longestAnswer.value_or(0));
     command.addParam("game", _platform.deploy.getGamePackageName());
     for (const auto& [name, value] : body) command.addParam(name, value);
     command.onParsed(onReply, std::move(pick));

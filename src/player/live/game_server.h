@@ -41,18 +41,15 @@ public:
 
     explicit GameServer(const Platform& platform) : _platform(platform) {}
 
-    /// Posts a form, escaping every value. Both handlers are optional. An answer longer than `maxReplyBytes` fails as
-    /// it arrives.
-    void post(std::string_view endpoint, const Form& form, OnAnswer onAnswer = {}, std::function<void()> onFailed = {},
-              std::optional<std::size_t> maxReplyBytes = {});
+    /// Posts a form, escaping every value. Both handlers are optional. An answer longer than the endpoint's longest
+    /// (core::kEndpoints) fails as it arrives.
+    void post(std::string_view endpoint, const Form& form, OnAnswer onAnswer = {}, std::function<void()> onFailed = {});
     /// As post, for an answer in JSON, which is read off the frame as it arrives; `onReply` gets the document, absent
     /// when the answer is not JSON.
     void postForJson(std::string_view endpoint, const Form& form, OnReply onReply, std::function<void()> onFailed,
-                     std::optional<std::size_t> maxReplyBytes = {}, frame::Command::Picker pick = {});
-    /// As postForJson. `onReply` always runs: with an absent reply after any kind of failure. Give a
-    /// short list's endpoint `maxReplyBytes`, so that no frame reads a long answer.
-    void ask(std::string_view endpoint, const Form& form, const OnReply& onReply,
-             std::optional<std::size_t> maxReplyBytes = {});
+                     frame::Command::Picker pick = {});
+    /// As postForJson. `onReply` always runs: with an absent reply after any kind of failure.
+    void ask(std::string_view endpoint, const Form& form, const OnReply& onReply);
     /// As ask, with `onReply` given what `pick` makes of the answer where it is parsed (absent after a failure).
     void askFor(std::string_view endpoint, const Form& form, frame::Command::Picker pick, const OnReply& onReply);
     /// Posts the members of `body` as JSON to the offer server. `onReply` runs unless the request fails.
@@ -66,8 +63,7 @@ public:
 
 private:
     /// A form post to the game server, which logs its refusal once (`tellRefused`) and then calls `onFailed`.
-    frame::Command formPost(std::string_view endpoint, const Form& form, std::function<void()> onFailed,
-                            std::optional<std::size_t> maxReplyBytes);
+    frame::Command formPost(std::string_view endpoint, const Form& form, std::function<void()> onFailed);
     /// Logs a refusal, unless the endpoint's last one was logged and nothing has been taken since.
     void tellRefused(const std::string& endpoint, std::string_view message);
 

@@ -19,9 +19,6 @@ namespace {
 constexpr int kGiftVersion = 4;
 constexpr int kActivityVersion = 5;
 constexpr std::size_t kMostEntries = core::kMostCalendarEntries;
-/// Far more than the longest list takes. An entry is a few numbers, but for a copy challenge's levels: three for each
-/// 84 hours of its window, some 1.3 KB for a window of a year.
-constexpr std::size_t kMaxCalendarReplyBytes = kMostEntries * (4 << 10);
 
 /// The numbers of an enumeration's members from the first to `last`.
 template <class Kind>
@@ -94,12 +91,10 @@ bool ServerManager::checkDiscountEnable() const {
 
 void ServerManager::askForGiftTime() {
     const auto types = kindsUpTo(FestivalType::calendar).push(core::toInt(FestivalType::superPack));
-    _context.server.ask(
-        "activitygifttime.php", {{"types", types.dump()}, {"version", kGiftVersion}},
-        [this](const core::JsonReader& reply) {
-            if (isListReply(reply)) takePacks(reply);
-        },
-        kMaxCalendarReplyBytes);
+    _context.server.ask("activitygifttime.php", {{"types", types.dump()}, {"version", kGiftVersion}},
+                        [this](const core::JsonReader& reply) {
+                            if (isListReply(reply)) takePacks(reply);
+                        });
 }
 
 void ServerManager::takePacks(const core::JsonReader& reply) {
@@ -121,7 +116,7 @@ void ServerManager::askForActivityTime() {
         _userData.bindEventPeriods();
         _context.presenter.updateMainFrameIcon();
     };
-    _context.server.ask("activityleveltime.php", form, onReply, kMaxCalendarReplyBytes);
+    _context.server.ask("activityleveltime.php", form, onReply);
 }
 
 void ServerManager::askForEventTime() {
@@ -132,7 +127,7 @@ void ServerManager::askForEventTime() {
         // Only as much as the next start reads back.
         _preferences.save(preference::eventInfo, core::Json::listOf(reply.items(kMostEntries)));
     };
-    _context.server.ask("activityeventtime.php", {}, onReply, kMaxCalendarReplyBytes);
+    _context.server.ask("activityeventtime.php", {}, onReply);
 }
 
 }  // namespace player

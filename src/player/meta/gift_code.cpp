@@ -47,8 +47,6 @@ constexpr std::array<std::pair<GiftCodeItemType, ToolType>, 9> kGoods{{
 constexpr int kSuccess = 0;
 constexpr int kAlreadyUsed = 2;
 constexpr int kAllStars = 3;
-/// Far more than an answer takes: an error code and one item of each kind, each of two numbers.
-constexpr std::size_t kMaxReplyBytes = 16 << 10;
 
 /// The count of each item type, by its number.
 using GiftCounts = std::array<int, core::kMostGiftItems + 1>;
@@ -133,8 +131,7 @@ void sendGiftCode(Services& player, const std::string& code, const std::function
     // The player is named so that a repeat after a lost answer gets the same goods instead of a used code.
     player.gameServer.ask(
         "giftcode.php", {{"giftcode", code}, {"userid", player.userData.identity.getId()}},
-        [&player, code, onDone](const core::JsonReader& reply) { onDone(dealResult(player, code, reply)); },
-        kMaxReplyBytes);
+        [&player, code, onDone](const core::JsonReader& reply) { onDone(dealResult(player, code, reply)); });
 }
 
 }  // namespace player

@@ -20,8 +20,8 @@ using core::Json;
 using platform::bridge_class::AdsHelper;
 
 constexpr core::Seconds kListLife = 30 * core::kMinute;
-/// The players of one installation whose offers are kept: each account signed in to has an id of its own.
-constexpr std::size_t kMostPlayers = 100;
+/// The other players whose offers are kept, besides the one signed in.
+constexpr std::size_t kMostOthers = core::kMostOfferPlayers - 1;
 constexpr int kListVersion = 2;
 
 bool checkValidIcon(const std::string& path) {
@@ -38,13 +38,23 @@ std::size_t removeOffer(std::vector<GameOffer>& offers, const std::string& aid) 
     return std::erase_if(offers, [&](const GameOffer& offer) { return offer.aid == aid; });
 }
 
+/// The members of the player signed in and of the first others.
+std::vector<std::pair<std::string, core::JsonReader>> keptPlayers(const core::JsonReader& byPlayer,
+                                                                  const std::string& ownId) {
+    auto kept =
+        byPlayer.members(kMostOthers, [&ownId](const std::string& player, const auto&) { return player != ownId; });
+    if (byPlayer[ownId].exists()) kept.emplace_back(ownId, byPlayer[ownId]);
+    return kept;
+}
+
 }  // namespace
 
 void OfferList::restore() {
-    for (const auto& [player, offers] : _preferences.load(preference::DownloadInfo).members(kMostPlayers)) {
+    const std::string& ownId = _userData.identity.getId();
+    for (const auto& [player, offers] : keptPlayers(_preferences.load(preference::DownloadInfo), ownId)) {
         _players[player].started = readList(offers, GameOffer::read, core::kMostOffers);
     }
-    for (const auto& [player, claimed] : _preferences.load(preference::rewardList).members(kMostPlayers)) {
+    for (const auto& [player, claimed] : keptPlayers(_preferences.load(preference::rewardList), ownId)) {
         for (const auto& [aid, package] : claimed.members(core::kMostOffers)) {
             _players[player].claimed[aid] = package.textOr();
         }
@@ -54,7 +64,10 @@ void OfferList::restore() {
 void OfferList::store() {
     auto started = Json::object();
     auto claimed = Json::object();
+    const std::string& ownId = _userData.identity.getId();
+    std::size_t others = 0;
     for (const auto& [player, lists] : _players) {
+        if (player != ownId && others++ >= kMostOthers) continue;
         started.add(player, Json::listOf(lists.started, std::mem_fn(&GameOffer::toJson)));
         claimed.add(player, packagesByAid(lists.claimed));
     }

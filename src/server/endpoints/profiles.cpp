@@ -10,7 +10,6 @@
 namespace server {
 namespace {
 
-constexpr std::size_t kLongestName = 256;
 /// Twice what a game writes at the most: a member of ten digits for each level, and `curLevel`.
 constexpr std::size_t kLongestScoreRecord = 16 << 10;
 constexpr int kDefaultIcon = 1;
@@ -44,7 +43,7 @@ core::Json scoreRecordOf(const core::JsonReader& posted) {
 }  // namespace
 
 std::string saveProfile(Call& call) {
-    const std::string& name = call.fields.text("name", kLongestName);
+    const std::string& name = call.fields.text("name", core::kLongestName);
     // An old save may hold the path of a picture, which means nothing on another device.
     const std::int64_t icon = core::parseInteger(call.fields.text("icon")).value_or(kDefaultIcon);
     const std::int64_t level = call.fields.integer("level", 1);

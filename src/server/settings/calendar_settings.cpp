@@ -111,7 +111,8 @@ Task readTask(const Setting& entry) {
 
 Note readNote(const Setting& entry) {
     entry.allowOnly({"from", "every", "title", "content", "fromLevel"});
-    return {readStarts(entry), entry["title"].text(), entry["content"].text(), readLevel(entry["fromLevel"])};
+    return {readStarts(entry), entry["title"].servedText(), entry["content"].servedText(),
+            readLevel(entry["fromLevel"])};
 }
 
 }  // namespace server

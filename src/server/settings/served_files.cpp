@@ -36,6 +36,7 @@ std::optional<std::string> readFile(const std::filesystem::path& path) {
 }
 
 ServedFile readPicture(const Setting& file) {
+    file.servedText();  // Its extension goes into the picture's address.
     return describe(file.path(), file);
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "core/server_limits.h"
 #include "core/text.h"
 #include "server/settings/served_files.h"
 
@@ -69,6 +70,14 @@ std::vector<std::pair<std::string, Setting>> Setting::members() const {
 std::string Setting::text() const {
     if (!_value.isText() || is("")) refuse("must be a text");
     return _value.textOr();
+}
+
+std::string Setting::servedText() const {
+    std::string served = text();
+    if (served.size() > core::kLongestServedText) {
+        refuse(fmt::format("must not be longer than {} bytes", core::kLongestServedText));
+    }
+    return served;
 }
 
 bool Setting::boolean() const {

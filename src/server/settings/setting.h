@@ -45,6 +45,8 @@ public:
 
     /// Never empty.
     std::string text() const;
+    /// A text that answers carry: one longer than core::kLongestServedText is refused.
+    std::string servedText() const;
     bool boolean() const;
     int integer(int lowest, int highest) const;
     int oneOf(std::span<const NamedNumber> names) const;

@@ -66,20 +66,18 @@ auto readGiftCodes(const Setting& gifts) {
     return codes;
 }
 
-/// A list of the calendar, which games read no further than this.
+/// A list that games read no further than `most`.
 template <class Read>
-auto readCalendarList(const Setting& list, Read read) {
+auto readListOfAtMost(const Setting& list, Read read, int most) {
     auto entries = list.list(read);
-    if (std::ssize(entries) > core::kMostCalendarEntries) {
-        list.refuse(fmt::format("must not hold more than {} entries", core::kMostCalendarEntries));
-    }
+    if (std::ssize(entries) > most) list.refuse(fmt::format("must not hold more than {} entries", most));
     return entries;
 }
 
 Offer readOffer(const Setting& offer) {
     offer.allowOnly({"aid", "name", "package", "referrer", "icon", "reward"});
-    return {offer["aid"].text(),      offer["name"].text(),       offer["package"].text(),
-            offer["referrer"].text(), readPicture(offer["icon"]), readAmount(offer["reward"])};
+    return {offer["aid"].servedText(),      offer["name"].servedText(), offer["package"].servedText(),
+            offer["referrer"].servedText(), readPicture(offer["icon"]), readAmount(offer["reward"])};
 }
 
 void apply(Settings& settings, std::string_view key, const Setting& value) {
@@ -88,7 +86,7 @@ void apply(Settings& settings, std::string_view key, const Setting& value) {
     else if (key == "verifyKey")
         settings.verifyKey = value.text();
     else if (key == "publicUrl")
-        settings.publicUrl = value.text();
+        settings.publicUrl = value.servedText();
     else if (key == "friendLimit")
         settings.friendLimit = value.integer(0, core::kMostFriends);
     else if (key == "ratePrompt")
@@ -98,17 +96,17 @@ void apply(Settings& settings, std::string_view key, const Setting& value) {
     else if (key == "sale")
         settings.sale = readSale(value);
     else if (key == "activities")
-        settings.calendar.activities = readCalendarList(value, readActivity);
+        settings.calendar.activities = readListOfAtMost(value, readActivity, core::kMostCalendarEntries);
     else if (key == "packs")
-        settings.calendar.packs = readCalendarList(value, readPack);
+        settings.calendar.packs = readListOfAtMost(value, readPack, core::kMostCalendarEntries);
     else if (key == "tasks")
-        settings.calendar.tasks = readCalendarList(value, readTask);
+        settings.calendar.tasks = readListOfAtMost(value, readTask, core::kMostCalendarEntries);
     else if (key == "notes")
-        settings.calendar.notes = value.list(readNote);
+        settings.calendar.notes = readListOfAtMost(value, readNote, core::kMostNotes);
     else if (key == "giftCodes")
         settings.giftCodes = readGiftCodes(value);
     else if (key == "offers")
-        settings.offers = value.list(readOffer);
+        settings.offers = readListOfAtMost(value, readOffer, core::kMostOffers);
     else if (key == "patchFolder")
         settings.patches = readPatches(value);
     else

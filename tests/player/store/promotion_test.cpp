@@ -1,4 +1,5 @@
 #include "core/codecs.h"
+#include "core/server_limits.h"
 #include "engine/graphics/image.h"
 #include "player/events/vs_info.h"
 #include "player/fixture.h"
@@ -161,6 +162,23 @@ TEST_F(PromotionTest, AnOfferIsPaidOnceAndHiddenUntilItsReportHasArrived) {
     restart();  // The report has failed, and the game is no longer installed.
     EXPECT_THAT(settle(), IsEmpty());
     EXPECT_EQ(me().wallet.getDiamond(), 8);
+}
+
+TEST_F(PromotionTest, OffersAreKeptForThePlayerSignedInAndThreeOthers) {
+    using core::Json;
+    const std::string own = me().identity.getId();
+    const auto started = [](std::string_view aid) {
+        return Json::list({Json::object({{"aid", aid}, {"package", "p"}})});
+    };
+    // Named so that they come before the player's own.
+    auto byPlayer = Json::object();
+    for (const char* other : {"!a", "!b", "!c", "!d", "!e"}) byPlayer.add(other, started("1"));
+    below().preferences.setStringForKey("DownloadInfo", byPlayer.add(own, started("9")).dump());
+    restart();
+    services().offerList.downloadGame({.aid = "2", .package = "q"});
+    const auto kept = core::JsonReader::parse(below().preferences.getStringForKey("DownloadInfo"));
+    EXPECT_EQ(kept.size(), static_cast<std::size_t>(core::kMostOfferPlayers));
+    EXPECT_EQ(kept[own].size(), 2U);
 }
 
 }  // namespace

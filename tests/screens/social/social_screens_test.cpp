@@ -181,7 +181,7 @@ TEST_F(SocialScreens, FullWidthLettersAndHalfWidthKanaInANameDrawAsTyped) {
 
 TEST_F(SocialScreens, SevenStrangersAreOfferedAndOthersFollowAnApplication) {
     game.http().reply("loadstranger.php", players(9));
-    game.http().reply("applyfriend.php", "anything");
+    game.http().reply("applyfriend.php", "OK");
     hub().addLayerAdd();
     settle();
     game.tapPicture(res::REFRESH_STRANGER);
