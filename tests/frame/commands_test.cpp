@@ -102,9 +102,10 @@ TEST_F(Commands, AnAnswerInJsonIsReadAsideAndItsDocumentIsFreedThere) {
         AsideLine line(answer);
         CommandManager manager(line, host.files, ServerUrls::from(host.config));
         std::vector<std::string> read;
-        manager.send(Command::form("http://game.test/p.php").onParsed([&read](const core::JsonReader& reply) {
-            read.push_back(reply.exists() ? std::to_string(reply["rows"].size()) : "absent");
-        }));
+        manager.send(
+            Command::form("http://game.test/p.php", kLongestAnswer).onParsed([&read](const core::JsonReader& reply) {
+                read.push_back(reply.exists() ? std::to_string(reply["rows"].size()) : "absent");
+            }));
         line.pump();
         EXPECT_THAT(read, IsEmpty()) << "the answer was read in the frame that it came in";
         ASSERT_TRUE(platform::pumpUntilIdle(line, 10'000));
@@ -124,7 +125,7 @@ TEST_F(Commands, AnAnswerInJsonIsReadAsideAndItsDocumentIsFreedThere) {
         return reply["rows"];
     };
     manager.send(
-        Command::form("http://game.test/p.php")
+        Command::form("http://game.test/p.php", kLongestAnswer)
             .onParsed([&kept](const core::JsonReader& rows) { kept.push_back(static_cast<int>(rows.size())); }, pick));
     ASSERT_TRUE(platform::pumpUntilIdle(line, 10'000));
     EXPECT_THAT(kept, ElementsAre(3));

@@ -95,7 +95,6 @@ void GameServer::askFor(std::string_view endpoint, const Form& form, frame::Comm
     postForJson(
         endpoint, form, onReply, [onReply] { onReply({}); }, std::move(pick));
 }
-}
 
 void GameServer::askOfferServer(std::string_view endpoint,
                                 const std::vector<std::pair<std::string_view, core::Json>>& body,
