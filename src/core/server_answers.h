@@ -31,8 +31,8 @@ constexpr std::size_t list(std::size_t count, std::size_t item) {
     return 2 + count * item + (count > 0 ? count - 1 : 0);
 }
 
-/// An id in quotes: printable ASCII, of which only a quote and a backslash take two characters.
-inline constexpr std::size_t kId = 2 + 2 * kLongestId;
+/// An id in quotes, whose characters (core::isSendableId) need no escape.
+inline constexpr std::size_t kId = 2 + kLongestId;
 /// A number of 32 bits, and of 64, with their sign.
 inline constexpr std::size_t kInt = 11;
 inline constexpr std::size_t kInt64 = 20;

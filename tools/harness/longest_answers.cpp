@@ -19,10 +19,10 @@ namespace {
 
 using core::Json;
 
-/// An id of the most characters that the server takes, each of which it writes as two: `n` in quotes and backslashes.
+/// An id of the most characters that the server takes, which it writes as they are: `n` in dashes and underscores.
 std::string dearId(unsigned n) {
     std::string id;
-    for (std::size_t bit = 0; bit < core::kLongestId; ++bit) id += (bit < 32 && (n >> bit) & 1) ? '"' : '\\';
+    for (std::size_t bit = 0; bit < core::kLongestId; ++bit) id += (bit < 32 && (n >> bit) & 1) ? '-' : '_';
     return id;
 }
 const std::string kMe = dearId(0);
