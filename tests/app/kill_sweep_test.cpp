@@ -12,6 +12,7 @@
 #include "board/game_model.h"
 #include "core/tool_type.h"
 #include "desktop/store/billing_box.h"
+#include "engine/widgets/text_box.h"
 #include "frame/services.h"
 #include "harness/harness.h"
 #include "harness/map_play.h"
@@ -965,6 +966,23 @@ std::vector<Row> rows() {
                    [](harness::Harness& game, harness::SharedServer&) {
                        const int due = game.game().player().userData.serverEvents.getCompleteEventCount();
                        return Balances{{"server tasks to claim", due}};
+                   }});
+    all.push_back({"GiftCode",
+                   [](harness::Harness& game) {
+                       onMap(game, [] { hub().addLayerCode(); });
+                       game.tap(*game.find<engine::TextBox>());
+                       game.type("welcome");
+                   },
+                   [](harness::Harness& game) {
+                       game.tapText(res::text::ok);
+                       game.run(4);
+                   },
+                   {{"diamonds", 20}, {"coins", 2000}},
+                   {},
+                   [](harness::Harness& game, harness::SharedServer& server) {
+                       const auto answer = core::JsonReader::parse(
+                           server.post("giftcode.php", {{"giftcode", "welcome"}, {"userid", myId(game)}}));
+                       return Balances{{"welcome still gives", answer["items"].exists() ? 1 : 0}};
                    }});
     all.push_back({"PageGatePaid",
                    [](harness::Harness& game) {
