@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "bench/largest_profile.h"
 #include "bench/long_replies.h"
 #include "bench/scenarios.h"
 #include "bench/start_up.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     int rounds = 3;
     bool bareWindow = false;
     bool longRepliesOnly = false;
+    bool largestProfileOnly = false;
     CLI::App parser("Plays the busiest scenes of the game and prints what they cost as one JSON object.",
                     "zentrik-bench");
     parser.failure_message([](const CLI::App*, const CLI::Error& error) { return fmt::format("{}\n", error.what()); });
@@ -24,6 +26,7 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
     parser.add_flag("--long-replies", longRepliesOnly, "Measures only the long replies");
+    parser.add_flag("--largest-profile", largestProfileOnly, "Measures only the largest profile");
     // What the benchmark compares the game's first frame with; it runs itself with this.
     parser.add_flag("--bare-window", bareWindow)->group("");
     CLI11_PARSE(parser, argc, argv);
@@ -37,7 +40,12 @@ int main(int argc, char** argv) {
             fmt::print("{}\n", core::Json::object({{"long_replies", bench::measureLongReplies()}}).dump());
             return 0;
         }
+        if (largestProfileOnly) {
+            fmt::print("{}\n", core::Json::object({{"largest_profile", bench::measureLargestProfile()}}).dump());
+            return 0;
+        }
         core::Json report = bench::measureGame(rounds);
+        report.add("largest_profile", bench::measureLargestProfile());
         report.add("long_replies", bench::measureLongReplies());
         report.add("start_up", bench::measureStartUp(kLaunches));
         fmt::print("{}\n", report.dump());
