@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
     bool bareWindow = false;
     bool longRepliesOnly = false;
     bool largestProfileOnly = false;
+    bool mapEntryOnly = false;
     CLI::App parser("Plays the busiest scenes of the game and prints what they cost as one JSON object.",
                     "zentrik-bench");
     parser.failure_message([](const CLI::App*, const CLI::Error& error) { return fmt::format("{}\n", error.what()); });
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     parser.add_flag("--long-replies", longRepliesOnly, "Measures only the long replies");
     parser.add_flag("--largest-profile", largestProfileOnly, "Measures only the largest profile");
+    parser.add_flag("--map-entry", mapEntryOnly, "Measures only the way from the cover to the map");
     // What the benchmark compares the game's first frame with; it runs itself with this.
     parser.add_flag("--bare-window", bareWindow)->group("");
     CLI11_PARSE(parser, argc, argv);
@@ -38,6 +40,10 @@ int main(int argc, char** argv) {
         }
         if (longRepliesOnly) {
             fmt::print("{}\n", core::Json::object({{"long_replies", bench::measureLongReplies()}}).dump());
+            return 0;
+        }
+        if (mapEntryOnly) {
+            fmt::print("{}\n", core::Json::object({{"map_entry", bench::measureMapEntry()}}).dump());
             return 0;
         }
         if (largestProfileOnly) {
