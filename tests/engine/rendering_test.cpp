@@ -116,7 +116,7 @@ TEST_F(RenderingTest, APictureDecodedAsideDrawsAsItWouldHaveOtherwise) {
 // What a scene or a node shows first would otherwise be decoded and uploaded all in the frame where it shows.
 TEST_F(RenderingTest, ANewSceneTakesOverOnceItsPicturesAreOnTheCardWhichTheyReachOneAFrame) {
     const auto white = [](int, int) { return kWhite; };
-    const Sprite& shown = put(scene.add<Sprite>(picture("shown.png", white)), {});
+    const std::shared_ptr<Texture> shown = put(scene.add<Sprite>(picture("shown.png", white)), {}).frame().texture;
     director.screenshot();
     auto next = std::make_unique<Scene>();
     std::vector<std::shared_ptr<Texture>> textures;
@@ -143,7 +143,7 @@ TEST_F(RenderingTest, ANewSceneTakesOverOnceItsPicturesAreOnTheCardWhichTheyReac
     }
     EXPECT_EQ(onCard(), 5);
     EXPECT_GT(ticks, Pictures::kFramesToDecode);
-    EXPECT_TRUE(shown.frame().texture->gpu());
+    EXPECT_TRUE(shown->gpu());
 
     // A node in the running scene, whose pictures are all there already, hears so at once; one that ends its
     // subscription before they come never hears.

@@ -1,5 +1,7 @@
 #include "ui/popup/pop_layer.h"
 
+#include <utility>
+
 #include "engine/actions/actions.h"
 #include "engine/runtime/director.h"
 #include "ui/kit/placing.h"
@@ -16,17 +18,19 @@ Panel& PopLayer::addPanel(engine::Size size, std::string_view title, const Panel
     return panel;
 }
 
-// The entrance waits for the popup's pictures, which would otherwise all be decoded in the frame where it first shows.
+// The entrance waits, hidden, for the popup's pictures, which would otherwise all be decoded in the frame where it
+// first shows.
 void PopLayer::onEnter() {
     BaseLayer::onEnter();
-    _pictures = engine::director().bringPictures(*this, [this] { enter(); });
-    if (!_enterAction) _bouncingPart->setScale(0);
     _enableClose = true;
+    _pictures = engine::director().bringPictures(*this, [this] { enter(); });
+    if (_pictures) setVisible(false);
 }
 
 void PopLayer::enter() {
-    _pictures = {};
+    if (std::exchange(_pictures, {})) setVisible(true);
     if (_hasEnterSound) services().audioManager.playAudioByKey(core::AudioType::bump);
+    if (!_enterAction) _bouncingPart->setScale(0);
     _bouncingPart->run(sequence(_enterAction.value_or(actionModel::getPopInAction()), call([this] { StartFunc(); })));
 }
 
