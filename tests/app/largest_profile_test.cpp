@@ -1,22 +1,12 @@
-// The largest profile that the game reads, against the server program on loopback. It is found by growing a played
-// profile, not from a list of its fields: every list gets a crowd of items, every object a crowd of numbered members,
-// and every text the most of the dearest characters that its reader takes. What the game keeps of that must be
-// bounded, and the server must take everything that the game then sends, so that a field read without a bound, or a
-// text that costs more in a request than its bound allows for, fails here.
+// The largest profile that the game reads (harness/largest_profile.h), against the server program on loopback. What
+// the game keeps of it must be bounded, and the server must take everything that the game then sends, so that a field
+// read without a bound, or a text that costs more in a request than its bound allows for, fails here.
 
-#include <limits>
-#include <map>
 #include <set>
 
 #include "app/cloud_accounts.h"
 #include "board/level/level_manager.h"
-#include "core/text.h"
-#include "core/tool_type.h"
-#include "desktop/facebook/facebook_stand_in.h"
-#include "frame/host.h"
-#include "harness/saved_profile.h"
-#include "player/save/save_envelope.h"
-#include "player/save/save_file.h"
+#include "harness/largest_profile.h"
 
 namespace app {
 namespace {
@@ -24,210 +14,18 @@ namespace {
 using testing::IsEmpty;
 using testing::IsSupersetOf;
 
-/// Items of each list: more than any list that a game can hold. The grown record must also fit the save file that the
-/// game reads.
-constexpr std::size_t kCrowd = 3'500;
-/// Numbered members added to each object: more than the kinds, levels or entries of any map that a game can hold.
-constexpr std::size_t kCrowdedMap = 1'000;
-/// The bytes that a text is tried at, longest first, until its reader takes it: cut, or whole.
-const std::vector<std::size_t> kTextLengths = {10'000, 255, core::kLongestId, 20};
-/// The characters that texts are made of, dearest first, each set for readers that refuse the one before. A quote, a
-/// backslash or a character of four bytes costs twelve bytes in a cloud copy, which is JSON inside JSON inside a form,
-/// and a control character eleven. An id takes none of them, and its dearest character costs three.
-const std::vector<std::vector<std::string>> kAlphabets = {
-    {"\"", "\\", "\x01", "\x1f", "\xf0\x9f\x98\x80"}, {"\"", "\\", "\xf0\x9f\x98\x80"}, {"\"", "\\"}, {"_"}};
-/// Each length of each alphabet in turn.
-const std::size_t kTries = kAlphabets.size() * kTextLengths.size();
-/// The copies of a list's first item take texts no longer than this, also once written, so that the grown record fits
-/// the save file. Ids, which take only characters that JSON writes as they are, are tried at their longest.
-constexpr std::size_t kLongestCopiedText = core::kLongestId;
-constexpr int kMostPasses = 20;
-
-/// The characters of `alphabet` in turn, at most `length` bytes of them and at most `written` bytes once written as
-/// JSON.
-std::string textOf(const std::vector<std::string>& alphabet, std::size_t length,
-                   std::size_t written = std::numeric_limits<std::size_t>::max()) {
-    const auto json = [](std::string_view text) { return core::Json(std::string(text)).dump().size() - 2; };
-    std::string text;
-    for (std::size_t i = 0, used = 0;; ++i) {
-        const std::string& unit = alphabet[i % alphabet.size()];
-        if (text.size() + unit.size() > length || (used += json(unit)) > written) return text;
-        text += unit;
-    }
-}
-
-/// Whether `text` is made of the characters of `alphabet` alone, and of one at least.
-bool isMadeOf(std::string_view text, const std::vector<std::string>& alphabet) {
-    if (text.empty()) return false;
-    while (!text.empty()) {
-        const auto unit =
-            std::ranges::find_if(alphabet, [&](const std::string& each) { return text.starts_with(each); });
-        if (unit == alphabet.end()) return false;
-        text.remove_prefix(unit->size());
-    }
-    return true;
-}
 /// What the inbox sends from the mail queue.
 const std::vector<std::string> kInboxPosts = {"receivelife.php", "sendlife.php", "refusefriend2.php"};
 
-/// Items for lists and members for objects that a played profile leaves empty, by their place in the record.
-const std::map<std::string, std::string, std::less<>> kSamples = {
-    {".request", R"({"type": 2, "number": 1, "date": 1700000000})"},
-    {".easterInfo._redeemInfo", "[1, false]"},
-    {".eventInfo", R"({"count": 1, "type": 2})"},
-};
-
-/// Texts that keep their value, the copies in a list numbered: the account's id, which the sign-in at the end must find
-/// in the profile, and the redeemed gift codes, which are made of small letters and digits.
-const std::map<std::string, std::string, std::less<>> kFixed = {{".info", desktop::facebookIdOf("largest")},
-                                                                {".giftCodes[0]", "code"}};
-
-/// The record grown from what the game last kept, and the places whose texts are tried shorter.
-class Grower {
-public:
-    /// Only the first item of a list is crowded in turn; the others keep their lists and objects, and take texts
-    /// no longer than kLongestCopiedText, so that the record stays small enough to write while texts are tried.
-    core::Json grow(const core::JsonReader& value, const std::string& place, bool crowd = true) {
-        if (value.isList()) return crowd ? growList(value, place) : copyList(value, place);
-        if (value.isObject()) return crowd ? growObject(value, place) : copyObject(value, place);
-        // A text that was refused is tried again shorter, whatever the game kept in its place.
-        if (value.isText() || _rungs.contains(place)) return growText(place, crowd);
-        return core::Json(value);
-    }
-
-    /// Tries shorter the texts that the game did not take as they were grown. Says whether there was any.
-    bool shortenRefused(const core::JsonReader& kept) {
-        bool changed = false;
-        for (auto& [place, rung] : _rungs) {
-            const bool isTaken = isMadeOf(textAt(kept, place), kAlphabets[rung / kTextLengths.size()]);
-            if (!isTaken && rung + 1 < kTries) {
-                ++rung;
-                changed = true;
-            }
-        }
-        return changed;
-    }
-
-    /// The places of lists and objects that the played profile left empty and that have no sample.
-    std::vector<std::string> unsampled;
-
-private:
-    core::Json growList(const core::JsonReader& list, const std::string& place) {
-        const auto items = list.items(kCrowd);
-        const std::string itemPlace = place + "[0]";
-        auto grown = core::Json::list();
-        if (!items.empty()) _seen.try_emplace(place, core::Json::listOf(items).dump());
-        if (items.empty()) {
-            // A list whose items were all refused at their longest is tried again from the items it had.
-            const auto sample = kSamples.find(place);
-            const auto seen = _seen.find(place);
-            if (sample == kSamples.end() && seen == _seen.end()) {
-                unsampled.push_back(place);
-                return grown;
-            }
-            const auto tried = core::JsonReader::parse(seen != _seen.end() ? seen->second : "[" + sample->second + "]");
-            return growList(tried, place);
-        }
-        grown.push(grow(items[0], itemPlace));
-        for (std::size_t i = 1; i < kCrowd; ++i) {
-            _copy = i;
-            grown.push(grow(items[i % items.size()], itemPlace, false));
-        }
-        _copy = 0;
-        return grown;
-    }
-
-    core::Json copyList(const core::JsonReader& list, const std::string& place) {
-        return core::Json::listOf(list.items(kCrowd),
-                                  [&](const auto& item) { return grow(item, place + "[0]", false); });
-    }
-
-    core::Json copyObject(const core::JsonReader& object, const std::string& place) {
-        auto copied = core::Json::object();
-        for (const auto& [key, value] : object.members(kCrowdedMap))
-            copied.add(key, grow(value, place + "." + key, false));
-        return copied;
-    }
-
-    core::Json growObject(const core::JsonReader& object, const std::string& place) {
-        auto members = object.members(kCrowd);
-        auto grown = core::Json::object();
-        core::JsonReader copied;
-        if (members.empty()) {
-            const auto sample = kSamples.find(place);
-            if (sample == kSamples.end()) {
-                unsampled.push_back(place);
-                return grown;
-            }
-            copied = core::JsonReader::parse(sample->second);
-        } else {
-            const auto size = [](const auto& member) { return member.second.dump().size(); };
-            copied = std::ranges::min(members, {}, size).second;
-        }
-        std::set<std::string> keys;
-        for (const auto& [key, value] : members) {
-            grown.add(key, grow(value, place + "." + key));
-            keys.insert(key);
-        }
-        // Numbers, as the keys of the maps of kinds, levels and ids are.
-        for (std::size_t key = 1; key <= kCrowdedMap; ++key) {
-            if (!keys.contains(std::to_string(key))) grown.add(std::to_string(key), trimmed(copied));
-        }
-        return grown;
-    }
-
-    /// The value with only the first item of each list, which is what a map's copies need to be counted.
-    static core::Json trimmed(const core::JsonReader& value) {
-        if (value.isList()) return core::Json::listOf(value.items(1), trimmed);
-        if (!value.isObject()) return core::Json(value);
-        auto object = core::Json::object();
-        for (const auto& [key, member] : value.members(kCrowdedMap)) object.add(key, trimmed(member));
-        return object;
-    }
-
-    core::Json growText(const std::string& place, bool crowd) {
-        // Copies differ, as the ids of a game's friends do.
-        const std::string copy = _copy > 0 ? std::to_string(_copy) : "";
-        if (const auto fixed = kFixed.find(place); fixed != kFixed.end()) return core::Json(fixed->second + copy);
-        const std::size_t rung = _rungs[place];
-        const std::size_t length = kTextLengths[rung % kTextLengths.size()];
-        const auto& alphabet = kAlphabets[rung / kTextLengths.size()];
-        if (crowd) return core::Json(textOf(alphabet, length));
-        return core::Json(
-            textOf(alphabet, std::min(length, kLongestCopiedText) - copy.size(), kLongestCopiedText - copy.size()) +
-            copy);
-    }
-
-    static std::string textAt(core::JsonReader value, std::string_view place) {
-        while (!place.empty()) {
-            if (place.starts_with("[0]")) {
-                value = value.at(0);
-                place.remove_prefix(3);
-                continue;
-            }
-            place.remove_prefix(1);
-            const std::size_t end = std::min(place.find('.'), place.find('['));
-            value = value[place.substr(0, end)];
-            place.remove_prefix(std::min(end, place.size()));
-        }
-        return value.textOr();
-    }
-
-    std::map<std::string, std::size_t> _rungs;
-    /// Which copy of a list's items is being grown; 0 for the first.
-    std::size_t _copy = 0;
-    std::map<std::string, std::string> _seen;
-};
-
 /// What of a record comes to a crowd: lists of kCrowd items, objects of kCrowd members, or texts of the longest try.
 void findCrowds(const core::JsonReader& value, const std::string& place, std::vector<std::string>& crowds) {
-    const std::size_t crowd = value.isList() ? kCrowd : kCrowdedMap;
-    if (value.size() >= crowd || value.textOr().size() >= kTextLengths.front()) crowds.push_back(place);
+    const std::size_t crowd = value.isList() ? harness::kCrowd : harness::kCrowdedMap;
+    if (value.size() >= crowd || value.textOr().size() >= harness::kLongestTriedText) crowds.push_back(place);
     if (value.isList()) {
-        const auto items = value.items(kCrowd);
+        const auto items = value.items(harness::kCrowd);
         for (std::size_t i = 0; i < items.size(); ++i) findCrowds(items[i], place + fmt::format("[{}]", i), crowds);
     }
-    for (const auto& [key, member] : value.members(kCrowd)) findCrowds(member, place + "." + key, crowds);
+    for (const auto& [key, member] : value.members(harness::kCrowd)) findCrowds(member, place + "." + key, crowds);
 }
 
 class LargestProfile : public CloudAccounts {
@@ -240,67 +38,15 @@ protected:
         }
         return endpoints;
     }
-
-    /// Starts the game again on a save file that holds `user`, and gives back what it keeps of it.
-    core::JsonReader load(Phone& phone, const std::string& user) const {
-        phone.game.restart([&user](frame::Host& host) {
-            const player::SaveEnvelope envelope(host.config.saltDefault + host.config.saltWord, host.config.cipherKey);
-            const std::string plain = R"({"dataVersion": 1, "user": )" + user + "}";
-            ASSERT_TRUE(player::SaveFile(host.files).write(envelope.encrypt(plain)));
-        });
-        phone.game.run(1);
-        return core::JsonReader::parse(phone.profile().getDataToSave().dump());
-    }
-
-    /// A profile after a long play, with something in each of its lists.
-    static void playLong(Phone& phone) {
-        player::UserData& profile = phone.profile();
-        for (int level = 1; level <= board::kLastMainLevel + 1; ++level) {
-            profile.progress.getLevelInfo(level) = {level > board::kLastMainLevel, 1'000'000 + level, 3};
-        }
-        profile.progress.setLock(true);
-        phone.reach(board::kLastMainLevel, 9'999'999, 9'999'999);
-        for (int kind = 1; kind <= core::toInt(core::ToolType::moveadd5); ++kind) {
-            profile.boosters.addTool(core::ToolType{kind}, 999);
-            profile.boosters.pushLimitTool(core::ToolType{kind}, 999);
-        }
-        for (const auto bag : {core::ToolType::energy1, core::ToolType::energy5, core::ToolType::energy30}) {
-            profile.energyBags.addEnergyBag(bag, 999);
-        }
-        profile.redeemedCodes.add("welcome");
-        using frame::MessageType;
-        for (const auto type :
-             {MessageType::giveLife, MessageType::sendLife, MessageType::acceptFriend, MessageType::sendUnlock}) {
-            profile.mail.addMail("friend-1", type);
-        }
-        phone.game.run(1);
-    }
 };
 
 TEST_F(LargestProfile, KeepsEveryListBoundedAndTheServerTakesAllThatTheGameSendsFromIt) {
     Phone phone(address, 1);
-    playLong(phone);
-    // Signed in to the account at the end only: a sign-in at each start would lay that account's copy over it.
-    const std::string played = phone.profile().getDataToSave().dump();
-    // An avatar is a number, or in an older profile the path of a picture, a text.
-    auto start = core::Json::object().add("info", "").add("iconName", "1");
-    for (const auto& [key, value] : core::JsonReader::parse(played).members(kCrowd)) {
-        if (key != "iconName") start.add(key, core::Json(value));
-    }
-    core::JsonReader kept = core::JsonReader::parse(start.dump());
-
-    // Grown from what the game kept, again and again, until it keeps no more: every list at its bound.
-    Grower grower;
-    std::string largest;
-    for (int pass = 0; pass < kMostPasses; ++pass) {
-        const std::string before = kept.dump();
-        largest = grower.grow(kept, "").dump();
-        ASSERT_THAT(grower.unsampled, IsEmpty()) << "a played profile leaves these empty: give each a sample";
-        kept = load(phone, largest);
-        const bool shortened = grower.shortenRefused(kept);
-        if (!shortened && kept.dump() == before) break;
-        ASSERT_LT(pass, kMostPasses - 1) << "the profile still grows";
-    }
+    harness::playLong(phone.game);
+    const harness::LargestProfile largest = harness::growLargestProfile(phone.game);
+    ASSERT_THAT(largest.unsampled, IsEmpty()) << "a played profile leaves these empty: give each a sample";
+    ASSERT_TRUE(largest.settled) << "the profile still grows";
+    const core::JsonReader& kept = largest.kept;
     std::vector<std::string> crowds;
     findCrowds(kept, "", crowds);
     EXPECT_THAT(crowds, IsEmpty()) << "read without a bound";
@@ -312,7 +58,7 @@ TEST_F(LargestProfile, KeepsEveryListBoundedAndTheServerTakesAllThatTheGameSends
         for (const std::string_view endpoint : kInboxPosts) each->game.http().hold(endpoint);
     }
     phone.game.http().clearRequests();
-    load(phone, largest);
+    harness::restartOn(phone.game, largest.grown);
     phone.signIn("largest");
     forgeCopy(other, "other", kept.dump());
     other.signIn("other");

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <filesystem>
 
 #include "engine/graphics/pictures.h"
@@ -108,6 +110,50 @@ TEST_F(RenderingTest, APictureDecodedAsideDrawsAsItWouldHaveOtherwise) {
     for (Sprite* sprite : {&plain, &aside}) sprite->setScale(1);
     const Image whole = director.screenshot();
     for (int x = 0; x < 60; ++x) EXPECT_EQ(whole.at(x, 280), whole.at(100 + x, 280)) << x;
+    EXPECT_THAT(problems(), testing::IsEmpty());
+}
+
+// What a scene or a node shows first would otherwise be decoded and uploaded all in the frame where it shows.
+TEST_F(RenderingTest, ANewSceneTakesOverOnceItsPicturesAreOnTheCardWhichTheyReachOneAFrame) {
+    const auto white = [](int, int) { return kWhite; };
+    const std::shared_ptr<Texture> shown = put(scene.add<Sprite>(picture("shown.png", white)), {}).frame().texture;
+    director.screenshot();
+    auto next = std::make_unique<Scene>();
+    std::vector<std::shared_ptr<Texture>> textures;
+    for (int i = 0; i < 5; ++i) {
+        const Sprite& sprite = put(next->add<Sprite>(picture(fmt::format("{}.png", i), white)), {30.F * i, 0});
+        textures.push_back(sprite.frame().texture);
+    }
+    put(next->add<Sprite>(picture("hidden.png", white)), {}).setVisible(false);
+    put(next->add<Sprite>("shown.png"), {0, 100});
+    const Scene& coming = director.replaceScene(std::move(next));
+
+    const auto onCard = [&textures] {
+        return std::ranges::count_if(textures, [](const auto& each) { return each->gpu() != nullptr; });
+    };
+    int ticks = 0;
+    for (long before = 0; director.runningScene() != &coming; ++ticks) {
+        ASSERT_LT(ticks, 5 * (Pictures::kFramesToDecode + 1)) << "the scene never takes over";
+        director.tick();
+        EXPECT_LE(onCard() - before, 1) << "more than one upload in tick " << ticks;
+        before = onCard();
+        if (director.runningScene() != &coming) {
+            EXPECT_LT(before, 5) << "the scene waits with every picture there";
+        }
+    }
+    EXPECT_EQ(onCard(), 5);
+    EXPECT_GT(ticks, Pictures::kFramesToDecode);
+    EXPECT_TRUE(shown->gpu());
+
+    // A node in the running scene, whose pictures are all there already, hears so at once; one that ends its
+    // subscription before they come never hears.
+    core::Subscription atOnce = director.bringPictures(*director.runningScene(), noting("there"));
+    EXPECT_EQ(takeTrace(), "there");
+    Sprite& late = put(director.runningScene()->add<Sprite>(picture("late.png", white)), {});
+    core::Subscription ended = director.bringPictures(late, noting("late"));
+    ended.cancel();
+    tick(3 * Pictures::kFramesToDecode);
+    EXPECT_EQ(takeTrace(), "");
     EXPECT_THAT(problems(), testing::IsEmpty());
 }
 

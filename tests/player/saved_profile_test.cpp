@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
+
 #include "board/level/level_manager.h"
 #include "player/events/adventure_info.h"
 #include "player/events/christmas_info.h"
@@ -22,6 +24,41 @@ protected:
         step();
     }
     static std::string plainRecord(const std::string& user) { return R"({"dataVersion": 3, "user": )" + user + "}"; }
+
+    /// The server's settings, packs and periods as they stand now, told again each time that this is called.
+    std::function<void()> announcer() {
+        const std::string periods = record(R"("level": 20600001, "openLevel": [1])", -kDay) + ',' +
+                                    record(R"("level": 20100001, "openLevel": [2001])", -kDay) + ',' +
+                                    record(R"("level": 20400001, "openLevel": [1])", -kDay);
+        const std::string packs = pack(FestivalType::halloween, 1);
+        return [this, periods, packs] {
+            announceTime(R"("friendsize": 300, "buy2immortal": {"open": 1, "interval": 100},)"
+                         R"( "rate": {"start": 1, "show": 1, "interval": 3600, "reward": 0})");
+            announcePacks(packs);
+            announceActivities(periods);
+        };
+    }
+
+    /// A long play, in which every rule that stamps has stamped.
+    void playEveryRuleThatStamps() {
+        me().progress.setCurLevel(40);
+        me().energy.setUnlimit(kHour);
+        wait(2 * kHour);
+        me().energy.costEnergy();
+        me().purchases.setPurchased();
+        me().purchases.acceptLastPack(FestivalType::halloween);
+        me().daily.acceptDailyReward();
+        me().rating.checkRate(true);
+        me().boosters.pushLimitTool(ToolType::rearrange, 2);
+        me().getCalendarInfo().setBuy();
+        me().getCalendarInfo().claim();
+        me().getSuperPackInfo().setSuperPackEnable();
+        me().getVSInfo().markNoteTime();
+        services().timeLineModel.markSignIn();
+        services().timeLineModel.popPack();
+        me().mail.setLocalRequest({{MessageType::acceptGift, 5, clock.now()}});
+        step();
+    }
 };
 
 std::string repeated(std::string_view piece, int times) {
@@ -141,35 +178,9 @@ std::vector<nlohmann::json::json_pointer> timesIn(const nlohmann::json& record, 
 TEST_F(SavedProfileTest, EveryStampAheadOfItsClockCountsAsNowAndNothingThatItStampedWaitsForIt) {
     constexpr core::Seconds kTenYears = 3652 * kDay;
     const core::Seconds start = clock.now();
-    const std::string periods = record(R"("level": 20600001, "openLevel": [1])", -kDay) + ',' +
-                                record(R"("level": 20100001, "openLevel": [2001])", -kDay) + ',' +
-                                record(R"("level": 20400001, "openLevel": [1])", -kDay);
-    const std::string packs = pack(FestivalType::halloween, 1);
-    const auto announceAll = [&] {
-        announceTime(R"("friendsize": 300, "buy2immortal": {"open": 1, "interval": 100},)"
-                     R"( "rate": {"start": 1, "show": 1, "interval": 3600, "reward": 0})");
-        announcePacks(packs);
-        announceActivities(periods);
-    };
+    const auto announceAll = announcer();
     announceAll();
-    // A long play, in which every rule that stamps has stamped.
-    me().progress.setCurLevel(40);
-    me().energy.setUnlimit(kHour);
-    wait(2 * kHour);
-    me().energy.costEnergy();
-    me().purchases.setPurchased();
-    me().purchases.acceptLastPack(FestivalType::halloween);
-    me().daily.acceptDailyReward();
-    me().rating.checkRate(true);
-    me().boosters.pushLimitTool(ToolType::rearrange, 2);
-    me().getCalendarInfo().setBuy();
-    me().getCalendarInfo().claim();
-    me().getSuperPackInfo().setSuperPackEnable();
-    me().getVSInfo().markNoteTime();
-    services().timeLineModel.markSignIn();
-    services().timeLineModel.popPack();
-    me().mail.setLocalRequest({{MessageType::acceptGift, 5, clock.now()}});
-    step();
+    playEveryRuleThatStamps();
 
     // Every field that holds a stamp, found by its value rather than by its name, is moved ten years ahead.
     nlohmann::json user = nlohmann::json::parse(saved().dump());
@@ -218,6 +229,25 @@ TEST_F(SavedProfileTest, EveryStampAheadOfItsClockCountsAsNowAndNothingThatItSta
     EXPECT_EQ(me().getChristmasInfo().getCurDay(), hatDay + 1);
     me().boosters.checkLimit();
     EXPECT_EQ(me().boosters.getLimitToolNum(ToolType::rearrange), 0);
+}
+
+// Bringing stamps back walks the records as they stand, reading nothing again. Whatever it leaves must be what reading
+// the record again would leave by the same clocks, which judges every stamp, so that no field's stamps are passed over.
+TEST_F(SavedProfileTest, BringingStampsBackLeavesWhatReadingTheRecordAgainWould) {
+    announcer()();
+    playEveryRuleThatStamps();
+    load(saved().dump());  // as a start leaves it, which opens the levels up to the current one
+    step();
+    const std::string played = saved().dump();
+    clock.setNow(clock.now() - kDay);
+    me().bringBackStamps();
+    step();
+    const std::string broughtBack = saved().dump();
+    EXPECT_NE(broughtBack, played);
+
+    load(played);
+    step();
+    EXPECT_EQ(broughtBack, saved().dump());
 }
 
 TEST_F(SavedProfileTest, GainsStopWhereTheCountersDoSoTheSaveReadsBackWhatThePlayerHeld) {

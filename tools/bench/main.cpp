@@ -5,6 +5,7 @@
 #include <csignal>
 
 #include "bench/hostile_host.h"
+#include "bench/largest_profile.h"
 #include "bench/long_replies.h"
 #include "bench/scenarios.h"
 #include "bench/start_up.h"
@@ -21,6 +22,8 @@ int main(int argc, char** argv) {
     bool bareWindow = false;
     bool longRepliesOnly = false;
     std::string hostileShape;
+    bool largestProfileOnly = false;
+    bool mapEntryOnly = false;
     CLI::App parser("Plays the busiest scenes of the game and prints what they cost as one JSON object.",
                     "zentrik-bench");
     parser.failure_message([](const CLI::App*, const CLI::Error& error) { return fmt::format("{}\n", error.what()); });
@@ -32,6 +35,8 @@ int main(int argc, char** argv) {
         .add_option("--serve-hostile", hostileShape,
                     "Serves one hostile shape to every request on loopback, for a game in a window, until stopped")
         ->check(CLI::IsMember(bench::shapeNames()));
+    parser.add_flag("--largest-profile", largestProfileOnly, "Measures only the largest profile");
+    parser.add_flag("--map-entry", mapEntryOnly, "Measures only the way from the cover to the map");
     // What the benchmark compares the game's first frame with; it runs itself with this.
     parser.add_flag("--bare-window", bareWindow)->group("");
     CLI11_PARSE(parser, argc, argv);
@@ -49,7 +54,16 @@ int main(int argc, char** argv) {
             fmt::print("{}\n", core::Json::object({{"long_replies", bench::measureLongReplies()}}).dump());
             return 0;
         }
+        if (mapEntryOnly) {
+            fmt::print("{}\n", core::Json::object({{"map_entry", bench::measureMapEntry()}}).dump());
+            return 0;
+        }
+        if (largestProfileOnly) {
+            fmt::print("{}\n", core::Json::object({{"largest_profile", bench::measureLargestProfile()}}).dump());
+            return 0;
+        }
         core::Json report = bench::measureGame(rounds);
+        report.add("largest_profile", bench::measureLargestProfile());
         report.add("long_replies", bench::measureLongReplies());
         report.add("start_up", bench::measureStartUp(kLaunches));
         fmt::print("{}\n", report.dump());

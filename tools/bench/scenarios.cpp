@@ -13,10 +13,12 @@
 #include "boardview/services.h"
 #include "engine/events/input.h"
 #include "engine/runtime/director.h"
+#include "engine/text/label.h"
 #include "harness/map_play.h"
 #include "playtest/level_driver.h"
 #include "playtest/sample_boards.h"
 #include "res/ui.h"
+#include "screens/map/map_scene.h"
 #include "ui/hub/screen_makers.h"
 #include "ui/services.h"
 
@@ -88,6 +90,32 @@ double maxOf(const std::vector<double>& millis) {
     return std::round(std::ranges::max(millis) * 1e3) / 1e3;
 }
 
+/// From the tap on Play of the cover until the map, and the popup that it opens by itself, have come to rest: the
+/// longest frame in wall time, updated, drawn and rasterised, as in the window.
+core::Json enterMap(Harness& game) {
+    constexpr int kPressFrames = 2;
+    constexpr int kFrames = 3 * core::kTicksPerSecond;
+    const engine::Label* play = game.findText(res::text::play);
+    if (!play) throw std::runtime_error("the cover shows no Play");
+    const engine::Vec2 place = play->worldBox().center();
+    game.screenshot();  // The cover's pictures are drawn once, before the clock starts.
+    game.input().touchDown(place);
+    game.step(kPressFrames);
+    game.input().touchUp(place);
+    std::vector<double> updates;
+    std::vector<double> frames;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        const auto start = std::chrono::steady_clock::now();
+        game.step();
+        updates.push_back(millisSince(start));
+        game.screenshot();
+        frames.push_back(millisSince(start));
+    }
+    if (!dynamic_cast<screens::MapScene*>(&game.scene())) throw std::runtime_error("the map does not show");
+    return core::Json::object(
+        {{"frames", frames.size()}, {"frame_ms_max", maxOf(frames)}, {"update_ms_max", maxOf(updates)}});
+}
+
 /// From the tap on Play of the start popup to the player's first turn, through the game's own cover: the longest
 /// frame in wall time, updated alone and also drawn and rasterised.
 core::Json openLevelFromMap(Harness& game) {
@@ -123,14 +151,27 @@ core::Json openLevelFromMap(Harness& game) {
         {{"frames", frames.size()}, {"frame_ms_max", maxOf(frames)}, {"update_ms_max", maxOf(updates)}});
 }
 
-}  // namespace
-
-core::Json measureGame(int rounds) {
+/// A game with the real renderer, on the cover once it has loaded the animations and filled their pools, as for a
+/// player.
+std::unique_ptr<Harness> gameOnTheCover() {
     harness::Options options;
     options.render = true;
-    Harness game(options);
+    auto game = std::make_unique<Harness>(options);
     constexpr double kCoverSeconds = 4;
-    game.run(kCoverSeconds);  // the cover loads the animations and fills their pools, as for a player
+    game->run(kCoverSeconds);
+    return game;
+}
+
+}  // namespace
+
+core::Json measureMapEntry() {
+    return enterMap(*gameOnTheCover());
+}
+
+core::Json measureGame(int rounds) {
+    const std::unique_ptr<Harness> played = gameOnTheCover();
+    Harness& game = *played;
+    const core::Json mapEntry = enterMap(game);
     crowdMap(game);
 
     FrameMeter level(game);
@@ -153,6 +194,7 @@ core::Json measureGame(int rounds) {
         .add("peak_rss_mib", peakRss)
         .add("level", level.report())
         .add("map", map.report())
+        .add("map_entry", mapEntry)
         .add("level_loading", loading)
         .add("nodes_before_and_after_each_level", nodes)
         .add("friend_lists", friendLists);

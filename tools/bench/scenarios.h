@@ -7,5 +7,7 @@ namespace bench {
 /// Plays each scene `rounds` times with the real renderer. The figures of all frames together stand at the top of the
 /// answer, and those of each scene under its name. Throws if the game reports an error.
 core::Json measureGame(int rounds);
+/// Taps Play on the cover, and measures the frames until the map has come to rest.
+core::Json measureMapEntry();
 
 }  // namespace bench

@@ -2,6 +2,7 @@
 
 #include "app/wiring/wiring.h"
 #include "board/level/level_manager.h"
+#include "engine/runtime/director.h"
 #include "player/events/vs_info.h"
 #include "player/services.h"
 #include "res/social.h"
@@ -82,7 +83,9 @@ void showMap(Harness& game) {
     ui::Services& ui = game.game().ui();
     ui.mapChangeModel.setLocateLevel(ui.player.userData.progress.getCurLevel());
     ui.customManager.showMap();
-    game.step(2);
+    do game.step();
+    while (game.director().isChangingScene());
+    game.step();
 }
 
 }  // namespace harness

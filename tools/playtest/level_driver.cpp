@@ -53,7 +53,8 @@ void LevelDriver::open(std::unique_ptr<board::GameModel> model) {
 /// The graphics driver lets go of a deleted picture only at the next draw, so a level run for long undrawn would hold
 /// the old scene's pictures as well as its own. The window never does that: it draws after every frame's ticks.
 void LevelDriver::opened() {
-    _game.step();
+    do _game.step();
+    while (_game.director().isChangingScene());
     _game.draw();
     begin();
 }

@@ -4,8 +4,10 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <span>
 
 #include "core/json.h"
+#include "engine/graphics/draw_list.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/texture.h"
 #include "engine/runtime/diagnostics.h"
@@ -134,10 +136,44 @@ void Pictures::preload(Texture& texture) {
 
 void Pictures::decodeAside(Texture& texture) {
     if (!_renderer || texture.gpu() || texture.supplied().valid()) return;
-    const auto opened =
-        std::ranges::find_if(_textures, [&](const auto& entry) { return entry.second.lock().get() == &texture; });
+    const auto opened = entryOf(texture);
     const std::optional<std::string> path = opened == _textures.end() ? std::nullopt : _files.locate(opened->first);
     if (path) texture.supply(std::async(std::launch::async, decodeWithHalvings, *path));
+}
+
+std::map<std::string, std::weak_ptr<Texture>, std::less<>>::iterator Pictures::entryOf(const Texture& texture) {
+    return std::ranges::find_if(_textures, [&](const auto& entry) { return entry.second.lock().get() == &texture; });
+}
+
+std::vector<Pictures::Coming> Pictures::missingFrom(const DrawList& list) {
+    std::vector<Coming> missing;
+    if (!_renderer) return missing;
+    for (const Batch& batch : list.batches()) {
+        for (Texture* texture : std::span(batch.textures).first(static_cast<std::size_t>(batch.textureCount))) {
+            const auto isListed = [texture](const Coming& listed) { return listed.texture.get() == texture; };
+            if (!texture || texture->gpu() || !texture->loader() || std::ranges::any_of(missing, isListed)) continue;
+            if (const auto opened = entryOf(*texture); opened != _textures.end()) {
+                missing.push_back({.texture = opened->second.lock()});
+            }
+        }
+    }
+    return missing;
+}
+
+void Pictures::bringOn(std::vector<Coming>& coming) {
+    std::erase_if(coming, [](const Coming& picture) { return picture.texture->gpu() != nullptr; });
+    const auto decoding = std::span(coming).first(std::min(coming.size(), kDecodedAtOnce));
+    for (Coming& picture : decoding) {
+        if (std::exchange(picture.isDecoding, true)) {
+            --picture.framesLeft;
+        } else {
+            decodeAside(*picture.texture);
+        }
+    }
+    const auto due = std::ranges::find_if(decoding, [](const Coming& picture) { return picture.framesLeft <= 0; });
+    if (due == decoding.end()) return;
+    preload(*due->texture);
+    coming.erase(coming.begin() + (due - decoding.begin()));
 }
 
 void Pictures::unload(Texture& texture) {

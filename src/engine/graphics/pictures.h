@@ -4,12 +4,14 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/graphics/sprite_frame.h"
 
 namespace engine {
 
 class Diagnostics;
+class DrawList;
 class FileSource;
 class Renderer;
 
@@ -41,6 +43,21 @@ public:
     static constexpr int kFramesToDecode = 8;
     /// Frees the pixels of a texture that is still referred to. They are read again if it is drawn again.
     static void unload(Texture& texture);
+    /// A picture on its way to the card.
+    struct Coming {
+        std::shared_ptr<Texture> texture;
+        /// Frames until its upload, counted once its decoding has started.
+        int framesLeft = kFramesToDecode;
+        bool isDecoding = false;
+    };
+    /// The pictures of files that `list` draws from and that are not on the card yet.
+    std::vector<Coming> missingFrom(const DrawList& list);
+    /// One frame's part of bringing `coming` to the card: what is there already leaves the list, the first few are
+    /// decoded on the side (see decodeAside), and one of them whose frames are up is uploaded. Counted in frames, not
+    /// in time, it takes as many frames on any machine.
+    void bringOn(std::vector<Coming>& coming);
+    /// How many of the coming pictures are decoded at once, so that the pixels of only so many are held.
+    static constexpr std::size_t kDecodedAtOnce = 2;
 
     /// How many textures are in use.
     std::size_t loadedCount() const;
@@ -61,6 +78,8 @@ private:
     const Sheet& sheet(const std::string& file);
     SpriteFrame sheetFrame(const std::string& file, std::string_view name);
     std::shared_ptr<Texture> open(std::string_view file);
+    /// The entry of a texture in use, or the end.
+    std::map<std::string, std::weak_ptr<Texture>, std::less<>>::iterator entryOf(const Texture& texture);
 
     const FileSource& _files;
     Diagnostics& _diagnostics;

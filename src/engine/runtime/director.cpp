@@ -1,5 +1,7 @@
 #include "engine/runtime/director.h"
 
+#include <algorithm>
+
 #include "engine/actions/action_runner.h"
 #include "engine/animation/animation_library.h"
 #include "engine/audio/audio.h"
@@ -50,12 +52,55 @@ Director::~Director() {
     if (previous) previous->activate();
 }
 
+struct Director::Arrival {
+    std::vector<Pictures::Coming> waiting;
+    std::function<void()> arrived;
+};
+
 void Director::setNextScene(std::unique_ptr<Scene> scene) {
     dismiss(std::exchange(_nextScene, std::move(scene)));
+    _isNextScenePictured = false;
+    _nextScenePictures = {};
+    if (_nextScene) _nextScenePictures = bringPictures(*_nextScene, [this] { _isNextScenePictured = true; });
+}
+
+core::Subscription Director::bringPictures(Node& node, std::function<void()> arrived) {
+    DrawList list;
+    if (_renderer) {
+        const float pixelScale = letterbox(_visibleSize, _renderer->surfaceSize()).width / _visibleSize.width;
+        list.reset(_visibleSize, pixelScale, _renderer->textureSlots());
+        const Node* parent = node.parent();
+        diagnostics().guard([&] { node.visit(list, {parent ? parent->worldTransform() : Transform{}}); });
+    }
+    std::vector<Pictures::Coming> waiting = pictures().missingFrom(list);
+    if (waiting.empty()) {
+        arrived();
+        return {};
+    }
+    const int id = ++_lastArrival;
+    _arrivals.emplace(id, Arrival{std::move(waiting), std::move(arrived)});
+    return core::Subscription([this, id] { _arrivals.erase(id); });
+}
+
+// The arrivals go in turn, the first with anything left taking the tick. An arrival's callback may start or end others.
+void Director::uploadArrivals() {
+    const auto first = std::ranges::find_if(_arrivals, [](const auto& entry) { return !entry.second.waiting.empty(); });
+    if (first != _arrivals.end()) pictures().bringOn(first->second.waiting);
+    std::vector<int> arrived;
+    for (const auto& [id, arrival] : _arrivals) {
+        if (arrival.waiting.empty() && arrival.arrived) arrived.push_back(id);
+    }
+    for (const int id : arrived) {
+        const auto found = _arrivals.find(id);
+        if (found == _arrivals.end()) continue;
+        const auto call = std::exchange(found->second.arrived, nullptr);
+        diagnostics().guard(call);
+    }
 }
 
 void Director::switchScene() {
     std::unique_ptr<Scene> next = std::move(_nextScene);
+    _nextScenePictures = {};
     if (_scene) _scene->exit();
     dismiss(std::exchange(_scene, std::move(next)));
     if (_scene) _scene->enter(*this);
@@ -84,7 +129,8 @@ void Director::destroyRemovedNodes() {
 void Director::tick() {
     activate();
     ++_tickCount;
-    if (_nextScene) switchScene();
+    uploadArrivals();
+    if (_nextScene && _isNextScenePictured) switchScene();
     actions().tick(kTickSeconds);
     scheduler().tick(kTickSeconds);
     destroyRemovedNodes();

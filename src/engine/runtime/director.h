@@ -1,9 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
+#include <vector>
 
 #include "core/current.h"
+#include "core/subscription.h"
 #include "engine/scene/layer.h"
 
 namespace engine {
@@ -50,7 +54,8 @@ public:
 
     void activate() const { _current.activate(); }
 
-    /// The scene takes over at the start of the next tick: the old one exits, then it enters.
+    /// The scene takes over at the start of a tick once its pictures are on the card (see bringPictures), meanwhile
+    /// the old one runs on. Then the old one exits, and it enters.
     template <class T>
     T& replaceScene(std::unique_ptr<T> scene) {
         T& next = *scene;
@@ -62,6 +67,8 @@ public:
         return replaceScene(std::make_unique<T>(std::forward<Args>(args)...));
     }
     Scene* runningScene() const { return _scene.get(); }
+    /// Whether a scene waits to take over.
+    bool isChangingScene() const { return _nextScene != nullptr; }
     /// Destroys all scenes and removed nodes now, before the services that they use go. Only between ticks.
     void clearScenes();
 
@@ -70,6 +77,12 @@ public:
     /// As many ticks as cover that much game time.
     void advance(double seconds);
     std::int64_t tickCount() const { return _tickCount; }
+
+    /// Brings to the card the pictures that drawing `node` as it stands would decode and upload all in one frame: a few
+    /// at a time are decoded on the side, and a tick uploads one whose pixels are ready. `arrived` is called from a
+    /// tick once all are there, or at once when none is missing, as always without a renderer. It is not called once
+    /// the subscription has ended.
+    core::Subscription bringPictures(Node& node, std::function<void()> arrived);
 
     /// Builds the frame's draw list, and gives it to the renderer if there is one.
     const DrawList& draw();
@@ -94,8 +107,11 @@ private:
     struct Services;
 
     ActionRunner& actions() const;
+    struct Arrival;
+
     void setNextScene(std::unique_ptr<Scene> scene);
     void switchScene();
+    void uploadArrivals();
     void dismiss(std::unique_ptr<Node> node);
     void destroyRemovedNodes();
 
@@ -105,8 +121,12 @@ private:
     Size _visibleSize;
     std::int64_t _tickCount = 0;
     std::unique_ptr<Services> _services;
+    std::map<int, Arrival> _arrivals;
+    int _lastArrival = 0;
     std::unique_ptr<Scene> _scene;
     std::unique_ptr<Scene> _nextScene;
+    core::Subscription _nextScenePictures;
+    bool _isNextScenePictured = false;
     std::vector<std::unique_ptr<Node>> _removed;
 };
 

@@ -23,8 +23,8 @@ void Boosters::serialize(Archive& archive) {
             return core::Json::object({{"num", kStockKinds}, {"data", core::Json::listOf(_tool)}});
         });
     archive.field(
-        "limitTool", [this, &archive](const auto& saved) { loadLimitTools(saved, *archive.now(StampClock::device)); },
-        [this] { return savedLimitTools(); });
+        "limitTool", StampClock::device, [this](const auto& saved, auto now) { loadLimitTools(saved, now); },
+        [this] { return savedLimitTools(); }, [this](core::Seconds now) { return bringBackLimitTools(now); });
 }
 
 void Boosters::loadStock(const core::JsonReader& saved) {
@@ -35,16 +35,27 @@ void Boosters::loadStock(const core::JsonReader& saved) {
 }
 
 // A unit lasts kLimitLife from its grant, and one granted ahead of the clock counts as granted now.
-void Boosters::loadLimitTools(const core::JsonReader& saved, core::Seconds now) {
+void Boosters::loadLimitTools(const core::JsonReader& saved, std::optional<core::Seconds> now) {
     _limitTool.clear();
     constexpr auto kMostUnits = static_cast<std::size_t>(kMostShownCount);
     // Only boosters expire: another kind would only make the record larger than a game can.
     constexpr Archive::Range kBoosters{core::toInt(ToolType::rearrange), core::toInt(ToolType::moveadd5)};
     for (const auto& [type, units] : numberedEntries(saved, kBoosters)) {
         auto expiries = readList<core::Seconds>(units, readStamp, kMostUnits);
-        for (core::Seconds& expiry : expiries) expiry = std::min(expiry, now + kLimitLife);
         if (!expiries.empty()) _limitTool[ToolType{type}] = std::move(expiries);
     }
+    if (now) bringBackLimitTools(*now);
+}
+
+bool Boosters::bringBackLimitTools(core::Seconds now) {
+    bool wasAhead = false;
+    for (auto& [type, expiries] : _limitTool) {
+        for (core::Seconds& expiry : expiries) {
+            wasAhead = wasAhead || expiry > now + kLimitLife;
+            expiry = std::min(expiry, now + kLimitLife);
+        }
+    }
+    return wasAhead;
 }
 
 core::Json Boosters::savedLimitTools() const {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "core/clock.h"
@@ -48,7 +49,9 @@ private:
     }
 
     void loadStock(const core::JsonReader& saved);
-    void loadLimitTools(const core::JsonReader& saved, core::Seconds now);
+    void loadLimitTools(const core::JsonReader& saved, std::optional<core::Seconds> now);
+    /// Says whether any unit was granted ahead of `now`.
+    bool bringBackLimitTools(core::Seconds now);
     core::Json savedLimitTools() const;
 
     const Context& _context;

@@ -57,15 +57,22 @@ void MailQueue::serialize(Archive& archive) {
     archive.field(
         "mailArray", [this](const auto& saved) { load(saved); },
         [this] { return core::Json::listOf(_mailArray, savedMail); });
+    // The inbox dates them by the device's clock.
+    const auto bringBack = [this](core::Seconds now) {
+        bool wasAhead = false;
+        for (auto& request : _localRequests) {
+            wasAhead = wasAhead || request.date > now;
+            request.date = std::min(request.date, now);
+        }
+        return wasAhead;
+    };
     archive.field(
-        "request",
-        [this, &archive](const auto& saved) {
+        "request", StampClock::device,
+        [this, bringBack](const auto& saved, auto now) {
             _localRequests = readList(saved, loadedRequest, kMostLocalRequests);
-            // The inbox dates them by the device's clock.
-            for (auto& request : _localRequests)
-                request.date = std::min(request.date, *archive.now(StampClock::device));
+            if (now) bringBack(*now);
         },
-        [this] { return core::Json::listOf(_localRequests, savedRequest); });
+        [this] { return core::Json::listOf(_localRequests, savedRequest); }, bringBack);
 }
 
 void MailQueue::load(const core::JsonReader& saved) {

@@ -159,14 +159,14 @@ void UserData::bindEventPeriods() {
     getVSInfo().bindLevel();
 }
 
-// Every field that the record names as a stamp is walked, through the same declarations that load and save it.
+// Every field that the record names as a stamp is walked, through the same declarations that load and save it, in
+// the records as they stand: nothing is written out or read again.
 void UserData::bringBackStamps() {
-    const std::string before = getDataToSave().dump();
     auto archive = Archive::bringingBack(stampClocks(_context));
     identity.bringBackStamps(archive);
     forEachPart([&](auto& part) { part.serialize(archive); });
     forEachRecord([&](std::string_view, auto& record, IfMissing) { record.bringBackStamps(archive); });
-    if (getDataToSave().dump() == before) return;
+    if (!archive.hasBroughtBack()) return;
     core::log("stamps ahead of their clocks now count from now");
     _context.save.saveData();
 }

@@ -87,6 +87,7 @@ bool Archive::stamp(std::string_view key, std::optional<std::int64_t>& value, St
     if (_bringsBack) {
         if (!value || !now || *value <= *now) return false;
         value = now;
+        _hasBroughtBack = true;
         return true;
     }
     _target.add(key, value);
@@ -100,15 +101,24 @@ void Archive::field(std::string_view key, std::span<int> values, Range range) {
     field(key, load, [&] { return core::Json::listOf(values); });
 }
 
-void Archive::field(std::string_view key, const Load& load, const std::function<core::Json()>& save) {
-    if (_bringsBack) {
-        const auto own = core::JsonReader::parse(save().dump());
-        if (own.isObject() || own.isList()) load(own);
-    } else if (!_source) {
+void Archive::field(std::string_view key, const Load& load, const Save& save) {
+    if (_bringsBack) return;
+    if (!_source) {
         _target.add(key, save());
     } else if (const auto saved = (*_source)[key]; saved.isObject() || saved.isList()) {
         load(saved);
     }
+}
+
+void Archive::field(std::string_view key, StampClock clock, const StampedLoad& load, const Save& save,
+                    const BringBack& bringBack) {
+    const auto now = _clocks.now(clock);
+    if (_bringsBack) {
+        if (now && bringBack(*now)) _hasBroughtBack = true;
+        return;
+    }
+    field(
+        key, [&](const core::JsonReader& saved) { load(saved, now); }, save);
 }
 
 std::vector<std::pair<int, core::JsonReader>> numberedEntries(const core::JsonReader& saved, Archive::Range keys) {

@@ -52,13 +52,23 @@ public:
     /// A time stamped by `clock`. Says whether it lay ahead of the clock and now counts as now.
     bool stamp(std::string_view key, std::int64_t& value, StampClock clock);
     bool stamp(std::string_view key, std::optional<std::int64_t>& value, StampClock clock);
-    /// What `clock` reads now, for a field of a form of its own that holds stamps; absent while it is not known.
-    std::optional<std::int64_t> now(StampClock clock) const { return _clocks.now(clock); }
 
+    using Save = std::function<core::Json()>;
     using Load = std::function<void(const core::JsonReader& saved)>;
-    /// A field with a form of its own. `load` is called only if the key holds a list or an object; bringing stamps
-    /// back, it is called with what `save` gives, and reads its stamps by now().
-    void field(std::string_view key, const Load& load, const std::function<core::Json()>& save);
+    /// A field with a form of its own that holds no stamp. `load` is called only if the key holds a list or an object;
+    /// bringing stamps back passes it over.
+    void field(std::string_view key, const Load& load, const Save& save);
+    /// What `clock` reads now, absent while it is not known.
+    using StampedLoad = std::function<void(const core::JsonReader& saved, std::optional<std::int64_t> now)>;
+    /// Brings the field's stamps ahead of `now` back to it, in the record as it stands, and says whether there was any.
+    using BringBack = std::function<bool(std::int64_t now)>;
+    /// A field with a form of its own that holds stamps of `clock`, the only kind of field whose reader is told the
+    /// time. Bringing stamps back walks the record itself, while its clock is known.
+    void field(std::string_view key, StampClock clock, const StampedLoad& load, const Save& save,
+               const BringBack& bringBack);
+
+    /// Whether an archive that brings stamps back has moved any.
+    bool hasBroughtBack() const { return _hasBroughtBack; }
 
     /// What a saving archive has gathered.
     core::Json result() && { return std::move(_target); }
@@ -68,6 +78,7 @@ private:
     core::Json _target = core::Json::object();
     StampClocks _clocks;
     bool _bringsBack = false;
+    bool _hasBroughtBack = false;
 };
 
 /// The clocks of the rules, as stamps are judged by them.

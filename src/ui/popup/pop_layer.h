@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/subscription.h"
 #include "engine/actions/action.h"
 #include "frame/ui/base_layer.h"
 #include "ui/kit/panel.h"
@@ -37,8 +38,10 @@ protected:
     void onEnter() override;
 
 private:
+    void enter();
     void finishClosing();
 
+    core::Subscription _pictures;
     std::optional<engine::Action> _enterAction;
     std::optional<engine::Action> _closeAction;
     engine::Node* _bouncingPart = this;
