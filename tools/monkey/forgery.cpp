@@ -32,13 +32,19 @@ constexpr core::Seconds kTenYears = 3'652 * core::kDay;
 /// The key of a forgery that changes the whole record.
 constexpr std::string_view kEveryKey = "*";
 
-/// The same record with every stamp, on the device's clock or the server's, ten years later.
-Json withStampsAhead(const JsonReader& value) {
-    if (const auto number = value.int64(); number && isStamp(*number)) return Json(*number + kTenYears);
-    if (value.isList()) return Json::listOf(value.items(kMostMembers), withStampsAhead);
+/// The saved times that count from the start of an event's period: the egg shop's slot.
+constexpr std::array<std::string_view, 1> kCountedFromAPeriod{"_refreshTime"};
+
+/// The same record, held under `key`, with every stamp, on the device's clock or the server's, ten years later.
+Json withStampsAhead(std::string_view key, const JsonReader& value) {
+    if (const auto number = value.int64(); number && isStamp(key, *number)) return Json(*number + kTenYears);
+    if (value.isList()) {
+        return Json::listOf(value.items(kMostMembers),
+                            [key](const JsonReader& item) { return withStampsAhead(key, item); });
+    }
     if (!value.isObject()) return value;
     Json object = Json::object();
-    for (const auto& [key, member] : value.members(kMostMembers)) object.add(key, withStampsAhead(member));
+    for (const auto& [name, member] : value.members(kMostMembers)) object.add(name, withStampsAhead(name, member));
     return object;
 }
 
@@ -105,9 +111,10 @@ constexpr std::array kForgeries{
 
 }  // namespace
 
-bool isStamp(std::int64_t number) {
+bool isStamp(std::string_view key, std::int64_t number) {
     // The largest 32-bit number is what rubbish from a server puts into fields of every kind.
-    return number >= kEarliestStamp && number <= kLatestStamp && number != std::numeric_limits<std::int32_t>::max();
+    return number >= kEarliestStamp && number <= kLatestStamp && number != std::numeric_limits<std::int32_t>::max() &&
+           std::ranges::find(kCountedFromAPeriod, key) == kCountedFromAPeriod.end();
 }
 
 std::optional<ForgedRecord> forge(std::string_view plainRecord, core::Random& random) {
@@ -134,7 +141,7 @@ std::optional<ForgedRecord> forge(std::string_view plainRecord, core::Random& ra
         } else if (key == "curLevel") {
             forged.add(key, std::min(value.integerOr(1) + 1, board::kLastMainLevel));
         } else {
-            forged.add(key, isAhead ? withStampsAhead(value) : Json(value));
+            forged.add(key, isAhead ? withStampsAhead(key, value) : Json(value));
         }
     }
     while (!changes.empty()) change(changes.begin()->first);

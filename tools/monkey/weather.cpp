@@ -94,19 +94,20 @@ void Weather::checkStamps() {
     // The run puts its clock back at times, so what was stamped before lies ahead of it without the game's fault.
     _latestTime = std::max(_latestTime, _server.clock().now());
     const core::Seconds latest = std::max(clock.now(), _latestTime) + core::kDay;
-    const std::function<void(const JsonReader&, const std::string&)> look = [&](const JsonReader& value,
-                                                                                const std::string& path) {
-        if (_failure) return;
-        if (const auto number = value.int64(); number && isStamp(*number) && *number > latest) {
-            _failure = fmt::format("the saved {} lies {} s ahead of the clock (after a cloud copy with {})", path,
-                                   *number - latest + core::kDay, *_forgery);
-        }
-        for (const auto& [key, member] : value.members(kMostSpoiled)) look(member, path + "/" + key);
-        for (std::size_t index = 0; index < value.size() && value.isList(); ++index) {
-            look(value.at(index), fmt::format("{}/{}", path, index));
-        }
-    };
-    look(harness::savedProfile(_game.host()), "");
+    // `key` is the member's name, which the items of a list under it share.
+    const std::function<void(const JsonReader&, const std::string&, std::string_view)> look =
+        [&](const JsonReader& value, const std::string& path, std::string_view key) {
+            if (_failure) return;
+            if (const auto number = value.int64(); number && isStamp(key, *number) && *number > latest) {
+                _failure = fmt::format("the saved {} lies {} s ahead of the clock (after a cloud copy with {})", path,
+                                       *number - latest + core::kDay, *_forgery);
+            }
+            for (const auto& [name, member] : value.members(kMostSpoiled)) look(member, path + "/" + name, name);
+            for (std::size_t index = 0; index < value.size() && value.isList(); ++index) {
+                look(value.at(index), fmt::format("{}/{}", path, index), key);
+            }
+        };
+    look(harness::savedProfile(_game.host()), "", "");
 }
 
 void Weather::clear() {

@@ -79,7 +79,8 @@ const EasterInfo::Item& Offer::item() const {
 
 void EasterInfo::Saved::serialize(Archive& archive) {
     archive.field("_eggNum", eggNum);
-    archive.stamp("_refreshTime", refreshTime, StampClock::server);
+    // Counted from the period's start, which the server dates: no time of a clock, so never brought back to one.
+    archive.field("_refreshTime", refreshTime);
     archive.field(
         "_redeemInfo", [this](const auto& saved) { redeemInfo = readList(saved, loadedOffer, kOffers); },
         [this] { return core::Json::listOf(redeemInfo, savedOffer); });

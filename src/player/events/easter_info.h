@@ -58,7 +58,9 @@ private:
     struct Saved {
         int eggNum = 0;
         std::vector<Offer> redeemInfo;
-        core::Seconds refreshTime = -1;  ///< When the offers' slot began, counted from the period's start.
+        /// When the offers' slot began, counted from the period's start: no stamp. A period that began long ago makes
+        /// it larger than the clock's reading.
+        core::Seconds refreshTime = -1;
 
         void serialize(Archive& archive);
     };

@@ -361,6 +361,29 @@ TEST_F(EventsTest, TheEggShopSellsEachOfferOnceAndDrawsAnewEachSlotAndPeriod) {
     EXPECT_TRUE(easter().redeemItem(1));
 }
 
+TEST_F(EventsTest, TheEggShopsSlotCountsFromThePeriodsStartSoNoClockMovesIt) {
+    // A period that the server dates long ago puts the start of the slot, counted from the period's, past the clock's
+    // reading. It is no time of the clock: neither bringing the stamps back nor a restart draws the slot's offers
+    // again.
+    const std::string period =
+        record(fmt::format(R"("level": 20{}00001, "openLevel": [])", core::toInt(ActivityType::easterDay)),
+               -clock.now() - 2'147'483'648, 2 * core::kWeek);
+    announceTime();
+    announceActivities(period);
+    easter().addEgg(easter().getRedeemInfo()[0].item().price);
+    ASSERT_TRUE(easter().redeemItem(1));
+    const core::Seconds left = easter().getRefreshTime();
+    ASSERT_GT(left, 0);
+    me().bringBackStamps();
+    EXPECT_TRUE(easter().getRedeemInfo()[0].isBought);
+    restart();
+    announceTime();
+    announceActivities(period);
+    step();
+    EXPECT_TRUE(easter().getRedeemInfo()[0].isBought);
+    EXPECT_EQ(easter().getRefreshTime(), left);
+}
+
 TEST_F(EventsTest, ARecordThatNeverJoinedAPeriodJoinsTheRunningOneWhateverItsStartSays) {
     const core::Seconds ahead = clock.now() + 10 * 365 * kDay;
     load(fmt::format(R"({{"advInfo2": {{"_startTime": {0}, "_totalBonus": 6, "_totalNumber": 4000}},
