@@ -371,7 +371,7 @@ TEST_F(Meta, EveryRewardThatWouldPassAMostIsRefusedWholeAndThePlayerIsTold) {
         EXPECT_EQ(room(), path.given.count - 1);
         EXPECT_TRUE(path.isUntouched());
         EXPECT_EQ(presenter.popups.size(), 1U);
-        EXPECT_TRUE(std::holds_alternative<popup::BagFull>(presenter.popups.at(0)));
+        EXPECT_TRUE(!presenter.popups.empty() && std::holds_alternative<popup::BagFull>(presenter.popups.at(0)));
 
         add(-1);
         EXPECT_TRUE(path.claim());
