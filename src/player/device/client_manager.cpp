@@ -30,7 +30,9 @@ std::string ClientManager::getChannel() const {
 }
 
 void ClientManager::rateGame(int reward) {
-    if (!_phone.call(platform::bridge_class::AdsHelper, "rate") || _userData.rating.isRated()) return;
+    if (_userData.rating.isRated()) return;
+    if (reward > 0 && !_userData.toolModel.admits(Goods{core::ToolType::diamond, reward})) return;
+    if (!_phone.call(platform::bridge_class::AdsHelper, "rate")) return;
     if (reward > 0) _userData.wallet.addDiamond(reward);
     _userData.rating.Rated();
 }

@@ -30,7 +30,8 @@ public:
     std::optional<core::Seconds> getInstallTime() const { return _deviceInfo.installTime; }
     std::string getChannel() const;
 
-    /// Lets the player rate the game. Only if that succeeds is the game marked as rated and `reward` paid in diamonds.
+    /// Lets the player rate the game. Only if that succeeds is the game marked as rated and `reward` paid in diamonds;
+    /// when the diamonds would pass their most, the player is told and the game is not rated, so that it asks again.
     void rateGame(int reward);
     /// Ends the application, which saves and schedules its notifications on the way out.
     void quitGame();

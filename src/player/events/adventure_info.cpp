@@ -12,6 +12,7 @@
 #include "player/reports/statistics_helper.h"
 #include "player/save/archive.h"
 #include "player/save/save_request.h"
+#include "player/store/tool_model.h"
 
 namespace player {
 
@@ -157,6 +158,7 @@ bool AdventureInfo::isTodayClaimable(int stage) const {
 
 bool AdventureInfo::claimToday() {
     if (!isTodayClaimable(_saved.oneDayBonus)) return false;
+    if (!_context.toolModel.admits(getOneDayBonusConfig(_saved.oneDayBonus).rewards)) return false;
     const int stage = _saved.oneDayBonus++;
     _context.reward(getOneDayBonusConfig(stage).rewards,
                     getEventId(stat::ADVENTURE_GIFT, stat::ADVENTURE_GIFT_DAILY, stage));
@@ -170,6 +172,7 @@ bool AdventureInfo::isTotalClaimable(int box) const {
 
 bool AdventureInfo::claimTotal() {
     if (!isTotalClaimable(_saved.totalBonus)) return false;
+    if (!_context.toolModel.admits(getTotalBonusConfig(_saved.totalBonus).rewards)) return false;
     const int box = _saved.totalBonus++;
     _context.reward(getTotalBonusConfig(box).rewards,
                     getEventId(stat::ADVENTURE_GIFT, stat::ADVENTURE_GIFT_TOTAL, box));

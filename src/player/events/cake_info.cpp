@@ -109,6 +109,7 @@ bool CakeInfo::isCakeMakable() const {
 bool CakeInfo::makeCurrentCake() {
     if (!isCakeMakable()) return false;
     const Cake& cake = getCurrentCakeConfig();
+    if (!_context.toolModel.admits(cake.rewards)) return false;
     for (int i = 0; i < kSlots; ++i) _saved.material[i] -= cake.recipe[i];
     _context.toolModel.claimTools(cake.rewards, getEventId(stat::CAKE_GIFT, stat::CAKE_GIFT_REWARD, _saved.cakeType));
     _context.statistics.sendCustomEvent(getEventId(stat::CAKE_GIFT, stat::CAKE_GIFT_REWARD), _saved.cakeType);

@@ -10,6 +10,7 @@
 #include "player/reports/statistics_helper.h"
 #include "player/save/archive.h"
 #include "player/save/save_request.h"
+#include "player/store/tool_model.h"
 
 namespace player {
 
@@ -127,6 +128,7 @@ MilestoneState ChristmasInfo::getBellType(int bell) const {
 
 bool ChristmasInfo::claimBonus(int bell) {
     if (bell > kBells || !isClaimable(bell) || getBellType(bell) != MilestoneState::reached) return false;
+    if (!_context.toolModel.admits(getRewardConfig(bell).rewards)) return false;
     _saved.state = bell;
     _context.reward(getRewardConfig(bell).rewards, getEventId(stat::CHRISTMAS, stat::CHRISTMAS_REWARD), bell);
     _context.tracker.logChrismasClaim(bell);

@@ -16,6 +16,7 @@
 #include "player/reports/event_tracker.h"
 #include "player/save/archive.h"
 #include "player/save/save_request.h"
+#include "player/store/tool_model.h"
 
 namespace player {
 
@@ -157,7 +158,8 @@ void CopyInfo::confirmUpload(int total, const core::JsonReader& reply) {
 }
 
 bool CopyInfo::claimCompleteLevel() {
-    if (!isComplete() || std::exchange(_saved.hasClaimed, true)) return false;
+    if (!isComplete() || _saved.hasClaimed || !_context.toolModel.admits(getGiftConfig(kCompletionRow))) return false;
+    _saved.hasClaimed = true;
     _context.reward(getGiftConfig(kCompletionRow), getEventId(stat::COPY_GIFT, stat::COPY_PASS));
     _context.tracker.claimCompleteBonus(false);
     checkRemainTime();
@@ -205,6 +207,7 @@ int CopyInfo::getRankId() const {
 bool CopyInfo::claimRankBonus() {
     if (_saved.rankState <= 0) return false;
     const int row = getRankId();
+    if (!_context.toolModel.admits(getGiftConfig(row))) return false;
     _saved.rankState = 0;
     _context.reward(getGiftConfig(row), getEventId(stat::COPY_GIFT, stat::COPY_RANK));
     _context.tracker.claimCompleteBonus(true);

@@ -12,6 +12,7 @@
 #include "player/profile/progress.h"
 #include "player/save/archive.h"
 #include "player/save/save_request.h"
+#include "player/store/tool_model.h"
 
 namespace player {
 
@@ -139,6 +140,7 @@ int VsInfo::getTotalClaimNum() const {
 bool VsInfo::claimMilestone(int milestone) {
     if (milestone != _saved.claimState + 1 || milestone > kMilestones) return false;
     if (getState(milestone) != MilestoneState::reached) return false;
+    if (!_context.toolModel.admits(getMilestone(milestone).rewards)) return false;
     _saved.claimState = milestone;
     _context.reward(getMilestone(milestone).rewards, getEventId(stat::VS_GIFT, stat::VS_GIFT_TOTAL, milestone));
     return true;
@@ -161,6 +163,7 @@ void VsInfo::askForLastRank() {
 
 bool VsInfo::claimTotal() {
     if (!checkChangeWeek() || !isLastRankOpen()) return false;
+    if (hasWon() && !_context.toolModel.admits(getRewardConfig(true))) return false;
     _saved.hasClaimedTotal = true;
     _context.save.saveData();
     if (hasWon()) _context.reward(getRewardConfig(true), getEventId(stat::VS_GIFT, stat::VS_GIFT_END));

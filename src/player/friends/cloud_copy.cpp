@@ -43,6 +43,7 @@ bool CloudCopy::merge(const std::string& envelope, FormerAccount former) {
 }
 
 void CloudCopy::firstTimeLogin() {
+    if (!_userData.toolModel.admits(Goods{core::ToolType::diamond, kFirstLoginDiamonds})) return;
     _userData.wallet.addDiamond(kFirstLoginDiamonds);
     _context.statistics.sendCurrencyChange(core::ToolType::diamond, kFirstLoginDiamonds, getEventId(stat::FB_GIFT));
 }

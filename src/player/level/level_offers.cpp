@@ -74,14 +74,16 @@ std::optional<int> BoosterOffer::priceOf(ToolType booster) {
     }
 }
 
-bool BoosterOffer::buy() {
+BagPurchase BoosterOffer::buy() {
     const auto price = priceOf(_booster);
     const EventId eventId = getEventId(stat::BUYTOOL_LAYER, 0, core::toInt(_booster));
-    if (!price || !spendDiamonds(_context, _userData, *price, eventId)) return false;
+    if (!price) return BagPurchase::diamondsShort;
+    if (!_userData.toolModel.admits(Goods{_booster, kCount})) return BagPurchase::noRoom;
+    if (!spendDiamonds(_context, _userData, *price, eventId)) return BagPurchase::diamondsShort;
     _userData.boosters.addTool(_booster, kCount);
     _context.statistics.sendItemGet(core::toInt(_booster), kCount, getEventId(stat::BUYTOOL_LAYER));
     _context.tracker.logBoostBuy(_booster);
-    return true;
+    return BagPurchase::bought;
 }
 
 }  // namespace player

@@ -7,6 +7,7 @@
 #include "core/tool_type.h"
 #include "player/context.h"
 #include "player/level/level_end.h"
+#include "player/store/reward.h"
 
 /// What diamonds buy during a level. Paying is false, and takes nothing, when diamonds are short.
 namespace player {
@@ -52,8 +53,9 @@ public:
     BoosterOffer(const Context& context, UserData& userData, core::ToolType booster)
         : _context(context), _userData(userData), _booster(booster) {}
 
-    /// Takes the diamonds and hands the boosters over in one change, which the next frame saves whole.
-    bool buy();
+    /// Takes the diamonds and hands the boosters over in one change, which the next frame saves whole; nothing when the
+    /// diamonds are short or the boosters would pass what the bag holds of them, when the player is told.
+    BagPurchase buy();
 
 private:
     const Context& _context;

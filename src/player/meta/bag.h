@@ -7,6 +7,7 @@
 #include "core/clock.h"
 #include "core/tool_type.h"
 #include "player/context.h"
+#include "player/store/reward.h"
 
 /// What the player carries, and the using and buying of energy bags.
 namespace player {
@@ -35,7 +36,6 @@ BagUse tryEnergyBag(UserData& userData, core::ToolType bag);
 
 /// In diamonds, of `count` bags of 5 or of 30.
 int energyBagPrice(core::ToolType bag, int count);
-enum class BagPurchase { bought, diamondsShort, noRoom };
 /// Nothing changes unless the bags are bought. The player is told when the bag has no room for them.
 BagPurchase buyEnergyBags(const Context& context, UserData& userData, core::ToolType bag, int count);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/random.h"
+#include "player/store/tool_model.h"
 
 namespace player::bonusWheel {
 namespace {
@@ -24,6 +25,14 @@ std::size_t getCurrentGift(double draw) {
     std::size_t prize = 0;
     while (prize + 1 < kPrizes.size() && kPrizes[prize].weight < draw) draw -= kPrizes[prize++].weight;
     return prize;
+}
+
+bool admitsEveryPrize(const ToolModel& goods) {
+    for (const Prize& prize : kPrizes) {
+        const Rewards alone{prize.reward};
+        if (!goods.fits(alone)) return goods.admits(alone);
+    }
+    return true;
 }
 
 std::size_t getCurrentGiftId(float rotation) {

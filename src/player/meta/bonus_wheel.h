@@ -8,6 +8,9 @@
 namespace core {
 class Random;
 }
+namespace player {
+class ToolModel;
+}
 
 /// The wheel that a rewarded video turns. Angles are degrees clockwise, and prizes are counted from 0.
 namespace player::bonusWheel {
@@ -39,6 +42,8 @@ inline constexpr float kSpinSeconds = 5;
 std::size_t getCurrentGift(double draw);
 /// The prize under the pointer.
 std::size_t getCurrentGiftId(float rotation);
+/// Whether the bag has room for every prize, which a spin needs before it is taken; the player is told when not.
+bool admitsEveryPrize(const ToolModel& goods);
 /// Draws a prize, and answers how far the wheel has to turn from `rotation` to stop on it.
 float getDeltaAngle(float rotation, core::Random& random);
 /// How much of `deltaAngle` is turned after that time: the wheel speeds up, cruises and slows down.

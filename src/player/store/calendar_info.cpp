@@ -66,7 +66,7 @@ bool CalendarInfo::isClaimable() const {
 }
 
 bool CalendarInfo::claim() {
-    if (!isClaimable()) return false;
+    if (!isClaimable() || !_toolModel.admits(getConfig(getCurDay() + 1))) return false;
     constexpr EventId kEventId = getEventId(stat::CALENDAR);
     _saved.curDay = getCurDay();
     _saved.state[_saved.curDay] = 1;

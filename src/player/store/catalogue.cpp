@@ -59,6 +59,13 @@ const std::vector<PackConfig>& packConfigs() {
     return rows;
 }
 
+std::vector<Goods> packGoods(const PackConfig& pack) {
+    std::vector<Goods> goods = pack.tool;
+    goods.push_back({core::ToolType::coin, pack.coinNum});
+    goods.push_back({core::ToolType::diamond, pack.diamond});
+    return goods;
+}
+
 const PackConfig* getPackConfig(FestivalType pack, int row) {
     for (const auto& config : packConfigs()) {
         if (config.pack == pack && config.row == row) return &config;

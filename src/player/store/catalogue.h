@@ -88,6 +88,8 @@ struct PackConfig {
 
 /// Every row of every pack.
 const std::vector<PackConfig>& packConfigs();
+/// All that a row of a pack brings.
+std::vector<Goods> packGoods(const PackConfig& pack);
 /// Null for a row that the pack lacks.
 const PackConfig* getPackConfig(FestivalType pack, int row);
 /// The row to sell when the server names `row`: a pack with one row sells that one, whatever is named.

@@ -13,6 +13,8 @@
 
 namespace player {
 
+using core::ToolType;
+
 using platform::BridgeHandler;
 using platform::bridge_class::AppActivity;
 
@@ -42,31 +44,36 @@ void IAPManager::initVerify() {
     _store.setFreeCurrencyHandler([this](const auto& amount) { verifyFreeCrystal(amount); });
 }
 
-void IAPManager::buyDiamonds(int row) {
+bool IAPManager::buyDiamonds(int row) {
     const DiamondPack& pack = diamondConfig.at(row - 1);
     const bool inDiscount = _context.calendar.isInDiscount();
-    buyItem(inDiscount ? pack.extraItemId : pack.itemId, {.inDiscount = inDiscount});
+    const int bonus = inDiscount ? bonusDiamonds(pack, _context.calendar.getExtraValue()) : 0;
+    const Goods diamonds{ToolType::diamond, pack.num + bonus};
+    return buyItem(inDiscount ? pack.extraItemId : pack.itemId, std::span(&diamonds, 1), {.inDiscount = inDiscount});
 }
 
-void IAPManager::buyNewbiePack() {
-    buyItem(newbiePack.itemId, {.unlimitUnits = newbiePack.unlimitUnits});
+bool IAPManager::buyNewbiePack() {
+    const Goods goods[] = {{ToolType::diamond, newbiePack.diamonNum}, {ToolType::coin, newbiePack.coinNum}};
+    return buyItem(newbiePack.itemId, goods, {.unlimitUnits = newbiePack.unlimitUnits});
 }
 
 core::Seconds IAPManager::newbiePackUnlimit() const {
     return withOffer({.unlimitUnits = newbiePack.unlimitUnits}).unlimitUnits * Energy::kUnlimitUnit;
 }
 
-void IAPManager::buyPack(const PackConfig& pack) {
-    buyItem(pack.item, {.pack = &pack});
+bool IAPManager::buyPack(const PackConfig& pack) {
+    return buyItem(pack.item, packGoods(pack), {.pack = &pack});
 }
 
 void IAPManager::buyCalendar() {
-    buyItem(calendarConfig.item);
+    buyItem(calendarConfig.item, {});
 }
 
-void IAPManager::buyItem(std::string_view productId, PurchasePayload payload) {
+bool IAPManager::buyItem(std::string_view productId, std::span<const Goods> goods, PurchasePayload payload) {
+    if (!_userData.toolModel.admits(goods)) return false;
     _phone.call(platform::bridge_class::PurchaseHelper, "purchaseItem",
                 {std::string(productId), withOffer(payload).text()});
+    return true;
 }
 
 PurchasePayload IAPManager::withOffer(PurchasePayload payload) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -7,6 +8,7 @@
 #include "core/lifetime.h"
 #include "player/context.h"
 #include "player/store/purchase_payload.h"
+#include "player/store/reward.h"
 
 namespace platform {
 class IAPHelper;
@@ -30,16 +32,20 @@ public:
     /// From now on finished purchases are fulfilled, also those that the store has been holding.
     void initVerify();
 
+    // Each purchase asks the store for the product only if what it brings fits in the bag, and answers whether it
+    // asked; otherwise the player is told and pays nothing.
+
     /// A row of the diamond shop, 1 to 5; with its bonus during the sale.
-    void buyDiamonds(int row);
-    void buyNewbiePack();
+    bool buyDiamonds(int row);
+    bool buyNewbiePack();
     /// The unlimited energy that the newbie pack brings if it is bought now: more while the server's offer runs.
     core::Seconds newbiePackUnlimit() const;
-    void buyPack(const PackConfig& pack);
+    bool buyPack(const PackConfig& pack);
+    /// The pass brings its goods day by day, each claim checking them as it comes.
     void buyCalendar();
 
 private:
-    void buyItem(std::string_view productId, PurchasePayload payload = {});
+    bool buyItem(std::string_view productId, std::span<const Goods> goods, PurchasePayload payload = {});
     /// With the unit of unlimited energy that the server's offer adds to a purchase.
     PurchasePayload withOffer(PurchasePayload payload) const;
     void verifyPurchase(const std::string& productId, const std::string& payload);

@@ -81,14 +81,15 @@ core::Seconds MarketModel::getOfferRemainTime(FestivalType pack) const {
     return _context.calendar.getPackRemainTime(pack);
 }
 
-bool MarketModel::buyCoins(int row) {
+BagPurchase MarketModel::buyCoins(int row) {
     const CoinPack& pack = coinConfig.at(row - 1);
-    if (!_userData.wallet.decDiamond(pack.cost)) return false;
+    if (!_userData.toolModel.admits(Goods{ToolType::coin, pack.num + pack.plus})) return BagPurchase::noRoom;
+    if (!_userData.wallet.decDiamond(pack.cost)) return BagPurchase::diamondsShort;
     const EventId eventId = getEventId(stat::SHOP_GIFT, 0, row);
     _context.tracker.logCoinBuy(row);
     _userData.toolModel.claimGoods({ToolType::coin, pack.num + pack.plus}, eventId);
     _context.statistics.sendCurrencyChange(ToolType::diamond, -pack.cost, eventId);
-    return true;
+    return BagPurchase::bought;
 }
 
 void MarketModel::purchaseFinish(std::string_view productId, std::string_view payloadText) {

@@ -24,8 +24,8 @@ public:
     /// The time for which that offer still stands; negative when it is over.
     core::Seconds getOfferRemainTime(FestivalType pack) const;
 
-    /// Buys a row of the coin shop, 1 to 5, with diamonds. False when they are short.
-    bool buyCoins(int row);
+    /// Buys a row of the coin shop, 1 to 5, with diamonds, unless they are short or the coins would pass their most.
+    BagPurchase buyCoins(int row);
     /// Grants what was paid for, and writes the save at once.
     void purchaseFinish(std::string_view productId, std::string_view payload);
 

@@ -52,4 +52,7 @@ std::optional<core::ToolType> toolTypeOf(RewardName name);
 /// The plain reward of an item; none for what cannot be granted.
 std::optional<RewardName> rewardNameOf(core::ToolType type);
 
+/// How buying goods with diamonds went: nothing changes unless they are bought.
+enum class BagPurchase { bought, diamondsShort, noRoom };
+
 }  // namespace player

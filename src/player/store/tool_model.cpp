@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <vector>
 
 #include "core/numbers.h"
 #include "player/amounts.h"
@@ -86,6 +87,33 @@ bool ToolModel::fits(std::span<const Goods> goods) const {
     std::map<ToolType, std::int64_t> totals;
     for (const Goods& each : goods) totals[each.type] += std::max(each.count, 0);
     return std::ranges::all_of(totals, [this](const auto& total) { return total.second <= room(total.first); });
+}
+
+bool ToolModel::fits(const Rewards& rewards) const {
+    std::vector<Goods> goods;
+    std::map<ToolType, std::int64_t> expiring;
+    for (const Reward& reward : rewards) {
+        const auto type = toolTypeOf(reward.name);
+        if (!type) continue;
+        if (isTimeLimited(reward.name)) {
+            expiring[*type] += std::max(reward.count, 0);
+        } else {
+            goods.push_back({*type, reward.count});
+        }
+    }
+    const auto fitsExpiring = [this](const auto& total) { return total.second <= expiringRoom(total.first); };
+    return fits(goods) && std::ranges::all_of(expiring, fitsExpiring);
+}
+
+bool ToolModel::admits(const Rewards& rewards) const {
+    if (fits(rewards)) return true;
+    _context.presenter.open(popup::BagFull{});
+    return false;
+}
+
+int ToolModel::expiringRoom(ToolType type) const {
+    return kMostShownCount -
+           static_cast<int>(std::min(_boosters.getLimitTool(type).size(), std::size_t{kMostShownCount}));
 }
 
 }  // namespace player

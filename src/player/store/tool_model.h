@@ -37,8 +37,14 @@ public:
     /// As fits, and tells the player when they do not: the caller then takes nothing, and pays nothing.
     bool admits(std::span<const Goods> goods) const;
     bool admits(Goods goods) const { return admits(std::span(&goods, 1)); }
+    /// As fits and admits, for rewards: boosters that expire count against the units that the bag holds of those.
+    bool fits(const Rewards& rewards) const;
+    bool admits(const Rewards& rewards) const;
 
 private:
+    /// How many more units of a booster that expires the profile can hold.
+    int expiringRoom(core::ToolType type) const;
+
     const Context& _context;
     Wallet& _wallet;
     Boosters& _boosters;

@@ -1,11 +1,16 @@
 #include "../fixture.h"
 #include "board/level/level_manager.h"
+#include "player/events/christmas_info.h"
 #include "player/events/easter_info.h"
+#include "player/level/level_offers.h"
 #include "player/meta/bag.h"
 #include "player/meta/bonus_wheel.h"
 #include "player/meta/event_list.h"
 #include "player/meta/gift_code.h"
 #include "player/meta/sign_in.h"
+#include "player/profile/boosters.h"
+#include "player/store/calendar_info.h"
+#include "player/store/catalogue.h"
 
 namespace player {
 namespace {
@@ -247,13 +252,42 @@ TEST_F(Meta, EveryRewardThatWouldPassAMostIsRefusedWholeAndThePlayerIsTold) {
     announceTime();
     announceEvents(record(R"("event": 7, "type": 2, "buy": 1, "reward": 4)", -10, kDay));
     me().progress.setCurLevel(511);
+    announceActivities(record(R"("level": 2030000001, "openLevel": [2003])"));
+    me().getChristmasInfo().guideFinish();
+    me().getChristmasInfo().addTotalNum(500);
+    ASSERT_TRUE(me().getChristmasInfo().claimBonus(1));
+    me().getCalendarInfo().setBuy();
+    bool asked = false;  // Whether the phone's store was asked for a product.
+    below().bridge.define(platform::bridge_class::PurchaseHelper, "purchaseItem",
+                          [&](const std::string& productId, const std::string& payload) {
+                              asked = true;
+                              iapHelper.reportPurchase(productId, payload);
+                          });
+    below().bridge.define(platform::bridge_class::AdsHelper, "rate", [] {});
+    services().iapManager.initVerify();
+    const auto bought = [&](bool isAsked) {
+        iapHelper.pump();
+        return isAsked;
+    };
+    const auto buy = [&](std::function<bool()> purchase) {
+        return [&, purchase] {
+            asked = false;
+            return bought(purchase());
+        };
+    };
+    const auto notAsked = [&] { return !asked; };
+    const auto diamondsKept = [&] { return me().wallet.getDiamond() == 1000; };
     struct Path {
         std::string_view name;
         Goods given;
         std::function<bool()> claim;
         /// What the claim leaves as it was when it is refused.
         std::function<bool()> isUntouched;
+        /// Given as boosters that expire.
+        bool expiring = false;
     };
+    const PackConfig& festival = *getPackConfig(FestivalType::valentinePack, 1);
+    const PackConfig& super = *getPackConfig(FestivalType::superPack, 3);
     const Path paths[] = {
         {"sign-in", signInReward(1), [&] { return claimSignIn(services().context, me(), 1); },
          [&] { return !me().daily.isDailyAccepted(); }},
@@ -268,23 +302,80 @@ TEST_F(Meta, EveryRewardThatWouldPassAMostIsRefusedWholeAndThePlayerIsTold) {
          {ToolType::energy1, 4},
          [&] { return claimEvent(services(), listEvents(services()).at(0)); },
          [&] { return listEvents(services()).at(0).isClaimable(); }},
+        {"coin pack",
+         {ToolType::coin, coinConfig[0].num + coinConfig[0].plus},
+         [&] { return services().marketModel.buyCoins(1) == BagPurchase::bought; },
+         diamondsKept},
+        {"diamonds",
+         {ToolType::diamond, diamondConfig[2].num},
+         buy([&] { return services().iapManager.buyDiamonds(3); }),
+         notAsked},
+        {"newbie pack",
+         {ToolType::coin, newbiePack.coinNum},
+         buy([&] { return services().iapManager.buyNewbiePack(); }),
+         notAsked},
+        {"festival pack", festival.tool.at(0), buy([&] { return services().iapManager.buyPack(festival); }), notAsked},
+        {"super pack", super.tool.at(2), buy([&] { return services().iapManager.buyPack(super); }), notAsked},
+        {"calendar pass", CalendarInfo::getConfig(1), [&] { return me().getCalendarInfo().claim(); },
+         [&] { return me().getCalendarInfo().isClaimable(); }},
+        {"wheel",
+         {ToolType::diamond, 10},
+         [&] {
+             if (!bonusWheel::admitsEveryPrize(me().toolModel)) return false;
+             me().toolModel.claimTool({RewardName::diamond, 10}, {});
+             return true;
+         },
+         [] { return true; }},
+        {"booster in a level",
+         {ToolType::rearrange, BoosterOffer::kCount},
+         [&] { return BoosterOffer(services().context, me(), ToolType::rearrange).buy() == BagPurchase::bought; },
+         diamondsKept},
+        {"rating",
+         {ToolType::diamond, 10},
+         [&] {
+             services().clientManager.rateGame(10);
+             return me().rating.isRated();
+         },
+         [&] { return !me().rating.isRated(); }},
+        {"bell of Christmas",
+         {ToolType::rearrange, 1},
+         [&] { return me().getChristmasInfo().claimBonus(2); },
+         [&] { return me().getChristmasInfo().getBellType(2) == MilestoneState::reached; },
+         true},
     };
     for (const Path& path : paths) {
         SCOPED_TRACE(path.name);
         ToolModel& goods = me().toolModel;
-        const int diamonds = me().wallet.getDiamond();
-        me().wallet.addDiamond(1000 - diamonds);
-        goods.grant({path.given.type, goods.room(path.given.type) - path.given.count + 1});
+        Boosters& boosters = me().boosters;
+        const ToolType type = path.given.type;
+        const auto room = [&] {
+            if (!path.expiring) return goods.room(type);
+            return kMostShownCount - static_cast<int>(boosters.getLimitTool(type).size());
+        };
+        const auto add = [&](int count) {
+            if (!path.expiring) return void(goods.grant({type, count}));
+            count > 0 ? boosters.pushLimitTool(type, count) : boosters.useLimitTool(type);
+        };
+        // Each row starts from an empty bag and 1,000 diamonds, and fills one kind to one below its most.
+        for (const ToolType kind :
+             {ToolType::coin, ToolType::diamond, ToolType::rearrange, ToolType::arrowsetting, ToolType::forceremove,
+              ToolType::moveadd5, ToolType::energy1, ToolType::energy5, ToolType::energy30}) {
+            const int most = kind == ToolType::coin || kind == ToolType::diamond ? kMostShownBalance : kMostShownCount;
+            goods.grant({kind, goods.room(kind) - most});
+        }
+        while (!boosters.getLimitTool(type).empty()) boosters.useLimitTool(type);
+        me().wallet.addDiamond(1000);
+        add(room() - path.given.count + 1);
         presenter.popups.clear();
         EXPECT_FALSE(path.claim());
-        EXPECT_EQ(goods.room(path.given.type), path.given.count - 1);
+        EXPECT_EQ(room(), path.given.count - 1);
         EXPECT_TRUE(path.isUntouched());
         EXPECT_EQ(presenter.popups.size(), 1U);
-        EXPECT_TRUE(std::holds_alternative<popup::BagFull>(presenter.popups.at(0)));
+        EXPECT_TRUE(!presenter.popups.empty() && std::holds_alternative<popup::BagFull>(presenter.popups.at(0)));
 
-        goods.grant({path.given.type, -1});
+        add(-1);
         EXPECT_TRUE(path.claim());
-        EXPECT_EQ(goods.room(path.given.type), 0);
+        EXPECT_EQ(room(), 0);
     }
 }
 

@@ -135,8 +135,8 @@ TEST_F(PurchaseTest, AResultThatComesBeforeTheHandlersIsNotLost) {
 
 TEST_F(PurchaseTest, CoinsCostDiamonds) {
     me().wallet.addDiamond(59);
-    EXPECT_TRUE(services().marketModel.buyCoins(3));
-    EXPECT_FALSE(services().marketModel.buyCoins(5));
+    EXPECT_EQ(services().marketModel.buyCoins(3), BagPurchase::bought);
+    EXPECT_EQ(services().marketModel.buyCoins(5), BagPurchase::diamondsShort);
     EXPECT_EQ(me().wallet.getCoin(), 15000);
     EXPECT_EQ(me().wallet.getDiamond(), 9);
 }

@@ -94,7 +94,11 @@ void MilestoneBar::addGift(int milestone) {
 }
 
 void MilestoneBar::claim(int milestone) {
-    if (!_record.claimMilestone(milestone)) return services().customManager.showTips(text(res::text::VS_TIP));
+    if (!_record.claimMilestone(milestone)) {
+        // A reward that the bag has no room for was refused with a tip of its own.
+        if (!services().player.userData.toolModel.fits(VsInfo::getMilestone(milestone).rewards)) return;
+        return services().customManager.showTips(text(res::text::VS_TIP));
+    }
     recreate();
     flyRewards(*this, giftPlace(milestone), VsInfo::getMilestone(milestone).rewards);
 }

@@ -46,12 +46,12 @@ LayerBuy::LayerBuy(core::ToolType booster, int price)
 
 void LayerBuy::Buy() {
     if (!isCloseEnable()) return;
-    if (_offer.buy()) {
+    const player::BagPurchase bought = _offer.buy();
+    if (bought == player::BagPurchase::bought) {
         _hasBought = true;
         closeLayer();
-    } else {
-        services().customManager.addLayerShop(ShopKind::diamonds);
     }
+    if (bought == player::BagPurchase::diamondsShort) services().customManager.addLayerShop(ShopKind::diamonds);
 }
 
 void LayerBuy::onExit() {

@@ -52,6 +52,7 @@ void LayerSpin::checkSpinBtnEnable() {
 
 void LayerSpin::playVideo() {
     if (_isSpinning || !isCloseEnable()) return;
+    if (!bonusWheel::admitsEveryPrize(services().player.userData.toolModel)) return;
     _spinBtn.disable();
     services().player.eventTracker.logVideoPlay();
     ads().setVideoReady(false);

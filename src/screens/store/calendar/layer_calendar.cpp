@@ -108,7 +108,7 @@ void LayerCalendar::tapMainButton() {
 void LayerCalendar::claim() {
     using namespace engine::act;
     if (pass().getCurDay() != _curDay) refresh();  // Midnight may have passed in this very tick.
-    pass().claim();
+    if (!pass().claim()) return;                   // The bag has no room for the gift, and the player is told.
     restyleMainButton();
 
     engine::Node& tick = _today->markClaimed();

@@ -45,7 +45,7 @@ LayerActivityPoster::LayerActivityPoster(const PackPoster& poster, const player:
     card.addCountdown([this] { return getRemainTime(); }, poster.countdown);
     card.addListPrice(pack.origin);
     card.addMainButton(priceText(pack.cost), poster.buyColor, [this, &pack] {
-        if (closeLayer()) services().player.iapManager.buyPack(pack);
+        if (isCloseEnable() && services().player.iapManager.buyPack(pack)) closeLayer();
     });
     card.addBadge(poster.payerBadge);
     scheduleUpdate();

@@ -19,7 +19,7 @@ LayerNewbiePack::LayerNewbiePack() {
                   services().player.iapManager.newbiePackUnlimit());
     card.addCaption(text(res::text::pack_newbie_once));
     card.addMainButton(priceText(newbiePack.cost), ButtonColor::green, [this] {
-        if (closeLayer()) services().player.iapManager.buyNewbiePack();
+        if (isCloseEnable() && services().player.iapManager.buyNewbiePack()) closeLayer();
     });
     card.addBadge();
 }

@@ -69,16 +69,14 @@ std::pair<Panel&, engine::Node&> LayerShop::addShelves(float above, float below)
 }
 
 void LayerShop::buyDiamonds(int pack) {
-    if (closeLayer()) services().player.iapManager.buyDiamonds(pack);
+    if (isCloseEnable() && services().player.iapManager.buyDiamonds(pack)) closeLayer();
 }
 
 void LayerShop::buyCoins(int pack) {
     if (!isCloseEnable()) return;
-    if (services().player.marketModel.buyCoins(pack)) {
-        closeLayer();
-    } else {
-        services().customManager.addLayerShop(ShopKind::diamonds);
-    }
+    const player::BagPurchase bought = services().player.marketModel.buyCoins(pack);
+    if (bought == player::BagPurchase::bought) closeLayer();
+    if (bought == player::BagPurchase::diamondsShort) services().customManager.addLayerShop(ShopKind::diamonds);
 }
 
 void LayerShop::onExit() {
