@@ -132,6 +132,40 @@ TEST_F(Commands, AnAnswerInJsonIsReadAsideAndItsDocumentIsFreedThere) {
     EXPECT_NE(pickedOn, std::this_thread::get_id());
 }
 
+TEST_F(Commands, AReaderRunsAsideAndTheFrameOnlyRunsWhatItGaveBack) {
+    AsideLine line(R"({"userData": "{}", "md5Digest": "0"})");
+    CommandManager manager(line, host.files, ServerUrls::from(host.config));
+    std::thread::id readOn;
+    std::thread::id ranOn;
+    std::vector<std::string> read;
+    const auto reader = [&readOn, &ranOn, &read](std::string answer) -> std::function<void()> {
+        readOn = std::this_thread::get_id();
+        auto document = core::JsonReader::parse(answer);
+        return [&ranOn, &read, document] {
+            ranOn = std::this_thread::get_id();
+            read.push_back(document["md5Digest"].textOr());
+        };
+    };
+    manager.send(Command::form("http://game.test/loaddata.php", kLongestAnswer).onReadAside(reader));
+    line.pump();
+    EXPECT_THAT(read, IsEmpty()) << "the answer was read in the frame that it came in";
+    ASSERT_TRUE(platform::pumpUntilIdle(line, 10'000));
+    EXPECT_THAT(read, ElementsAre("0"));
+    EXPECT_NE(readOn, std::this_thread::get_id());
+    EXPECT_EQ(ranOn, std::this_thread::get_id());
+    const auto asideOn = line.asideOn();
+    EXPECT_EQ(asideOn.size(), 2U) << "read, then freed";
+    EXPECT_THAT(asideOn, testing::Each(testing::Ne(std::this_thread::get_id())));
+
+    // Nothing runs on the frame once the sender has gone, though the reading went on.
+    {
+        const core::Lifetime sender;
+        manager.send(Command::form("http://game.test/loaddata.php", kLongestAnswer).onReadAside(reader), sender);
+    }
+    ASSERT_TRUE(platform::pumpUntilIdle(line, 10'000));
+    EXPECT_THAT(read, ElementsAre("0"));
+}
+
 TEST_F(Commands, NoHandlerRunsAfterItsSenderOrItsManagerHasEnded) {
     http.reply("p.php", "OK");
     {

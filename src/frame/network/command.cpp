@@ -34,6 +34,11 @@ Command& Command::onParsed(ParsedHandler handler, Picker pick) {
     return *this;
 }
 
+Command& Command::onReadAside(Reader read) {
+    _reader = std::move(read);
+    return *this;
+}
+
 Command& Command::onFailed(FailedHandler handler) {
     _failedHandler = std::move(handler);
     return *this;

@@ -23,6 +23,9 @@ public:
     /// Turns a parsed answer into what a handler reads, such as the rows that it keeps of a long list. It runs where
     /// the answer is parsed, so it may reach nothing that the game can change meanwhile.
     using Picker = std::function<core::JsonReader(const core::JsonReader& answer)>;
+    /// Reads an answer where it arrives and gives back what the frame then runs, which holds what was read. It is
+    /// called once, aside, so it may reach nothing that the game can change meanwhile.
+    using Reader = std::function<std::function<void()>(std::string answer)>;
 
     /// Posts its arguments as key=value pairs joined by "&". Nothing is escaped: free text is the caller's to escape.
     /// An answer longer than `longestAnswer` fails as it arrives, so that it is neither held nor read whole: give the
@@ -45,6 +48,9 @@ public:
     /// gets the document, absent when the answer is not JSON, or what `pick` makes of it. The document is freed aside
     /// too, unless the handler keeps it.
     Command& onParsed(ParsedHandler handler, Picker pick = {});
+    /// In place of onSucceed, for an answer that more than a parse reads: `read` runs where the answer arrives, never
+    /// in a frame, and what it gives back runs on the frame and is freed aside.
+    Command& onReadAside(Reader read);
     Command& onFailed(FailedHandler handler);
 
     const std::string& getUrl() const { return _url; }
@@ -74,6 +80,7 @@ private:
     SucceedHandler _succeedHandler;
     ParsedHandler _parsedHandler;
     Picker _picker;
+    Reader _reader;
     FailedHandler _failedHandler;
 };
 

@@ -1,5 +1,6 @@
 #include "frame/network/command_manager.h"
 
+#include <memory>
 #include <utility>
 
 #include "core/log.h"
@@ -15,9 +16,13 @@ void CommandManager::send(const Command& command, const core::Lifetime& sender) 
     core::log("json\t{}", command.getUrl());
     Command::ParsedHandler onParsed;
     if (command._parsedHandler) onParsed = sender.guard(command._parsedHandler);
+    std::function<void(const std::function<void()>&)> onRead;
+    if (command._reader) onRead = sender.guard([](const std::function<void()>& then) { then(); });
     auto dispatch = [this, onSucceed = command._succeedHandler, onParsed = std::move(onParsed), pick = command._picker,
-                     onFailed = command._failedHandler](platform::HttpReply reply) {
+                     read = command._reader, onRead = std::move(onRead),
+                     onFailed = command._failedHandler](platform::HttpReply reply) mutable {
         if (reply.errorCode == 0 && onParsed) return readAside(std::move(reply.response), pick, onParsed);
+        if (reply.errorCode == 0 && read) return readAside(std::move(reply.response), std::move(read), onRead);
         if (reply.errorCode == 0 && onSucceed) onSucceed(reply.response);
         if (reply.errorCode != 0 && onFailed) onFailed(reply.errorCode, reply.errorMessage);
     };
@@ -43,6 +48,27 @@ void CommandManager::readAside(std::string answer, Command::Picker pick, Command
             [](const platform::HttpReply&) {});
     };
     _http.runAside(std::move(read), _lifetime.guard(std::move(onRead)));
+}
+
+void CommandManager::readAside(std::string answer, Command::Reader read,
+                               std::function<void(const std::function<void()>&)> onRead) {
+    // The reader leaves what it read here; the future that ends the work orders that before the frame takes it.
+    auto then = std::make_shared<std::function<void()>>();
+    auto work = [answer = std::move(answer), read = std::move(read), then]() mutable {
+        *then = read(std::exchange(answer, {}));
+        read = {};
+        return platform::HttpReply::success();
+    };
+    auto onDone = [this, then, onRead = std::move(onRead)](const platform::HttpReply&) {
+        onRead(*then);
+        _http.runAside(
+            [done = std::exchange(*then, {})]() mutable {
+                done = {};
+                return platform::HttpReply::success();
+            },
+            [](const platform::HttpReply&) {});
+    };
+    _http.runAside(std::move(work), _lifetime.guard(std::move(onDone)));
 }
 
 void CommandManager::download(const DownloadCommand& command, const core::Lifetime& sender) {
