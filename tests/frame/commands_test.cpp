@@ -138,15 +138,15 @@ TEST_F(Commands, AReaderRunsAsideAndTheFrameOnlyRunsWhatItGaveBack) {
     std::thread::id readOn;
     std::thread::id ranOn;
     std::vector<std::string> read;
-    const auto reader = [&readOn, &ranOn, &read](std::string answer) -> std::function<void()> {
+    const auto reader = [&readOn](std::string answer) -> std::shared_ptr<const void> {
         readOn = std::this_thread::get_id();
-        auto document = core::JsonReader::parse(answer);
-        return [&ranOn, &read, document] {
-            ranOn = std::this_thread::get_id();
-            read.push_back(document["md5Digest"].textOr());
-        };
+        return std::make_shared<const core::JsonReader>(core::JsonReader::parse(answer));
     };
-    manager.send(Command::form("http://game.test/loaddata.php", kLongestAnswer).onReadAside(reader));
+    const auto onRead = [&ranOn, &read](const std::shared_ptr<const void>& outcome) {
+        ranOn = std::this_thread::get_id();
+        read.push_back((*std::static_pointer_cast<const core::JsonReader>(outcome))["md5Digest"].textOr());
+    };
+    manager.send(Command::form("http://game.test/loaddata.php", kLongestAnswer).onReadAside(reader, onRead));
     line.pump();
     EXPECT_THAT(read, IsEmpty()) << "the answer was read in the frame that it came in";
     ASSERT_TRUE(platform::pumpUntilIdle(line, 10'000));
@@ -160,7 +160,8 @@ TEST_F(Commands, AReaderRunsAsideAndTheFrameOnlyRunsWhatItGaveBack) {
     // Nothing runs on the frame once the sender has gone, though the reading went on.
     {
         const core::Lifetime sender;
-        manager.send(Command::form("http://game.test/loaddata.php", kLongestAnswer).onReadAside(reader), sender);
+        manager.send(Command::form("http://game.test/loaddata.php", kLongestAnswer).onReadAside(reader, onRead),
+                     sender);
     }
     ASSERT_TRUE(platform::pumpUntilIdle(line, 10'000));
     EXPECT_THAT(read, ElementsAre("0"));

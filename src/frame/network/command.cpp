@@ -34,8 +34,9 @@ Command& Command::onParsed(ParsedHandler handler, Picker pick) {
     return *this;
 }
 
-Command& Command::onReadAside(Reader read) {
+Command& Command::onReadAside(Reader read, ReadHandler onRead) {
     _reader = std::move(read);
+    _readHandler = std::move(onRead);
     return *this;
 }
 

@@ -16,8 +16,8 @@ void CommandManager::send(const Command& command, const core::Lifetime& sender) 
     core::log("json\t{}", command.getUrl());
     Command::ParsedHandler onParsed;
     if (command._parsedHandler) onParsed = sender.guard(command._parsedHandler);
-    std::function<void(const std::function<void()>&)> onRead;
-    if (command._reader) onRead = sender.guard([](const std::function<void()>& then) { then(); });
+    Command::ReadHandler onRead;
+    if (command._readHandler) onRead = sender.guard(command._readHandler);
     auto dispatch = [this, onSucceed = command._succeedHandler, onParsed = std::move(onParsed), pick = command._picker,
                      read = command._reader, onRead = std::move(onRead),
                      onFailed = command._failedHandler](platform::HttpReply reply) mutable {
@@ -50,19 +50,18 @@ void CommandManager::readAside(std::string answer, Command::Picker pick, Command
     _http.runAside(std::move(read), _lifetime.guard(std::move(onRead)));
 }
 
-void CommandManager::readAside(std::string answer, Command::Reader read,
-                               std::function<void(const std::function<void()>&)> onRead) {
-    // The reader leaves what it read here; the future that ends the work orders that before the frame takes it.
-    auto then = std::make_shared<std::function<void()>>();
-    auto work = [answer = std::move(answer), read = std::move(read), then]() mutable {
-        *then = read(std::exchange(answer, {}));
-        read = {};
+void CommandManager::readAside(std::string answer, Command::Reader read, Command::ReadHandler onRead) {
+    // The reader leaves its outcome here; the future that ends the work orders that before the frame takes it. Only
+    // the reader goes aside: the handler stays on the frame.
+    auto outcome = std::make_shared<std::shared_ptr<const void>>();
+    auto work = [answer = std::move(answer), read = std::move(read), outcome]() mutable {
+        *outcome = read(std::exchange(answer, {}));
         return platform::HttpReply::success();
     };
-    auto onDone = [this, then, onRead = std::move(onRead)](const platform::HttpReply&) {
-        onRead(*then);
+    auto onDone = [this, outcome, onRead = std::move(onRead)](const platform::HttpReply&) {
+        if (onRead) onRead(*outcome);
         _http.runAside(
-            [done = std::exchange(*then, {})]() mutable {
+            [done = std::exchange(*outcome, {})]() mutable {
                 done = {};
                 return platform::HttpReply::success();
             },

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -96,14 +97,16 @@ void GameServer::postToRead(std::string_view endpoint, const Form& form,
                             std::function<Outcome(std::string answer)> read,
                             std::function<void(const Outcome& outcome)> onRead, std::function<void()> onFailed) {
     auto command = formPost(endpoint, form, std::move(onFailed));
-    // The reader is called once, aside; what it gives back runs on the frame and holds all that the frame reaches.
-    command.onReadAside([this, endpoint = std::string(endpoint), read = std::move(read),
-                         onRead = std::move(onRead)](std::string answer) mutable -> std::function<void()> {
-        return [this, endpoint = std::move(endpoint), onRead = std::move(onRead), outcome = read(std::move(answer))] {
+    // Only `read` goes aside; the handler stays on the frame.
+    command.onReadAside(
+        [read = std::move(read)](std::string answer) -> std::shared_ptr<const void> {
+            return std::make_shared<const Outcome>(read(std::move(answer)));
+        },
+        [this, endpoint = std::string(endpoint),
+         onRead = std::move(onRead)](const std::shared_ptr<const void>& outcome) {
             _refused.erase(endpoint);
-            if (onRead) onRead(outcome);
-        };
-    });
+            if (onRead) onRead(*std::static_pointer_cast<const Outcome>(outcome));
+        });
     _platform.commands.send(command, _lifetime);
 }
 
