@@ -132,6 +132,41 @@ TEST_F(Commands, AnAnswerInJsonIsReadAsideAndItsDocumentIsFreedThere) {
     EXPECT_NE(pickedOn, std::this_thread::get_id());
 }
 
+TEST_F(Commands, AReaderRunsAsideAndTheFrameOnlyRunsWhatItGaveBack) {
+    AsideLine line(R"({"userData": "{}", "md5Digest": "0"})");
+    CommandManager manager(line, host.files, ServerUrls::from(host.config));
+    std::thread::id readOn;
+    std::thread::id ranOn;
+    std::vector<std::string> read;
+    const auto reader = [&readOn](std::string answer) -> std::shared_ptr<const void> {
+        readOn = std::this_thread::get_id();
+        return std::make_shared<const core::JsonReader>(core::JsonReader::parse(answer));
+    };
+    const auto onRead = [&ranOn, &read](const std::shared_ptr<const void>& outcome) {
+        ranOn = std::this_thread::get_id();
+        read.push_back((*std::static_pointer_cast<const core::JsonReader>(outcome))["md5Digest"].textOr());
+    };
+    manager.send(Command::form("http://game.test/loaddata.php", kLongestAnswer).onReadAside(reader, onRead));
+    line.pump();
+    EXPECT_THAT(read, IsEmpty()) << "the answer was read in the frame that it came in";
+    ASSERT_TRUE(platform::pumpUntilIdle(line, 10'000));
+    EXPECT_THAT(read, ElementsAre("0"));
+    EXPECT_NE(readOn, std::this_thread::get_id());
+    EXPECT_EQ(ranOn, std::this_thread::get_id());
+    const auto asideOn = line.asideOn();
+    EXPECT_EQ(asideOn.size(), 2U) << "read, then freed";
+    EXPECT_THAT(asideOn, testing::Each(testing::Ne(std::this_thread::get_id())));
+
+    // Nothing runs on the frame once the sender has gone, though the reading went on.
+    {
+        const core::Lifetime sender;
+        manager.send(Command::form("http://game.test/loaddata.php", kLongestAnswer).onReadAside(reader, onRead),
+                     sender);
+    }
+    ASSERT_TRUE(platform::pumpUntilIdle(line, 10'000));
+    EXPECT_THAT(read, ElementsAre("0"));
+}
+
 TEST_F(Commands, NoHandlerRunsAfterItsSenderOrItsManagerHasEnded) {
     http.reply("p.php", "OK");
     {

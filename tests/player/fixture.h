@@ -47,6 +47,11 @@ protected:
             .dump();
     }
 
+    /// Merges the cloud download's answer `text`, read as the download reads it.
+    CloudMerge mergeCloud(const std::string& text, FormerAccount former) const {
+        return services().dataManager.updateData(readCloudAnswer(text, services().gameServer.cloudSeal()), former);
+    }
+
     /// The window of a record, counted from now, and whatever else it holds.
     std::string record(std::string_view members, core::Seconds from = -1, core::Seconds until = core::kWeek) const {
         return fmt::format(R"({{"startTime": {}, "endTime": {}, {}}})", clock.now() + from, clock.now() + until,

@@ -219,7 +219,9 @@ TEST_F(LiveTest, ADailyRewardIsGrantedOnceADayWhateverTheDeviceClockDoesAroundAC
                 // Another device of the same player that has not taken the copy yet may claim the day there: only the
                 // device that claimed it knows.
                 if (copy == Copy::ownDevice) claimIfOffered("put back");
-                EXPECT_EQ(taker.services().dataManager.updateData(cloudCopy(plain), FormerAccount::other),
+                EXPECT_EQ(taker.services().dataManager.updateData(
+                              readCloudAnswer(cloudCopy(plain), taker.services().gameServer.cloudSeal()),
+                              FormerAccount::other),
                           CloudMerge::replaced);
                 claimIfOffered("the copy taken");
                 taker.clock.setNow(taker.clock.now() + putBack.by);

@@ -132,7 +132,7 @@ TEST_F(SaveTest, ADigestWrittenInCapitalsIsStillSound) {
     std::string copy = cloudCopy(plain);
     capitalise(copy, copy.find(services().gameServer.cloudDigest(plain)), 32);
     ASSERT_NE(copy, cloudCopy(plain)) << "the digest has letters";
-    EXPECT_EQ(data().updateData(copy, FormerAccount::other), CloudMerge::replaced);
+    EXPECT_EQ(mergeCloud(copy, FormerAccount::other), CloudMerge::replaced);
     EXPECT_EQ(me().wallet.getCoin(), 654);
 }
 
@@ -321,7 +321,7 @@ TEST_F(SaveTest, TheFurtherProfileWinsACloudMergeUnlessTheAccountHasChanged) {
         const auto plain =
             fmt::format(R"({{"user": {{"id": "cloud", "showId": "C", "curLevel": {}, "coin": 2}}}})", test.cloudLevel);
 
-        EXPECT_EQ(data().updateData(cloudCopy(plain), test.former), test.outcome);
+        EXPECT_EQ(mergeCloud(cloudCopy(plain), test.former), test.outcome);
         EXPECT_EQ(me().wallet.getCoin(), test.outcome == CloudMerge::replaced ? 2 : 1);
         EXPECT_EQ(me().identity.getShowId(), "C");
         EXPECT_EQ(sent("saveprofile.php", "userid"), "cloud");
@@ -332,7 +332,7 @@ TEST_F(SaveTest, AnAnswerThatIsNoCloudCopyChangesNothing) {
     const std::string before = me().getDataToSave().dump();
     for (const auto& text : {std::string("<html>"), std::string("{}"), std::string(R"({"userData": "{}"})"),
                              std::string(R"({"userData": {}, "md5Digest": "0"})")}) {
-        EXPECT_EQ(data().updateData(text, FormerAccount::other), CloudMerge::refused) << text;
+        EXPECT_EQ(mergeCloud(text, FormerAccount::other), CloudMerge::refused) << text;
         EXPECT_EQ(me().getDataToSave().dump(), before);
     }
 }
@@ -348,7 +348,7 @@ TEST_F(SaveTest, ACopyThatCannotBeReadCountsAsNoCopyWithoutTheGift) {
         std::vector<std::string> uploads;
         logIn(uploads);
         logLines.clear();
-        EXPECT_EQ(data().updateData(text, FormerAccount::same), CloudMerge::unreadable);
+        EXPECT_EQ(mergeCloud(text, FormerAccount::same), CloudMerge::unreadable);
         step();
         EXPECT_THAT(logLines, Contains(HasSubstr("the cloud copy cannot be read")));
         ASSERT_FALSE(uploads.empty()) << "the profile goes up over it";
@@ -358,7 +358,7 @@ TEST_F(SaveTest, ACopyThatCannotBeReadCountsAsNoCopyWithoutTheGift) {
         EXPECT_EQ(uploaded["diamond"].integer(), 3);
 
         // Another account's profile goes, as it would for an account without a copy.
-        EXPECT_EQ(data().updateData(text, FormerAccount::other), CloudMerge::unreadable);
+        EXPECT_EQ(mergeCloud(text, FormerAccount::other), CloudMerge::unreadable);
         step();
         EXPECT_EQ(saved()["curLevel"].integer(), 1);
         EXPECT_EQ(saved()["coin"].integer(), 0);
@@ -368,10 +368,10 @@ TEST_F(SaveTest, ACopyThatCannotBeReadCountsAsNoCopyWithoutTheGift) {
 
 TEST_F(SaveTest, AnAccountWithoutACloudCopyKeepsAGuestButNotAnotherAccountsProfile) {
     load(R"({"curLevel": 20, "info": "42", "advInfo2": {"_totalNumber": 9}})");
-    EXPECT_EQ(data().updateData("", FormerAccount::same), CloudMerge::noCloudCopy);
+    EXPECT_EQ(mergeCloud("", FormerAccount::same), CloudMerge::noCloudCopy);
     EXPECT_EQ(me().progress.getCurLevel(), 20);
 
-    EXPECT_EQ(data().updateData("", FormerAccount::other), CloudMerge::noCloudCopy);
+    EXPECT_EQ(mergeCloud("", FormerAccount::other), CloudMerge::noCloudCopy);
     step();
     EXPECT_EQ(saved()["curLevel"].integer(), 1);
     EXPECT_EQ(saved()["advInfo2"]["_totalNumber"].integer(), 0);

@@ -276,8 +276,7 @@ TEST_F(SavedProfileTest, AForgedCloudCopyLeavesEveryReachedLevelPlayableAndTheBa
                              R"(}, "tool": {"num": 6, "data": [-1, -5, -1, -5, -1, -5]}, "coin": -500, "name": ")" +
                              repeated("W", 5000) + R"("})";
 
-    ASSERT_EQ(services().dataManager.updateData(cloudCopy(plainRecord(user)), FormerAccount::other),
-              CloudMerge::replaced);
+    ASSERT_EQ(mergeCloud(cloudCopy(plainRecord(user)), FormerAccount::other), CloudMerge::replaced);
     me().boosters.addTool(ToolType::rearrange, 1);
 
     for (int level = 1; level <= 30; ++level) EXPECT_FALSE(me().progress.levelInfo(level).lock) << level;

@@ -33,6 +33,7 @@
 #include "player/live/game_server.h"
 #include "player/live/server_manager.h"
 #include "player/meta/gift_code.h"
+#include "player/save/data_manager.h"
 #include "player/services.h"
 
 namespace bench {
@@ -355,6 +356,29 @@ Json measureHostileShapes() {
     return report.add("requests", asked);
 }
 
+/// A sound cloud copy, signed as this game signs one, of `bytes` in all: the longest that a request brings has a
+/// forged digest, which spares the profile's parse.
+std::string soundCloudCopy(const player::GameServer& server, std::size_t bytes) {
+    const auto envelopeOf = [&server](std::size_t letters) {
+        const std::string plain =
+            R"({"dataVersion":1,"user":{"curLevel":2,"name":")" + std::string(letters, 'a') + R"("}})";
+        return Json::object({{"userData", plain}, {"md5Digest", server.cloudDigest(plain)}}).dump();
+    };
+    const std::size_t overhead = envelopeOf(0).size();
+    return envelopeOf(bytes > overhead ? bytes - overhead : 0);
+}
+
+/// Asks for the cloud copy and reads it as the login does: its envelope, its digest and the profile inside, aside.
+void askForCloudCopy(player::GameServer& server, bool& isTaken) {
+    const std::function<player::CloudAnswer(std::string)> read = [seal = server.cloudSeal()](std::string answer) {
+        return player::readCloudAnswer(std::move(answer), seal);
+    };
+    const std::function<void(const player::CloudAnswer&)> onRead = [&isTaken](const player::CloudAnswer& answer) {
+        isTaken = answer.kind == player::CloudAnswer::Kind::sound;
+    };
+    server.postToRead("loaddata.php", {}, read, onRead, {});
+}
+
 /// Adds `longest_answers`: for every endpoint of the game server, the frames from the request until its longest answer,
 /// as the real server builds it, has come and been read.
 void measureLongestAnswers(Json& report, harness::Harness& game, LoopbackHosts& hosts) {
@@ -363,10 +387,12 @@ void measureLongestAnswers(Json& report, harness::Harness& game, LoopbackHosts& 
     for (const harness::LongestAnswer& longest : harness::longestAnswers()) {
         harness::SharedServer builder(longest.serverSettings());
         std::string answer = longest.build(builder);
+        if (longest.endpoint == "loaddata.php") answer = soundCloudCopy(server, answer.size());
         const std::size_t bytes = answer.size();
         hosts.serve(std::string(longest.endpoint), std::move(answer));
         bool isTaken = false;
         const auto ask = [&] {
+            if (longest.endpoint == "loaddata.php") return askForCloudCopy(server, isTaken);
             server.post(longest.endpoint, {}, [&isTaken](const std::string& text) {
                 isTaken = true;
                 std::ignore = core::JsonReader::parse(text);

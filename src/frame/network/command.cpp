@@ -34,6 +34,12 @@ Command& Command::onParsed(ParsedHandler handler, Picker pick) {
     return *this;
 }
 
+Command& Command::onReadAside(Reader read, ReadHandler onRead) {
+    _reader = std::move(read);
+    _readHandler = std::move(onRead);
+    return *this;
+}
+
 Command& Command::onFailed(FailedHandler handler) {
     _failedHandler = std::move(handler);
     return *this;

@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,11 @@ public:
     /// Turns a parsed answer into what a handler reads, such as the rows that it keeps of a long list. It runs where
     /// the answer is parsed, so it may reach nothing that the game can change meanwhile.
     using Picker = std::function<core::JsonReader(const core::JsonReader& answer)>;
+    /// Reads an answer where it arrives, into an outcome of its own type. It runs aside, so it may reach nothing that
+    /// the game can change meanwhile.
+    using Reader = std::function<std::shared_ptr<const void>(std::string answer)>;
+    /// Takes a Reader's outcome, on the frame.
+    using ReadHandler = std::function<void(const std::shared_ptr<const void>& outcome)>;
 
     /// Posts its arguments as key=value pairs joined by "&". Nothing is escaped: free text is the caller's to escape.
     /// An answer longer than `longestAnswer` fails as it arrives, so that it is neither held nor read whole: give the
@@ -45,6 +51,9 @@ public:
     /// gets the document, absent when the answer is not JSON, or what `pick` makes of it. The document is freed aside
     /// too, unless the handler keeps it.
     Command& onParsed(ParsedHandler handler, Picker pick = {});
+    /// In place of onSucceed, for an answer that more than a parse reads: `read` runs where the answer arrives, never
+    /// in a frame, and `onRead` gets its outcome on the frame, which is then freed aside unless the handler keeps it.
+    Command& onReadAside(Reader read, ReadHandler onRead);
     Command& onFailed(FailedHandler handler);
 
     const std::string& getUrl() const { return _url; }
@@ -74,6 +83,8 @@ private:
     SucceedHandler _succeedHandler;
     ParsedHandler _parsedHandler;
     Picker _picker;
+    Reader _reader;
+    ReadHandler _readHandler;
     FailedHandler _failedHandler;
 };
 

@@ -1,5 +1,6 @@
 #include "frame/network/command_manager.h"
 
+#include <memory>
 #include <utility>
 
 #include "core/log.h"
@@ -15,9 +16,13 @@ void CommandManager::send(const Command& command, const core::Lifetime& sender) 
     core::log("json\t{}", command.getUrl());
     Command::ParsedHandler onParsed;
     if (command._parsedHandler) onParsed = sender.guard(command._parsedHandler);
+    Command::ReadHandler onRead;
+    if (command._readHandler) onRead = sender.guard(command._readHandler);
     auto dispatch = [this, onSucceed = command._succeedHandler, onParsed = std::move(onParsed), pick = command._picker,
-                     onFailed = command._failedHandler](platform::HttpReply reply) {
+                     read = command._reader, onRead = std::move(onRead),
+                     onFailed = command._failedHandler](platform::HttpReply reply) mutable {
         if (reply.errorCode == 0 && onParsed) return readAside(std::move(reply.response), pick, onParsed);
+        if (reply.errorCode == 0 && read) return readAside(std::move(reply.response), std::move(read), onRead);
         if (reply.errorCode == 0 && onSucceed) onSucceed(reply.response);
         if (reply.errorCode != 0 && onFailed) onFailed(reply.errorCode, reply.errorMessage);
     };
@@ -43,6 +48,26 @@ void CommandManager::readAside(std::string answer, Command::Picker pick, Command
             [](const platform::HttpReply&) {});
     };
     _http.runAside(std::move(read), _lifetime.guard(std::move(onRead)));
+}
+
+void CommandManager::readAside(std::string answer, Command::Reader read, Command::ReadHandler onRead) {
+    // The reader leaves its outcome here; the future that ends the work orders that before the frame takes it. Only
+    // the reader goes aside: the handler stays on the frame.
+    auto outcome = std::make_shared<std::shared_ptr<const void>>();
+    auto work = [answer = std::move(answer), read = std::move(read), outcome]() mutable {
+        *outcome = read(std::exchange(answer, {}));
+        return platform::HttpReply::success();
+    };
+    auto onDone = [this, outcome, onRead = std::move(onRead)](const platform::HttpReply&) {
+        if (onRead) onRead(*outcome);
+        _http.runAside(
+            [done = std::exchange(*outcome, {})]() mutable {
+                done = {};
+                return platform::HttpReply::success();
+            },
+            [](const platform::HttpReply&) {});
+    };
+    _http.runAside(std::move(work), _lifetime.guard(std::move(onDone)));
 }
 
 void CommandManager::download(const DownloadCommand& command, const core::Lifetime& sender) {

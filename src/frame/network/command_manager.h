@@ -37,6 +37,8 @@ public:
 private:
     /// Parses the answer off the frame, and hands the document to `onParsed` from a pump.
     void readAside(std::string answer, Command::Picker pick, Command::ParsedHandler onParsed);
+    /// Reads the answer off the frame, and hands the outcome to `onRead` from a pump.
+    void readAside(std::string answer, Command::Reader read, Command::ReadHandler onRead);
     void startDownload(DownloadCommand command, core::Lifetime::Watch sender);
     void onDownloadEnded(DownloadCommand command, const core::Lifetime::Watch& sender,
                          const platform::HttpReply& reply);

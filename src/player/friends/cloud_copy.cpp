@@ -23,13 +23,21 @@ void CloudCopy::uploadDatasToServer(const std::string& plainRecord) {
 void CloudCopy::downloadDatasFromServer(FormerAccount former, const std::function<void(bool)>& onDone) {
     cancelDownload();
     if (facebookId().empty()) return onDone(false);
-    const auto onAnswer = [this, former, onDone](const std::string& envelope) { onDone(merge(envelope, former)); };
-    _context.server.post("loaddata.php", {{"facebookid", facebookId()}}, _download.guard(onAnswer),
-                         _download.guard([onDone] { onDone(false); }));
+    GameServer& server = _context.server;
+    // The answer is up to a whole profile: its envelope, digest and profile are read aside, with a copy of the seal.
+    const std::function<CloudAnswer(std::string)> read = [seal = server.cloudSeal()](std::string answer) {
+        return readCloudAnswer(std::move(answer), seal);
+    };
+    const std::function<void(const CloudAnswer&)> onAnswer = [this, former, onDone](const CloudAnswer& answer) {
+        onDone(merge(answer, former));
+    };
+    server.postToRead("loaddata.php", {{"facebookid", facebookId()}}, read,
+                      std::function<void(const CloudAnswer&)>(_download.guard(onAnswer)),
+                      _download.guard([onDone] { onDone(false); }));
 }
 
-bool CloudCopy::merge(const std::string& envelope, FormerAccount former) {
-    const CloudMerge outcome = _with.dataManager.updateData(envelope, former);
+bool CloudCopy::merge(const CloudAnswer& answer, FormerAccount former) {
+    const CloudMerge outcome = _with.dataManager.updateData(answer, former);
     if (outcome == CloudMerge::refused) return false;
     if (outcome == CloudMerge::noCloudCopy) firstTimeLogin();
 

@@ -8,6 +8,7 @@
 
 namespace player {
 
+struct CloudAnswer;
 class DataManager;
 class FacebookFriends;
 class OfferList;
@@ -38,7 +39,7 @@ public:
     void cancelDownload() { _download.renew(); }
 
 private:
-    bool merge(const std::string& envelope, FormerAccount former);
+    bool merge(const CloudAnswer& answer, FormerAccount former);
     void firstTimeLogin();
     void bindFacebookId(bool isFirstTimeLogin);
     const std::string& facebookId() const;

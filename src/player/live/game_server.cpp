@@ -114,9 +114,12 @@ std::string GameServer::genVerifyString(std::string_view id, std::string_view da
         fmt::format("{}#{}#{}#{}", data, _platform.deploy.getGamePackageName(), id, _platform.config.verifyKey));
 }
 
-std::string GameServer::cloudDigest(std::string_view plainRecord) const {
-    return core::md5(
-        fmt::format("{}#{}#{}", plainRecord, _platform.deploy.getGamePackageName(), _platform.config.verifyKey));
+std::string CloudSeal::digest(std::string_view plainRecord) const {
+    return core::md5(fmt::format("{}#{}#{}", plainRecord, packageName, verifyKey));
+}
+
+CloudSeal GameServer::cloudSeal() const {
+    return {.packageName = std::string(_platform.deploy.getGamePackageName()), .verifyKey = _platform.config.verifyKey};
 }
 
 }  // namespace player

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -11,6 +12,7 @@
 #include "core/json.h"
 #include "core/lifetime.h"
 #include "frame/network/command.h"
+#include "frame/network/command_manager.h"
 #include "player/platform.h"
 
 namespace player {
@@ -30,6 +32,15 @@ std::string convertCommonStringToUrlString(std::string_view text);
 
 /// An answer that is a list. Servers write an empty one as {} too.
 bool isListReply(const core::JsonReader& reply);
+
+/// What signs a cloud copy, as a copy that work aside can keep.
+struct CloudSeal {
+    std::string packageName;
+    std::string verifyKey;
+
+    /// The `md5Digest` of a cloud copy.
+    std::string digest(std::string_view plainRecord) const;
+};
 
 /// The game server as this layer talks to it. Every request carries `game`, and none is retried. No handler runs once
 /// the services have gone. A refusal is logged with the server's status, once until that endpoint takes a request
@@ -52,14 +63,22 @@ public:
     void ask(std::string_view endpoint, const Form& form, const OnReply& onReply);
     /// As ask, with `onReply` given what `pick` makes of the answer where it is parsed (absent after a failure).
     void askFor(std::string_view endpoint, const Form& form, frame::Command::Picker pick, const OnReply& onReply);
+    /// As post, for an answer that `read` turns into `Outcome` where it arrives, never in a frame; `onRead` gets that
+    /// outcome on the frame. `read` runs aside, so it may reach nothing that the game can change meanwhile: give it
+    /// copies of what it needs.
+    template <class Outcome>
+    void postToRead(std::string_view endpoint, const Form& form, std::function<Outcome(std::string answer)> read,
+                    std::function<void(const Outcome& outcome)> onRead, std::function<void()> onFailed);
     /// Posts the members of `body` as JSON to the offer server. `onReply` runs unless the request fails.
     void askOfferServer(std::string_view endpoint, const std::vector<std::pair<std::string_view, core::Json>>& body,
                         const OnReply& onReply, frame::Command::Picker pick = {});
 
     /// The `verify` field of a signed request.
     std::string genVerifyString(std::string_view id, std::string_view data) const;
+    /// What signs a cloud copy.
+    CloudSeal cloudSeal() const;
     /// The `md5Digest` of a cloud copy.
-    std::string cloudDigest(std::string_view plainRecord) const;
+    std::string cloudDigest(std::string_view plainRecord) const { return cloudSeal().digest(plainRecord); }
 
 private:
     /// A form post to the game server, which logs its refusal once (`tellRefused`) and then calls `onFailed`.
@@ -72,5 +91,23 @@ private:
     std::set<std::string, std::less<>> _refused;
     core::Lifetime _lifetime;
 };
+
+template <class Outcome>
+void GameServer::postToRead(std::string_view endpoint, const Form& form,
+                            std::function<Outcome(std::string answer)> read,
+                            std::function<void(const Outcome& outcome)> onRead, std::function<void()> onFailed) {
+    auto command = formPost(endpoint, form, std::move(onFailed));
+    // Only `read` goes aside; the handler stays on the frame.
+    command.onReadAside(
+        [read = std::move(read)](std::string answer) -> std::shared_ptr<const void> {
+            return std::make_shared<const Outcome>(read(std::move(answer)));
+        },
+        [this, endpoint = std::string(endpoint),
+         onRead = std::move(onRead)](const std::shared_ptr<const void>& outcome) {
+            _refused.erase(endpoint);
+            if (onRead) onRead(*std::static_pointer_cast<const Outcome>(outcome));
+        });
+    _platform.commands.send(command, _lifetime);
+}
 
 }  // namespace player

@@ -1,5 +1,7 @@
 #include "player/save/data_manager.h"
 
+#include <utility>
+
 #include "core/codecs.h"
 #include "core/log.h"
 #include "frame/config/app_config.h"
@@ -15,23 +17,19 @@
 
 namespace player {
 
-namespace {
-
-/// A cloud envelope, as the server takes one to keep; absent for any other answer.
-core::JsonReader cloudEnvelope(std::string_view text) {
-    auto envelope = core::JsonReader::parse(text);
+CloudAnswer readCloudAnswer(std::string text, const CloudSeal& seal) {
+    if (text.empty()) return {.kind = CloudAnswer::Kind::none};
+    const auto envelope = core::JsonReader::parse(std::exchange(text, {}));
+    // Only an envelope as the server takes one to keep is a copy at all.
     if (!envelope["userData"].isText() || !envelope["md5Digest"].isText()) return {};
-    return envelope;
-}
-
-/// The profile inside a cloud envelope; absent unless it is the one that a game wrote and it can be read.
-core::JsonReader cloudProfile(const core::JsonReader& envelope, const GameServer& server) {
     const std::string plain = envelope["userData"].textOr();
-    if (!core::isSameDigest(envelope["md5Digest"].textOr(), server.cloudDigest(plain))) return {};
-    return core::JsonReader::parse(plain)["user"];
+    if (!core::isSameDigest(envelope["md5Digest"].textOr(), seal.digest(plain))) {
+        return {.kind = CloudAnswer::Kind::unreadable};
+    }
+    auto user = core::JsonReader::parse(plain)["user"];
+    if (!user.isObject()) return {.kind = CloudAnswer::Kind::unreadable};
+    return {.kind = CloudAnswer::Kind::sound, .user = std::move(user)};
 }
-
-}  // namespace
 
 SaveEnvelope DataManager::envelopeFor(const platform::Preferences& preferences, const frame::AppConfig& config) {
     const auto deviceId = preferences.getStringForKey(GLIMMEROW_ANDROID_DEVICE_ID_KEY);
@@ -143,8 +141,8 @@ std::string DataManager::plainRecord() {
     return core::Json::object({{"dataVersion", _dataVersion}, {"user", _userData.getDataToSave()}}).dump();
 }
 
-CloudMerge DataManager::updateData(std::string_view text, FormerAccount former) {
-    if (text.empty()) {
+CloudMerge DataManager::updateData(const CloudAnswer& answer, FormerAccount former) {
+    if (answer.kind == CloudAnswer::Kind::none) {
         if (former == FormerAccount::other) {
             renewForAccount();
             startNewData();
@@ -152,10 +150,9 @@ CloudMerge DataManager::updateData(std::string_view text, FormerAccount former) 
         _userData.timeLineData.setIsNewBie(true);
         return CloudMerge::noCloudCopy;
     }
-    const auto envelope = cloudEnvelope(text);
-    if (!envelope.exists()) return CloudMerge::refused;
-    const auto user = cloudProfile(envelope, _context.server);
-    if (!user.isObject()) return takeUnreadableCopy(former);
+    if (answer.kind == CloudAnswer::Kind::refused) return CloudMerge::refused;
+    if (answer.kind == CloudAnswer::Kind::unreadable) return takeUnreadableCopy(former);
+    const core::JsonReader& user = answer.user;
 
     _userData.timeLineData.setIsNewBie(false);
     saveData();

@@ -9,6 +9,7 @@
 #include "core/subscription.h"
 #include "frame/schedule/schedule_manager.h"
 #include "player/context.h"
+#include "player/live/game_server.h"
 #include "player/platform.h"
 #include "player/save/save_envelope.h"
 #include "player/save/save_file.h"
@@ -30,6 +31,23 @@ enum class CloudMerge {
     replaced,
     keptLocal,  ///< Only the cloud copy's game id was taken.
 };
+
+/// What the answer of the cloud download holds, as it is read off the frame.
+struct CloudAnswer {
+    enum class Kind {
+        none,        ///< An empty answer: the account has no copy yet.
+        refused,     ///< No cloud envelope, such as a page of HTML.
+        unreadable,  ///< An envelope whose digest fails, or whose profile cannot be read.
+        sound,
+    };
+    Kind kind = Kind::refused;
+    /// The profile of a sound copy.
+    core::JsonReader user;
+};
+
+/// Reads the answer of the cloud download: the envelope, its digest and the profile inside. It reaches nothing but
+/// its arguments, so that it can run aside; the answer goes in whole and is freed there.
+CloudAnswer readCloudAnswer(std::string text, const CloudSeal& seal);
 
 /// Keeps the profile in its file: loads it at start-up, writes it on the frame after a change, merges the cloud copy.
 class DataManager final : private frame::FrameUpdateModule {
@@ -58,8 +76,8 @@ public:
     /// data folder that it keeps as it found it.
     bool refusesWrites() const { return _file.isProtected(); }
 
-    /// The answer of the cloud download; empty when the account has no copy.
-    CloudMerge updateData(std::string_view text, FormerAccount former);
+    /// Merges the answer of the cloud download, which readCloudAnswer has read.
+    CloudMerge updateData(const CloudAnswer& answer, FormerAccount former);
 
     /// What the next write protects, and what the cloud copy carries.
     std::string plainRecord();
