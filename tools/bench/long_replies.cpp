@@ -380,7 +380,7 @@ void askForCloudCopy(player::GameServer& server, bool& isTaken) {
 }
 
 /// Adds `longest_answers`: for every endpoint of the game server, the frames from the request until its longest answer,
-/// as the real server builds it, has come and been read.
+/// as the real server builds it, has come and been parsed as the game parses it.
 void measureLongestAnswers(Json& report, harness::Harness& game, LoopbackHosts& hosts) {
     player::GameServer& server = game.game().player().gameServer;
     auto rows = Json::object();
@@ -393,10 +393,8 @@ void measureLongestAnswers(Json& report, harness::Harness& game, LoopbackHosts& 
         bool isTaken = false;
         const auto ask = [&] {
             if (longest.endpoint == "loaddata.php") return askForCloudCopy(server, isTaken);
-            server.post(longest.endpoint, {}, [&isTaken](const std::string& text) {
-                isTaken = true;
-                std::ignore = core::JsonReader::parse(text);
-            });
+            // As the game asks: the answer is parsed where it arrives, and the frame is handed the document.
+            server.postForJson(longest.endpoint, {}, [&isTaken](const core::JsonReader&) { isTaken = true; }, {});
         };
         rows.add(longest.endpoint, measure(game, ask).add("bytes", bytes).add("taken", isTaken));
     }
