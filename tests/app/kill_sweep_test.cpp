@@ -698,11 +698,7 @@ void openInbox(harness::Harness& game) {
 /// On the map in an event's window, at a level that has every event, with no promotion in the way.
 void onEventMap(harness::Harness& game, std::string_view icon, int level = 16) {
     harness::reachLevel(game, level);
-    ui::ScreenMakers& makers = hub().makers();
-    makers.layerSignin = makers.layerSpin = makers.layerVideo = makers.layerNotice = makers.layerNewbiePack =
-        makers.layerCalendar = makers.layerEditGuide = {};
-    makers.layerActivityPoster = {};
-    makers.layerRate = {};
+    harness::leaveOutPromotions(game);
     hub().showMap();
     game.run(2.6);
     game.tapPicture(icon);

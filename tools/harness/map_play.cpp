@@ -79,6 +79,14 @@ void keepMapScreensOnly(Harness& game) {
     app::wireMapScreens(makers);
 }
 
+void leaveOutPromotions(Harness& game) {
+    ui::ScreenMakers& makers = game.game().ui().customManager.makers();
+    makers.layerSignin = makers.layerSpin = makers.layerVideo = makers.layerNotice = makers.layerNewbiePack =
+        makers.layerCalendar = makers.layerEditGuide = {};
+    makers.layerActivityPoster = {};
+    makers.layerRate = {};
+}
+
 void showMap(Harness& game) {
     ui::Services& ui = game.game().ui();
     ui.mapChangeModel.setLocateLevel(ui.player.userData.progress.getCurLevel());

@@ -28,6 +28,9 @@ void waitForCover(Harness& game);
 void signInFromCover(Harness& game, std::string_view account, double settle = 1);
 /// From now on the hub opens only the map's own screens, so that no promotion gets in the way.
 void keepMapScreensOnly(Harness& game);
+/// From now on the map shows none of the popups that it opens by itself: the sign-in, the wheel, videos, notices,
+/// packs, the calendar, posters and the rating.
+void leaveOutPromotions(Harness& game);
 /// Shows the map at the current level at once, as on the way back from it.
 void showMap(Harness& game);
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "harness/harness.h"
+#include "harness/map_play.h"
 #include "harness/shared_server.h"
 #include "player/services.h"
 #include "playtest/event_setup.h"
@@ -32,11 +33,7 @@ protected:
     static player::UserData& profile() { return ui::services().player.userData; }
 
     void showMap() {
-        ui::ScreenMakers& makers = hub().makers();
-        makers.layerSignin = makers.layerSpin = makers.layerVideo = makers.layerNotice = makers.layerNewbiePack =
-            makers.layerCalendar = makers.layerEditGuide = {};
-        makers.layerActivityPoster = {};
-        makers.layerRate = {};
+        harness::leaveOutPromotions(game);
         hub().showMap();
         game.run(2 * kSettled);
     }
