@@ -48,11 +48,9 @@ core::Result<platform::FileUtil> openDataFolder(const Options& options) {
 void inspectDataFolder(platform::FileUtil& files, const frame::AppConfig& config,
                        const platform::Preferences::Values& stored) {
     // The save's envelope needs only the device's id, so the preferences are not read a second time for it.
-    platform::Preferences::Values deviceId;
     const auto found = stored.find(player::DataManager::GLIMMEROW_ANDROID_DEVICE_ID_KEY);
-    if (found != stored.end()) deviceId.insert(*found);
-    const platform::Preferences preferences(files, std::move(deviceId));
-    player::SaveFile(files).inspect(player::DataManager::envelopeFor(preferences, config));
+    const std::string_view deviceId = found == stored.end() ? std::string_view() : found->second;
+    player::SaveFile(files).inspect(player::DataManager::envelopeFor(deviceId, config));
 }
 
 core::Result<std::string> findPackage(const platform::FileUtil& files) {

@@ -32,8 +32,11 @@ CloudAnswer readCloudAnswer(std::string text, const CloudSeal& seal) {
 }
 
 SaveEnvelope DataManager::envelopeFor(const platform::Preferences& preferences, const frame::AppConfig& config) {
-    const auto deviceId = preferences.getStringForKey(GLIMMEROW_ANDROID_DEVICE_ID_KEY);
-    return {(deviceId.empty() ? config.saltDefault : deviceId) + config.saltWord, config.cipherKey};
+    return envelopeFor(preferences.getStringForKey(GLIMMEROW_ANDROID_DEVICE_ID_KEY), config);
+}
+
+SaveEnvelope DataManager::envelopeFor(std::string_view deviceId, const frame::AppConfig& config) {
+    return {(deviceId.empty() ? config.saltDefault : std::string(deviceId)) + config.saltWord, config.cipherKey};
 }
 
 DataManager::DataManager(const Platform& platform, const Context& context, UserData& userData,

@@ -59,6 +59,8 @@ public:
 
     /// The envelope of this device's save.
     static SaveEnvelope envelopeFor(const platform::Preferences& preferences, const frame::AppConfig& config);
+    /// The same, for the device id that the preferences keep under GLIMMEROW_ANDROID_DEVICE_ID_KEY, empty if none.
+    static SaveEnvelope envelopeFor(std::string_view deviceId, const frame::AppConfig& config);
 
     /// Reads the file into the profile. Without a sound file the profile is a fresh one.
     void loadData();
