@@ -7,13 +7,16 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <condition_variable>
+#include <cstdint>
 #include <list>
 #include <mutex>
 #include <thread>
 
 #include "core/log.h"
 #include "core/numbers.h"
+#include "server/request_head.h"
 #include "server/service.h"
 
 namespace server {
@@ -26,9 +29,10 @@ using Clock = std::chrono::steady_clock;
 constexpr std::size_t kConnectionMemory = 16 << 10;
 /// How long an answer waits for a client that does not take it.
 constexpr unsigned kStallSeconds = 20;
-/// A body too large is read to its end and dropped, so that the client, which sends it whole before it listens, hears
-/// the refusal: a connection closed on bytes unread loses what was sent on it. Past this much it is cut off, with the
-/// refusal sent all the same. A game's own cloud copy, which costs the most, was once more than twice the limit.
+/// A body too large is read to its end and dropped, so that a client that sends it whole before it listens hears the
+/// refusal: a connection closed on bytes unread loses what was sent on it. Past this much it is refused at once, which
+/// a client that reads while it sends still hears. A game's own cloud copy, which costs the most, was once more than
+/// twice the limit.
 constexpr std::size_t kLongestRead = 16 * kLargestBody;
 /// How long a stop waits for the answers under way.
 constexpr auto kLongestStop = std::chrono::milliseconds(1500);
@@ -75,6 +79,22 @@ std::optional<ListenSocket> listenOn(const std::string& host, int port) {
     return std::nullopt;
 }
 
+/// The request's line and headers, with the target as it was sent.
+RequestHead headOf(MHD_Connection* connection, std::string_view method, std::string_view version,
+                   std::string_view target) {
+    const auto* size = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_REQUEST_HEADER_SIZE);
+    RequestHead head{method, target, version, {}, size ? size->header_size : SIZE_MAX};
+    MHD_get_connection_values_n(
+        connection, MHD_HEADER_KIND,
+        [](void* head, MHD_ValueKind /*kind*/, const char* name, std::size_t nameSize, const char* value,
+           std::size_t valueSize) {
+            static_cast<RequestHead*>(head)->headers.push_back({{name, nameSize}, {value, value ? valueSize : 0}});
+            return MHD_YES;
+        },
+        &head);
+    return head;
+}
+
 std::string_view headerOf(MHD_Connection* connection, const char* name) {
     const char* value = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, name);
     return value ? value : "";
@@ -119,8 +139,9 @@ public:
             // Past its own limit, which is kept above this one's, the library would refuse the newest connection.
             MHD_OPTION_CONNECTION_LIMIT, static_cast<unsigned>(2 * _options.connections + _options.threads),
             MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemory, MHD_OPTION_CONNECTION_TIMEOUT, kStallSeconds,
-            MHD_OPTION_NOTIFY_COMPLETED, &HttpServer::onCompleted, this, MHD_OPTION_NOTIFY_CONNECTION,
-            &HttpServer::onConnection, this, MHD_OPTION_END);
+            MHD_OPTION_URI_LOG_CALLBACK, &HttpServer::onTarget, this, MHD_OPTION_NOTIFY_COMPLETED,
+            &HttpServer::onCompleted, this, MHD_OPTION_NOTIFY_CONNECTION, &HttpServer::onConnection, this,
+            MHD_OPTION_END);
         if (!_daemon) {
             close(listening.descriptor);
             return false;
@@ -156,14 +177,21 @@ private:
     };
     /// A request on its way in.
     struct Exchange {
+        /// As the client sent it, before the library takes escapes and the query out of it.
+        std::string target;
+        bool isChecked = false;
         bool isPost = false;
+        /// Its body is read only to be dropped.
+        bool isTooLarge = false;
         std::string body;
-        std::size_t received = 0;
     };
 
     static MHD_Result onRequest(void* server, MHD_Connection* connection, const char* url, const char* method,
-                                const char* /*version*/, const char* upload, std::size_t* uploadSize, void** exchange) {
-        return static_cast<HttpServer*>(server)->answer(connection, url, method, upload, uploadSize, exchange);
+                                const char* version, const char* upload, std::size_t* uploadSize, void** exchange) {
+        return static_cast<HttpServer*>(server)->answer(connection, url, method, version, upload, uploadSize, exchange);
+    }
+    static void* onTarget(void* /*server*/, const char* target, MHD_Connection* /*connection*/) {
+        return new Exchange{.target = target};
     }
     static void onCompleted(void* /*server*/, MHD_Connection* /*connection*/, void** exchange,
                             MHD_RequestTerminationCode /*why*/) {
@@ -180,31 +208,36 @@ private:
         }
     }
 
-    MHD_Result answer(MHD_Connection* connection, const char* url, std::string_view method, const char* upload,
-                      std::size_t* uploadSize, void** context) {
+    MHD_Result answer(MHD_Connection* connection, const char* url, std::string_view method, const char* version,
+                      const char* upload, std::size_t* uploadSize, void** context) {
         auto* exchange = static_cast<Exchange*>(*context);
-        if (!exchange) {  // The headers are in.
-            *context = exchange = new Exchange;
-            // The library would answer any method, and ranges are nothing that a game asks for.
-            if ((method != MHD_HTTP_METHOD_POST && method != MHD_HTTP_METHOD_GET) ||
-                !headerOf(connection, "Range").empty())
-                return send(connection, {Status::badRequest, "only POST and GET are served, and no ranges"});
+        if (!exchange->isChecked) {  // The headers are in.
+            exchange->isChecked = true;
             exchange->isPost = method == MHD_HTTP_METHOD_POST;
-            if (exchange->isPost && headerOf(connection, MHD_HTTP_HEADER_CONTENT_TYPE).starts_with("multipart/"))
-                return send(connection, {Status::badRequest, "the body cannot be read"});
+            auto refusal = refusalOf(headOf(connection, method, version, exchange->target));
+            if (!refusal) return MHD_YES;
+            if (refusal->status == Status::tooLarge) {
+                const std::string_view announced = headerOf(connection, MHD_HTTP_HEADER_CONTENT_LENGTH);
+                std::size_t bytes = SIZE_MAX;
+                std::from_chars(announced.data(), announced.data() + announced.size(), bytes);
+                // A client that waits to be told to go on hears it at once. One that sends its body whole before it
+                // listens would lose an answer sent meanwhile, so up to a point its body is read and dropped first.
+                exchange->isTooLarge = headerOf(connection, MHD_HTTP_HEADER_EXPECT).empty() && bytes <= kLongestRead;
+                if (!exchange->isTooLarge) return refuseTooLarge(connection, url, announced);
+                return MHD_YES;
+            }
+            core::log("server: a request refused: {}", refusal->body);
+            return send(connection, std::move(*refusal));
+        }
+        // The body is as long as its head announced, which the head's check has bounded.
+        if (*uploadSize > 0) {
+            if (!exchange->isTooLarge) exchange->body.append(upload, *uploadSize);
+            *uploadSize = 0;
             return MHD_YES;
         }
-        if (*uploadSize > 0) {
-            const std::size_t kept =
-                std::min(*uploadSize, kLargestBody - std::min(kLargestBody, exchange->body.size()));
-            exchange->body.append(upload, kept);
-            exchange->received += std::exchange(*uploadSize, 0);
-            if (exchange->received <= kLongestRead) return MHD_YES;
-            return refuseTooLarge(connection, url, fmt::format("more than {}", kLongestRead));
-        }
         isRead(connection);
-        if (exchange->received > kLargestBody)
-            return refuseTooLarge(connection, url, std::to_string(exchange->received));
+        if (exchange->isTooLarge)
+            return refuseTooLarge(connection, url, headerOf(connection, MHD_HTTP_HEADER_CONTENT_LENGTH));
         if (!exchange->isPost)
             return send(connection, _service.answer({Request::Method::get, url}), "application/octet-stream");
         const Request request{Request::Method::post, url, exchange->body, headerOf(connection, MHD_HTTP_HEADER_HOST)};

@@ -78,5 +78,99 @@ TEST_F(Listening, AHeaderTooLongOrTooManyOfThemAreRefused) {
     EXPECT_THAT(ask(time), HasSubstr("currenttime"));
 }
 
+/// The status of the answer after any "100 Continue", or 0 for none.
+int statusOf(std::string_view reply) {
+    if (reply.starts_with("HTTP/1.1 100 ")) reply.remove_prefix(reply.find("\r\n\r\n") + 4);
+    return reply.starts_with("HTTP/1.1 ") && reply.size() >= 12 ? std::stoi(std::string(reply.substr(9, 3))) : 0;
+}
+
+TEST_F(Listening, WhatIsFramedOrAddressedOtherwiseThanAGameWritesItIsRefusedAtOnce) {
+    listen({});
+    const std::string body = time.body;
+    const std::string length = fmt::format("Content-Length: {}\r\n", body.size());
+    const auto post = [&](std::string_view headers, std::string_view rest = "") {
+        return fmt::format("POST {} HTTP/1.1\r\nHost: farm\r\n{}\r\n{}", time.path, headers, rest);
+    };
+    const auto to = [&](std::string_view target) {
+        return fmt::format("POST {} HTTP/1.1\r\nHost: farm\r\n{}\r\n{}", target, length, body);
+    };
+    const std::string chunked = fmt::format("{:x}\r\n{}\r\n0\r\n\r\n", body.size(), body);
+    const std::string large(2 << 20, 'x');
+    using namespace std::string_literals;
+    const struct {
+        std::string request;
+        int status;
+    } cases[] = {
+        // As games write them, and shapes that every reader reads alike.
+        {postOf(time), 200},
+        {fmt::format("POST {} HTTP/1.1\nHost: farm\nContent-Length: {}\n\n{}", time.path, body.size(), body), 200},
+        {"\r\n" + postOf(time), 200},
+        {post(fmt::format("Content-Length:\t0{}\r\n", body.size()), body), 200},
+        {post(length + "X-Name: \xc3\xa9t\xc3\xa9\r\nExpect: 100-continue\r\n", body), 200},
+        {fmt::format("POST {} HTTP/1.0\r\n{}\r\n{}", time.path, length, body), 200},
+        {"GET /pictures/none.png HTTP/1.1\r\nHost: farm\r\n\r\n", 404},
+        // The body's length: a body in parts, or a length given otherwise than once and in digits.
+        {post("Transfer-Encoding: chunked\r\n", chunked), 400},
+        {post(length + "Transfer-Encoding: chunked\r\n", chunked), 400},
+        {post("Transfer-Encoding: gzip, chunked\r\n", chunked), 400},
+        {post("Transfer-Encoding: identity\r\n" + length, body), 400},
+        {post("Transfer-Encoding: chunked\r\n",
+              fmt::format("{:x};{}\r\n{}\r\n0\r\n\r\n", body.size(), std::string(20'000, 'e'), body)),
+         400},
+        {post("Transfer-Encoding: chunked\r\n", fmt::format("{:x}\r\n{}\r\n0\r\n\r", body.size(), body)), 400},
+        {fmt::format("POST {} HTTP/1.0\r\nTransfer-Encoding: chunked\r\n\r\n{}", time.path, chunked), 400},
+        {post("", body), 400},
+        {post("Content-Length: 3\r\n" + length, body), 400},
+        {post(length + length, body), 400},
+        {post(fmt::format("Content-Length : {}\r\n", body.size()), body), 400},
+        {post(fmt::format("Content-Length: {}", body.size()) + "\0 00\r\n"s, body + "000"), 400},
+        {post(fmt::format("Content-Length: {}\r\n 00\r\n", body.size()), body + "00"), 400},
+        {post(fmt::format("Content-Length: +{}\r\n", body.size()), body), 400},
+        {post(fmt::format("Content-Length: {:#x}\r\n", body.size()), body), 400},
+        {post(fmt::format("Content-Length: {0}, {0}\r\n", body.size()), body), 400},
+        {post("Content-Length: 99999999999999999999999\r\n", body), 413},
+        // Too large: a client that waits to go on is not asked for the body; one that sends it whole hears the
+        // refusal after it, and past what is read only to be dropped, at once.
+        {post("Content-Length: 10000000\r\nExpect: 100-continue\r\n"), 413},
+        {post(fmt::format("Content-Length: {}\r\n", large.size()), large), 413},
+        {post("Content-Length: 17825792\r\n"), 413},
+        {post(length + "Expect: 200-ok\r\n", body), 400},
+        {"GET /pictures/none.png HTTP/1.1\r\nHost: farm\r\nContent-Length: 5\r\n\r\nabcde", 400},
+        // The path: no escape, no query, no byte that no name has.
+        {to(time.path + "%00.jpg"), 400},
+        {to(time.path + "\0.jpg"s), 400},
+        {to("/commonserver/service/%70.php"), 400},
+        {to(time.path + "?userid=bob"), 400},
+        {to("http://farm" + time.path), 400},
+        {to(time.path + " x"), 400},
+        {"OPTIONS * HTTP/1.1\r\nHost: farm\r\n\r\n", 400},
+        {"post" + postOf(time).substr(4), 400},
+        // The line and the headers, each written plainly and once.
+        {"POST  " + postOf(time).substr(5), 400},
+        {post("Host: game\r\n" + length, body), 400},
+        {fmt::format("POST {} HTTP/1.1\r\n{}\r\n{}", time.path, length, body), 400},
+        {post("X-Wait: a\0b\r\n"s + length, body), 400},
+        {post("X-Wait: a\rContent-Length: 3\r\n" + length, body), 400},
+        {post("X-Wait: a\r\n b\r\n" + length, body), 400},
+        {post(": a\r\n" + length, body), 400},
+        {post("Junk\r\n" + length, body), 400},
+        {fmt::format("POST {} HTTP/1.1\r\n Host: farm\r\n{}\r\n{}", time.path, length, body), 400},
+        // The library answers these itself: a version that it does not speak, and a line split by tabs, which it
+        // closes on without an answer.
+        {fmt::format("POST {} HTTP/2.0\r\nHost: farm\r\n{}\r\n{}", time.path, length, body), 505},
+        {fmt::format("POST\t{}\tHTTP/1.1\r\nHost: farm\r\n{}\r\n{}", time.path, length, body), 0},
+    };
+    for (const auto& [request, status] : cases) {
+        const RawClient client(port);
+        client.send(request);
+        // Far within the deadline of the whole request.
+        const std::string reply = client.restWithin(5s);
+        EXPECT_EQ(statusOf(reply), status) << testing::PrintToString(request.substr(0, 200)) << "\n" << reply;
+        if (status != 0) {
+            EXPECT_THAT(reply, HasSubstr("\r\nConnection: close\r\n")) << reply;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace server

@@ -84,7 +84,7 @@ TEST_F(ServerProgram, SurvivesWhatNoGameWouldSendAndEndsCleanlyOnASignal) {
         return sink.write(std::string(4096, 'x').data(), 4096);
     };
     const auto cutOff = client.Post(time.path, endless, "text/plain");
-    EXPECT_TRUE(!cutOff || cutOff->status == 413);
+    EXPECT_TRUE(!cutOff || cutOff->status == 400);
     EXPECT_EQ(client.Post(time.path, "", "multipart/form-data; boundary=x").value().status, 400);
     EXPECT_EQ(client.Get("/", {{"Range", "bytes=0-,0-"}}).value().status, 400);
     EXPECT_EQ(client.Delete(time.path).value().status, 400);

@@ -35,6 +35,20 @@ public:
         char byte = 0;
         return poll(&watched, 1, static_cast<int>(time.count())) == 1 && recv(_socket, &byte, 1, MSG_PEEK) <= 0;
     }
+    /// What the server sends until it closes the connection, or until the time is up.
+    std::string restWithin(std::chrono::milliseconds time) const {
+        const auto end = std::chrono::steady_clock::now() + time;
+        std::string received;
+        char bytes[4096];
+        pollfd watched{.fd = _socket, .events = POLLIN};
+        for (auto left = time; left.count() > 0 && poll(&watched, 1, static_cast<int>(left.count())) == 1;) {
+            const ssize_t size = recv(_socket, bytes, sizeof bytes, 0);
+            if (size <= 0) return received;
+            received.append(bytes, size);
+            left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        }
+        return received + "(still open)";
+    }
     /// What the server sends until it closes the connection.
     std::string rest() const {
         std::string received;
