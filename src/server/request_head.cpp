@@ -11,11 +11,6 @@ bool isLetterOrDigit(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 
-/// Every endpoint, picture and patch is named with these alone, so that a name never needs an escape.
-bool isPathByte(char c) {
-    return isLetterOrDigit(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~';
-}
-
 /// What a header's name may be made of.
 bool isNameByte(char c) {
     return isLetterOrDigit(c) || std::string_view("!#$%&'*+-.^_`|~").find(c) != std::string_view::npos;
@@ -46,14 +41,18 @@ std::optional<Reply> refuse(std::string_view why) {
 
 }  // namespace
 
+bool isPlainPath(std::string_view path) {
+    return std::ranges::all_of(
+        path, [](char c) { return isLetterOrDigit(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~'; });
+}
+
 std::optional<Reply> refusalOf(const RequestHead& head) {
     // A head that came longer than it reads held bytes that the library left out of what it shows, such as a zero
     // byte that ends a line early for it and for nobody else, a line folded onto the one before or stray spaces.
     if (head.size > plainSize(head)) return refuse("the request is not written plainly");
     const bool isPost = head.method == "POST";
     if (!isPost && head.method != "GET") return refuse("only POST and GET are served");
-    if (!head.target.starts_with('/') || !std::ranges::all_of(head.target, isPathByte))
-        return refuse("the address is not a plain path");
+    if (!head.target.starts_with('/') || !isPlainPath(head.target)) return refuse("the address is not a plain path");
 
     const RequestHead::Header* length = nullptr;
     int hosts = 0;

@@ -25,6 +25,10 @@ struct RequestHead {
     std::size_t size = 0;
 };
 
+/// Whether an address, or a name in one, is made only of what every endpoint, picture and patch is named with, so that
+/// it needs no escape.
+bool isPlainPath(std::string_view path);
+
 /// The answer to a request framed or addressed in a way that no game does, or nothing for a sound one. A game posts
 /// to a plain path a body of the length that it announces, once, or gets a file with no body; it escapes nothing in
 /// the path and adds no query. Whatever else a client sends could be read one way here and another way by a proxy

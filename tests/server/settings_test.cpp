@@ -33,6 +33,7 @@ TEST_F(ServerSettings, AMistakeIsNamedInOneLine) {
     const std::string longUrl(core::kLongestServedText, 'u');
     EXPECT_TRUE(load(fmt::format(R"({{"publicUrl": "{}"}})", longUrl)));
     write("patch-29.zip", "unsigned");
+    write("icon.p g", "picture");
     const std::pair<std::string, std::string_view> cases[] = {
         {"[]", "not a JSON object"},
         {R"({"verifykey": "k"})", R"("verifykey" is not a setting)"},
@@ -41,6 +42,8 @@ TEST_F(ServerSettings, AMistakeIsNamedInOneLine) {
         {R"({"giftCodes": {"moo": {"uses": 1, "items": {"cow": 1}}}})", R"("giftCodes.moo.items.cow" is not an item)"},
         {R"({"patchFolder": "."})", "lacks patch-29.zip.sig"},
         {R"({"patchFolder": "absent"})", "cannot be read"},
+        {R"({"offers": [{"aid": "a", "name": "n", "package": "p", "referrer": "r", "icon": "icon.p g", "reward": 1}]})",
+         R"("offers[0].icon" must have an extension that an address can hold)"},
         {R"({"notes": [{"from": "2023-02-29", "every": "7d"}]})", R"("notes[0].from" must be a date)"},
         {R"({"notes": [{"from": "2024-02-29 24h", "every": "7d"}]})", "must be a date"},
         {R"({"packs": [{"kind": "super", "from": "2024-01-01", "every": "7d", "lasts": "7d"}]})", "seven days"},

@@ -6,6 +6,7 @@
 #include "core/codecs.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "server/request_head.h"
 #include "server/settings/setting.h"
 
 namespace server {
@@ -20,7 +21,9 @@ ServedFile describe(const std::filesystem::path& path, const Setting& source) {
 std::optional<std::int64_t> patchVersion(const std::filesystem::path& path) {
     constexpr std::string_view kPrefix = "patch-";
     const std::string stem = path.stem();
-    if (path.extension() != ".zip" || !stem.starts_with(kPrefix)) return std::nullopt;
+    // Games ask for it by its name.
+    if (path.extension() != ".zip" || !stem.starts_with(kPrefix) || !isPlainPath(path.filename().string()))
+        return std::nullopt;
     return core::parseInteger(stem.substr(kPrefix.size()));
 }
 
@@ -37,6 +40,7 @@ std::optional<std::string> readFile(const std::filesystem::path& path) {
 
 ServedFile readPicture(const Setting& file) {
     file.servedText();  // Its extension goes into the picture's address.
+    if (!isPlainPath(file.path().extension().string())) file.refuse("must have an extension that an address can hold");
     return describe(file.path(), file);
 }
 
