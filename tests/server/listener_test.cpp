@@ -96,6 +96,7 @@ TEST_F(Listening, WhatIsFramedOrAddressedOtherwiseThanAGameWritesItIsRefusedAtOn
     };
     const std::string chunked = fmt::format("{:x}\r\n{}\r\n0\r\n\r\n", body.size(), body);
     const std::string large(2 << 20, 'x');
+    const std::string largest = body + "&x=" + std::string(kLargestBody - body.size() - 3, 'x');
     using namespace std::string_literals;
     const struct {
         std::string request;
@@ -108,6 +109,7 @@ TEST_F(Listening, WhatIsFramedOrAddressedOtherwiseThanAGameWritesItIsRefusedAtOn
         {post(fmt::format("Content-Length:\t0{}\r\n", body.size()), body), 200},
         {post(length + "X-Name: \xc3\xa9t\xc3\xa9\r\nExpect: 100-continue\r\n", body), 200},
         {fmt::format("POST {} HTTP/1.0\r\n{}\r\n{}", time.path, length, body), 200},
+        {post(fmt::format("Content-Length: {}\r\n", largest.size()), largest), 200},
         {"GET /pictures/none.png HTTP/1.1\r\nHost: farm\r\n\r\n", 404},
         // The body's length: a body in parts, or a length given otherwise than once and in digits.
         {post("Transfer-Encoding: chunked\r\n", chunked), 400},
@@ -136,13 +138,15 @@ TEST_F(Listening, WhatIsFramedOrAddressedOtherwiseThanAGameWritesItIsRefusedAtOn
         {post("Content-Length: 17825792\r\n"), 413},
         {post(length + "Expect: 200-ok\r\n", body), 400},
         {"GET /pictures/none.png HTTP/1.1\r\nHost: farm\r\nContent-Length: 5\r\n\r\nabcde", 400},
-        // The path: no escape, no query, no byte that no name has.
+        // The path: no escape, no query, no byte that no name has, and what names no endpoint is not found.
         {to(time.path + "%00.jpg"), 400},
         {to(time.path + "\0.jpg"s), 400},
         {to("/commonserver/service/%70.php"), 400},
         {to(time.path + "?userid=bob"), 400},
         {to("http://farm" + time.path), 400},
         {to(time.path + " x"), 400},
+        {to("/commonserver/service/./p.php"), 404},
+        {to("/commonserver//service/p.php"), 404},
         {"OPTIONS * HTTP/1.1\r\nHost: farm\r\n\r\n", 400},
         {"post" + postOf(time).substr(4), 400},
         // The line and the headers, each written plainly and once.
@@ -166,7 +170,9 @@ TEST_F(Listening, WhatIsFramedOrAddressedOtherwiseThanAGameWritesItIsRefusedAtOn
         // Far within the deadline of the whole request.
         const std::string reply = client.restWithin(5s);
         EXPECT_EQ(statusOf(reply), status) << testing::PrintToString(request.substr(0, 200)) << "\n" << reply;
-        if (status != 0) {
+        if (status == 0) {
+            EXPECT_EQ(reply, "");
+        } else {
             EXPECT_THAT(reply, HasSubstr("\r\nConnection: close\r\n")) << reply;
         }
     }
