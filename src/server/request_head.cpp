@@ -23,8 +23,13 @@ bool isValueByte(char c) {
     return byte == '\t' || (byte >= 0x20 && byte != 0x7f);
 }
 
+char lowered(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+/// Names and the values that this server reads are the same in either case.
 bool isNamed(std::string_view name, std::string_view wanted) {
-    return std::ranges::equal(name, wanted, [](char a, char b) { return (a | 0x20) == (b | 0x20); });
+    return std::ranges::equal(name, wanted, {}, lowered, lowered);
 }
 
 /// As long as the head would be with one space between the parts of its line, "Name: value" headers and each line
