@@ -23,6 +23,7 @@
 #include "player/events/adventure_info.h"
 #include "player/events/cake_info.h"
 #include "player/events/christmas_info.h"
+#include "player/events/copy_info.h"
 #include "player/events/easter_info.h"
 #include "player/events/vs_info.h"
 #include "player/services.h"
@@ -33,6 +34,7 @@
 #include "playtest/store_setup.h"
 #include "res/cake.h"
 #include "res/contest.h"
+#include "res/copy.h"
 #include "res/easter.h"
 #include "res/level.h"
 #include "res/map.h"
@@ -42,7 +44,9 @@
 #include "res/ui.h"
 #include "screens/events/cake/layer_make_cake.h"
 #include "screens/events/christmas/layer_christmas_dun.h"
+#include "screens/events/contest/layer_vs_claim.h"
 #include "screens/events/contest/milestone_bar.h"
+#include "screens/events/copy/layer_gift.h"
 #include "screens/events/fish/chest_panel.h"
 #include "screens/events/fish/daily_panel.h"
 #include "screens/level/offers/layer_buy.h"
@@ -77,6 +81,10 @@ std::string boosterOf(ToolType booster) {
     return fmt::format("booster {}", core::toInt(booster));
 }
 
+std::string limitedBoosterOf(ToolType booster) {
+    return fmt::format("limited booster {}", core::toInt(booster));
+}
+
 std::string bagOf(ToolType bag) {
     return fmt::format("bag {}", core::toInt(bag));
 }
@@ -96,6 +104,9 @@ Balances balancesOf(player::UserData& user) {
     }
     balances["fish daily prize"] = user.getAdvInfo().getTodayState();
     balances["contest gifts claimed"] = user.getVSInfo().getClaimState();
+    balances["contest result due"] = user.getVSInfo().checkChangeWeek() ? 1 : 0;
+    balances["copy gift claimed"] = user.getCopyInfo().hasClaimed() ? 1 : 0;
+    balances["copy rank gift due"] = user.getCopyInfo().getLastRank() > 0 ? 1 : 0;
     balances["fish chest"] = user.getAdvInfo().getTotalState();
     for (int bell = 1; bell <= player::ChristmasInfo::kBells; ++bell) {
         const bool isClaimed = user.getChristmasInfo().getBellType(bell) == player::MilestoneState::claimed;
@@ -106,6 +117,8 @@ Balances balancesOf(player::UserData& user) {
     }
     for (int kind = core::toInt(ToolType::rearrange); kind <= core::toInt(ToolType::moveadd5); ++kind) {
         balances[boosterOf(static_cast<ToolType>(kind))] = user.boosters.getTool(static_cast<ToolType>(kind));
+        balances[limitedBoosterOf(static_cast<ToolType>(kind))] =
+            user.boosters.getLimitToolNum(static_cast<ToolType>(kind));
     }
     for (const ToolType bag : {ToolType::energy1, ToolType::energy5, ToolType::energy30}) {
         balances[bagOf(bag)] = user.energyBags.getEnergyBagNum(bag);
@@ -656,8 +669,10 @@ std::string myId(harness::Harness& game) {
     return game.game().player().userData.identity.getId();
 }
 
-/// Three friends have each sent the player a life, and the game has started since.
-void sendLives(harness::Harness& game, harness::SharedServer& server) {
+/// Three friends, whom the player asked through `ask`, have each answered through `send`, and the game has started
+/// since.
+void befriendAndAnswer(harness::Harness& game, harness::SharedServer& server, const std::string& ask,
+                       const std::string& send) {
     game.game().player().userData.saveProfile();
     game.step(2);
     std::vector<std::string> friends;
@@ -668,17 +683,35 @@ void sendLives(harness::Harness& game, harness::SharedServer& server) {
         server.post("applyfriend.php", {{"userid", id}, {"fuids", list({myId(game)})}});
     }
     server.post("agreefriend3.php", {{"userid", myId(game)}, {"fuids", list(friends)}});
-    server.post("asklife.php", {{"userid", myId(game)}, {"fuids", list(friends)}});
-    for (const std::string& id : friends) server.post("sendlife.php", {{"userid", id}, {"fuids", list({myId(game)})}});
+    server.post(ask, {{"userid", myId(game)}, {"fuids", list(friends)}});
+    for (const std::string& id : friends) server.post(send, {{"userid", id}, {"fuids", list({myId(game)})}});
     game.restart();  // Which fetches what has come in.
+}
+
+void sendLives(harness::Harness& game, harness::SharedServer& server) {
+    befriendAndAnswer(game, server, "asklife.php", "sendlife.php");
+}
+
+void sendGateHelp(harness::Harness& game, harness::SharedServer& server) {
+    befriendAndAnswer(game, server, "askunlock.php", "sendunlock.php");
+}
+
+/// How many friends' cards at the server carry that flag for the player.
+std::int64_t flaggedAtTheServer(harness::Harness& game, harness::SharedServer& server, const std::string& flag) {
+    const auto cards = core::JsonReader::parse(server.post("loadfriend2.php", {{"userid", myId(game)}}));
+    std::int64_t flagged = 0;
+    for (const auto& card : cards.items(cards.size())) flagged += card[flag].exists() ? 1 : 0;
+    return flagged;
 }
 
 /// The lives that the server still holds for the player.
 Balances livesAtTheServer(harness::Harness& game, harness::SharedServer& server) {
-    const auto cards = core::JsonReader::parse(server.post("loadfriend2.php", {{"userid", myId(game)}}));
-    std::int64_t lives = 0;
-    for (const auto& card : cards.items(cards.size())) lives += card["sendlife"].exists() ? 1 : 0;
-    return {{"lives at the server", lives}};
+    return {{"lives at the server", flaggedAtTheServer(game, server, "sendlife")}};
+}
+
+/// The help with the page gate that the server still holds for the player.
+Balances gateHelpAtTheServer(harness::Harness& game, harness::SharedServer& server) {
+    return {{"gate help at the server", flaggedAtTheServer(game, server, "sendunlock")}};
 }
 
 /// On the map, which has fetched the friends, with the inbox open.
@@ -790,6 +823,8 @@ void addEventRows(std::vector<Row>& all) {
                        game.run(3);
                    },
                    {{"coins", 500},
+                    {limitedBoosterOf(ToolType::arrowsetting), 1},
+                    {limitedBoosterOf(ToolType::rearrange), 1},
                     {"cake material 1", -5},
                     {"cake material 2", -5},
                     {"cake material 3", -5},
@@ -798,6 +833,71 @@ void addEventRows(std::vector<Row>& all) {
                    {},
                    {},
                    ActivityType::cake});
+    all.push_back({"CopyCompletionGift",
+                   [](harness::Harness& game) {
+                       player::CopyInfo& copy = profile().getCopyInfo();
+                       for (int step = 1; step <= player::CopyInfo::kSteps; ++step) copy.winStep(1000);
+                       copy.stopMoveToNext();
+                       onEventMap(game, res::CASTLE_EXPLORE);
+                       game.waitFor<screens::LayerGift>();
+                       game.run(1.3);
+                   },
+                   [](harness::Harness& game) {
+                       game.tapText(res::text::Claim);
+                       game.run(4);
+                   },
+                   {{"diamonds", 20},
+                    {boosterOf(ToolType::rearrange), 1},
+                    {boosterOf(ToolType::forceremove), 1},
+                    {"copy gift claimed", 1}},
+                   {},
+                   {},
+                   ActivityType::levelcopy});
+    // Ranked second in the window that has ended.
+    all.push_back({"CopyRankGift",
+                   [](harness::Harness& game) {
+                       profile().getCopyInfo().initWithInfo(core::JsonReader::parse(R"({"_rankState": 2})"));
+                       ui::services().player.saveRequest.saveData();
+                       onMap(game, [&game] {
+                           if (!game.find<screens::LayerGift>()) hub().addLayerGift(3);
+                       });
+                       game.waitFor<screens::LayerGift>();
+                   },
+                   [](harness::Harness& game) {
+                       game.tapText(res::text::Claim);
+                       game.run(4);
+                   },
+                   {{"coins", 8000}, {bagOf(ToolType::energy5), 8}, {"copy rank gift due", -1}},
+                   [](harness::Harness&, harness::SharedServer& server) {
+                       server.skipTo(player::ActivityType::levelcopy);
+                       server.skipPast(player::ActivityType::levelcopy);
+                   }});
+    // The contest has ended with the player's side ahead, and the result view has shown it.
+    all.push_back({"ContestWon",
+                   [](harness::Harness& game) {
+                       inContest(game);
+                       game.back();
+                       game.run(2);
+                       game.clock().advance(2.0 * static_cast<double>(core::kWeek));
+                       game.run(2);
+                       hub().addLayerVSCompete(true);
+                       game.run(4);
+                       game.tapPicture(res::VS_BOX);
+                       game.waitFor<screens::LayerVsClaim>();
+                       game.run(1.3);
+                   },
+                   [](harness::Harness& game) {
+                       game.tapText(res::text::Claim);
+                       game.run(4);
+                   },
+                   {{"diamonds", 50},
+                    {limitedBoosterOf(ToolType::forceremove), 3},
+                    {limitedBoosterOf(ToolType::rearrange), 3},
+                    {"coins", 5000},
+                    {"contest result due", -1}},
+                   {},
+                   {},
+                   ActivityType::vs});
     all.push_back({"ContestGift",
                    inContest,
                    [](harness::Harness& game) {
@@ -998,6 +1098,26 @@ std::vector<Row> rows() {
                        game.run(4);
                    },
                    {{"diamonds", -25}, {"current level", 1}, {"at a gate", -1}, {"level 31 open", 1}}});
+    all.push_back(
+        {"PageGateHelped",
+         [](harness::Harness& game) {
+             harness::reachGate(game, 2, 29);
+             harness::keepMapScreensOnly(game);
+             ui::MapChangeModel& navigation = ui::services().mapChangeModel;
+             navigation.setLocateLevel(30);
+             navigation.setMoveToNextEnabled(true);
+             navigation.setUnlockAnimationEnabled(true);
+             hub().showMap();
+             game.waitFor<screens::LayerUnlock>();
+             game.run(1.3);
+         },
+         [](harness::Harness& game) {
+             game.tapText(res::text::unlock_open);
+             game.run(4);
+         },
+         {{"current level", 1}, {"at a gate", -1}, {"level 31 open", 1}, {"gate help at the server", -kFriends}},
+         sendGateHelp,
+         gateHelpAtTheServer});
     return all;
 }
 
