@@ -102,16 +102,23 @@ std::size_t Preferences::largestFile(const FileUtil& files) {
     return 2 * copies + (64 << 10);
 }
 
-Preferences::Values Preferences::read(FileUtil& files) {
+Preferences::Found Preferences::find(const FileUtil& files) {
     const std::string path = pathIn(files);
     const auto text = files.readFile(path, largestFile(files));
-    // The save relies on what they hold, such as the login that the next start resumes, so it must not go on alone.
-    if (!text && !files.isMissing(path)) files.keepWritableFolder(text.error().message);
-    Values values;
+    Found found;
+    if (!text && !files.isMissing(path)) found.unreadable = text.error().message;
     for (const auto& [key, value] : core::JsonReader::parse(text ? *text : std::string()).members(kMostPreferences)) {
-        values.emplace(key, value.textOr(value.dump()));
+        // Any other value is kept as written. It is written out only then: a long text takes long to write.
+        std::optional<std::string> text = value.text();
+        found.values.emplace(key, text ? std::move(*text) : value.dump());
     }
-    return values;
+    return found;
+}
+
+Preferences::Values Preferences::take(FileUtil& files, Found found) {
+    // The save relies on what they hold, such as the login that the next start resumes, so it must not go on alone.
+    if (found.unreadable) files.keepWritableFolder(*found.unreadable);
+    return std::move(found.values);
 }
 
 Preferences::Preferences(FileUtil& files, Values stored) : _files(files), _path(pathIn(files)) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,7 +20,16 @@ public:
 
     /// What the file holds. A missing or damaged file gives an empty store. One that can't be read at all, or that is
     /// not a regular file, is kept: then nothing in the data folder is changed for the rest of the run.
-    static Values read(FileUtil& files);
+    static Values read(FileUtil& files) { return take(files, find(files)); }
+    /// What read() finds, and why the file can't be read at all, if it can't. It leaves the folder's gate as it is, so
+    /// that it can run on a thread of its own with a copy of the gate.
+    struct Found {
+        Values values;
+        std::optional<std::string> unreadable;
+    };
+    static Found find(const FileUtil& files);
+    /// The values found, keeping the folder as read() does.
+    static Values take(FileUtil& files, Found found);
     /// The longest file that read() takes: its values at their longest, each a small setting or a copy of what server
     /// answers hold.
     static std::size_t largestFile(const FileUtil& files);

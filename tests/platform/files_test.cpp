@@ -208,6 +208,14 @@ TEST_F(Files, AReadTakesNoMoreThanItsBound) {
     std::filesystem::resize_file(at("file"), 4ULL << 30);
     EXPECT_THAT(files.readFile(at("file"), FileUtil::kLargestResource).error().message, HasSubstr("larger than"));
     EXPECT_EQ(files.getTextFileContent(at("file")), "");
+    // A file that tells no size is read to its end all the same, and held to the bound as it is read.
+    const std::string untold = "/proc/self/maps";
+    ASSERT_EQ(std::filesystem::file_size(untold), 0U);
+    const auto whole = files.readFile(untold, FileUtil::kLargestResource);
+    ASSERT_TRUE(whole);
+    EXPECT_GT(whole->size(), 100U);
+    EXPECT_EQ(whole->back(), '\n');
+    EXPECT_THAT(files.readFile(untold, 100).error().message, HasSubstr("larger than"));
 }
 
 TEST_F(Files, AFileIsMovedAsideOnlyToANameWhereNothingStands) {
@@ -297,6 +305,24 @@ TEST_F(Files, PreferencesSurviveADamagedFileAndAFailedWrite) {
 
     preferences.setBoolForKey("sound", true);
     EXPECT_TRUE(Preferences(files).getBoolForKey("sound"));
+}
+
+TEST_F(Files, PreferencesKeepWhatIsNoTextAsWritten) {
+    write("preferences.json", R"({"text": "a \"b\"", "time": 12, "on": true, "list": [1, {"a": "x"}]})");
+    const Preferences preferences(files);
+    EXPECT_EQ(preferences.getStringForKey("text"), "a \"b\"");
+    EXPECT_EQ(preferences.getIntegerForKey("time"), 12);
+    EXPECT_TRUE(preferences.getBoolForKey("on"));
+    EXPECT_EQ(preferences.getStringForKey("list"), R"([1,{"a":"x"}])");
+}
+
+TEST_F(Files, PreferencesThatCannotBeReadAreFoundWithoutTouchingTheGateAndKeepTheFolderWhenTaken) {
+    std::filesystem::create_directory(at("preferences.json"));
+    Preferences::Found found = Preferences::find(files);
+    EXPECT_TRUE(found.unreadable);
+    EXPECT_FALSE(files.keepsWritableFolder());
+    EXPECT_TRUE(Preferences::take(files, std::move(found)).empty());
+    EXPECT_TRUE(files.keepsWritableFolder());
 }
 
 TEST_F(Files, ALongPreferencesFileIsWrittenAsideAndEveryChangeLandsInItsOrder) {

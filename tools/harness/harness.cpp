@@ -196,9 +196,11 @@ void Harness::fail(std::string_view problem, std::string_view subject) const {
     throw Failure(fmt::format("{}{}; the screen reads: {}", problem, subject, fmt::join(texts, " | ")));
 }
 
+// The frame is read back, which makes the software driver finish it as the window's swap does. Drawn alone, it would
+// gather the commands of every frame until some later read, and hold the pictures that they name.
 void Harness::draw() {
     if (!_parts->window) return;
-    director().draw();
+    director().screenshot();
     checkErrors();
 }
 

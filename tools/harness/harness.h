@@ -114,7 +114,8 @@ public:
     /// Quits as the player would, and starts a new process on the same data folder. `prepare` is called in between.
     void restart(const std::function<void(frame::Host&)>& prepare = {});
 
-    /// Draws a frame as the window does after each frame's ticks; without Options::render there is nothing to draw.
+    /// Draws and finishes a frame as the window does after each frame's ticks, so that the graphics driver lets go of
+    /// the pictures deleted since the last one; without Options::render there is nothing to draw.
     void draw();
     /// Needs Options::render.
     engine::Image screenshot();

@@ -91,8 +91,12 @@ void showMap(Harness& game) {
     ui::Services& ui = game.game().ui();
     ui.mapChangeModel.setLocateLevel(ui.player.userData.progress.getCurLevel());
     ui.customManager.showMap();
-    do game.step();
-    while (game.director().isChangingScene());
+    // Each frame is drawn, as the window does after its ticks: the graphics driver lets go of a deleted picture only
+    // at the next draw, so the old scene's pictures would otherwise stay beside those that the map brings meanwhile.
+    do {
+        game.step();
+        game.draw();
+    } while (game.director().isChangingScene());
     game.step();
 }
 

@@ -31,7 +31,7 @@ void keepMapScreensOnly(Harness& game);
 /// From now on the map shows none of the popups that it opens by itself: the sign-in, the wheel, videos, notices,
 /// packs, the calendar, posters and the rating.
 void leaveOutPromotions(Harness& game);
-/// Shows the map at the current level at once, as on the way back from it.
+/// Shows the map at the current level at once, as on the way back from it, drawing each frame until it takes over.
 void showMap(Harness& game);
 
 }  // namespace harness

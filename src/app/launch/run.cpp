@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <future>
+
 #include "app/application.h"
 #include "app/launch/network.h"
 #include "app/launch/options.h"
@@ -86,15 +88,18 @@ core::Result<> run(const Options& options) {
     const auto lock = platform::FolderLock::acquire(*files);
     if (!lock) return lock.error();
     if (!*lock) files->keepWritableFolder(fmt::format("{} holds no lock", platform::FolderLock::kFileName));
-    // Preferences that can't be read keep the folder too. That must be known before the server makes its database.
-    auto preferences = platform::Preferences::read(*files);
+    // The largest preferences take a few hundred milliseconds to read, so they are read while the window opens, with a
+    // copy of the folder's gate. Preferences that can't be read keep the folder too, which must be known before the
+    // server makes its database.
+    auto reading = std::async(std::launch::async, [gate = *files] { return platform::Preferences::find(gate); });
     auto config = loadConfig(*files, options);
     if (!config) return config.error();
-    inspectDataFolder(*files, *config, preferences);
     const auto package = findPackage(*files);
     if (!package) return package.error();
     const auto window = openWindow(options, *package);
     if (!window) return window.error();
+    auto preferences = platform::Preferences::take(*files, reading.get());
+    inspectDataFolder(*files, *config, preferences);
 
     engine::LateAudioDevice sound;
     const core::SystemClock clock;

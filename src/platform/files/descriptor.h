@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <string>
@@ -56,21 +57,28 @@ public:
     bool close() { return _number < 0 || ::close(std::exchange(_number, -1)) == 0; }
 
     /// Reads to the end of the file, but never more than `most` bytes: false, with `content` cut short, when the file
-    /// holds more.
+    /// holds more. It reads straight into `content`, with room for what the file says it holds and a byte more, so that
+    /// a long file is neither copied in pieces nor moved as the text grows; one that grows meanwhile is read on.
     bool readAll(std::string& content, std::size_t most) const {
-        char buffer[1 << 16];
+        constexpr std::size_t kLeastRoom = 1 << 16;
+        std::size_t filled = content.size();
+        const off_t told = size();
+        const std::size_t expected = told > 0 ? static_cast<std::size_t>(told) : 0;
+        content.resize(filled + std::min(most - std::min(most, filled), std::max(expected, kLeastRoom)) + 1);
         for (;;) {
-            const ssize_t count = ::read(_number, buffer, sizeof buffer);
-            if (count == 0) return true;
-            if (count < 0) {
-                if (errno == EINTR) continue;
-                return false;
+            if (filled == content.size()) content.resize(std::min(filled + std::max(filled, kLeastRoom), most + 1));
+            const ssize_t count = ::read(_number, content.data() + filled, content.size() - filled);
+            if (count < 0 && errno == EINTR) continue;
+            if (count <= 0) {
+                content.resize(filled);
+                return count == 0;
             }
-            if (static_cast<std::size_t>(count) > most - content.size()) {
+            if (static_cast<std::size_t>(count) > most - filled) {
+                content.resize(filled);
                 errno = EFBIG;
                 return false;
             }
-            content.append(buffer, count);
+            filled += static_cast<std::size_t>(count);
         }
     }
 
