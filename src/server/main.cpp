@@ -36,8 +36,14 @@ int openableConnections() {
     return static_cast<int>(std::min<rlim_t>(room, kMostConnections));
 }
 
+server::ListenOptions listenOptions() {
+    server::ListenOptions options{.port = 8420, .threads = answeringThreads()};
+    options.connections.total = options.requests.total = static_cast<std::size_t>(openableConnections());
+    return options;
+}
+
 struct Options {
-    server::ListenOptions listen{.port = 8420, .threads = answeringThreads(), .connections = openableConnections()};
+    server::ListenOptions listen = listenOptions();
     std::string database = "zentrik-server.db";
     std::optional<std::string> config;
 };

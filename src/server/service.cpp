@@ -56,9 +56,9 @@ std::string Service::call(const Route& route, const Request& request) {
 }
 
 Reply Service::download(std::string_view path) const {
-    const auto file = findDownload(_settings, path);
-    auto content = file ? readFile(*file) : std::nullopt;
-    return content ? Reply{Status::ok, std::move(*content)} : Reply{Status::notFound, "no such file"};
+    const auto found = findDownload(_settings, path);
+    auto file = found ? SentFile::open(*found) : nullptr;
+    return file ? Reply{Status::ok, {}, std::move(file)} : Reply{Status::notFound, "no such file"};
 }
 
 }  // namespace server
