@@ -41,8 +41,6 @@ constexpr std::size_t kLongestRead = 16 * kLargestBody;
 constexpr auto kLongestStop = std::chrono::milliseconds(1500);
 /// How often the deadlines of the requests and the pace of the answers are looked at.
 constexpr auto kSweepInterval = std::chrono::milliseconds(100);
-/// The most that an answer holds of itself on its way to the socket, as much as the socket takes at once.
-constexpr std::size_t kSendBlock = 16 << 10;
 /// Held for an answer that is only a line of text.
 constexpr std::size_t kLineAnswer = 256;
 /// A body grows by at least this much, so that a trickle is not copied at every byte.
@@ -276,7 +274,7 @@ private:
             return refuseTooLarge(connection, link, url, std::to_string(exchange->received));
         if (exchange->isBusy) return send(connection, link, busy());
         const std::size_t longest =
-            exchange->isPost ? core::longestAnswerOf(url).value_or(kLineAnswer) + kSendBlock : kSendBlock;
+            exchange->isPost ? core::longestAnswerOf(url).value_or(kLineAnswer) + kAnswerBuffer : kAnswerBuffer;
         switch (admit(link, longest)) {
             case Admission::dropped: return MHD_NO;
             case Admission::refused: return send(connection, link, busy());
@@ -363,7 +361,7 @@ private:
         outgoing->text = std::move(reply.body);
         outgoing->file = std::move(reply.file);
         outgoing->sent = std::make_shared<std::atomic<std::uint64_t>>(0);
-        const std::size_t block = static_cast<std::size_t>(std::clamp<std::uint64_t>(outgoing->size, 1, kSendBlock));
+        const std::size_t block = static_cast<std::size_t>(std::clamp<std::uint64_t>(outgoing->size, 1, kAnswerBuffer));
         if (link) {
             const std::scoped_lock lock(_turn);
             if (link->isDropped) return MHD_NO;

@@ -21,11 +21,14 @@ struct Budget {
     std::size_t total = 0;
 };
 
-/// The longest answer of any endpoint, `loadscore.php`'s of 8.7 MB.
-constexpr std::size_t longestOfAllAnswers() {
-    std::size_t longest = 0;
-    for (const core::Endpoint& endpoint : core::kEndpoints) longest = std::max(longest, endpoint.longestAnswer);
-    return longest;
+/// The most that an answer holds of itself on its way to the socket, as much as the socket takes at once.
+inline constexpr std::size_t kAnswerBuffer = 16 << 10;
+
+/// The longest answer of every endpoint at once, with their buffers: 15.3 MB, of which `loadscore.php` is 8.7 MB.
+constexpr std::size_t everyLongestAnswer() {
+    std::size_t sum = 0;
+    for (const core::Endpoint& endpoint : core::kEndpoints) sum += endpoint.longestAnswer + kAnswerBuffer;
+    return sum;
 }
 
 struct ListenOptions {
@@ -48,9 +51,11 @@ struct ListenOptions {
     Budget bodyBytes{2 * kLargestBody, 48 << 20};
     /// Bytes of the answers not sent yet, and of the buffer through which each is sent; a file is sent from the file
     /// and holds only that buffer. Before a post is answered its endpoint's longest answer is held for it, so that no
-    /// client can have the server make more than it will hold, and an address can ask for two of the longest
-    /// (`loadscore.php` with a game's 999 friends) at once. The total holds five of those.
-    Budget answerBytes{2 * longestOfAllAnswers(), 48 << 20};
+    /// client can have the server make more than it will hold. A game waits for one answer of an endpoint before it
+    /// asks it again, so an address may hold every endpoint's longest at once; that leaves room for one of the
+    /// longest, `loadscore.php` with a game's 999 friends, and not two, so that one address cannot hold the database
+    /// with them. The total holds three such addresses.
+    Budget answerBytes{everyLongestAnswer(), 48 << 20};
     /// Bytes a second below which a client that takes an answer is dropped, once `slowStart` has passed since the
     /// answer began. A poor phone link carries 1 Mbit/s and takes a 1 MiB answer in 8 s, well within the 20 s that a
     /// game waits for one; the floor is an eighth of that, at which the same answer would take over a minute.
