@@ -282,7 +282,12 @@ private:
         }
         if (!exchange->isPost)
             return send(connection, link, _service.answer({Request::Method::get, url}), "application/octet-stream");
-        const Request request{Request::Method::post, url, exchange->body, headerOf(connection, MHD_HTTP_HEADER_HOST)};
+        const AddressKey& client = link->client->address;
+        const Request request{Request::Method::post,
+                              url,
+                              exchange->body,
+                              headerOf(connection, MHD_HTTP_HEADER_HOST),
+                              {reinterpret_cast<const char*>(client.data()), client.size()}};
         Reply reply = _service.answer(request);
         releaseBody(link, *exchange);
         return send(connection, link, std::move(reply));

@@ -49,7 +49,7 @@ std::string Service::call(const Route& route, const Request& request) {
     Fields fields = route.body == Route::Body::json ? Fields::fromJson(core::JsonReader::parse(request.body))
                                                     : Fields::fromForm(request.body);
     if (fields.text("game") != _settings.game) Fields::refuse("game", "names another game");
-    Call call(std::move(fields), request.host, _settings, _clock.now(), *_database, _random);
+    Call call(std::move(fields), request.host, _settings, _clock.now(), *_database, _random, request.client);
     std::string answer = route.answer(call);
     call.commit();
     return answer;

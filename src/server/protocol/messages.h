@@ -35,6 +35,8 @@ struct Request {
     std::string_view body;
     /// Where the caller reached this server, such as "127.0.0.1:8420".
     std::string_view host;
+    /// Who sent it, as far as the server can tell one client from another; empty where it can't.
+    std::string_view client;
 };
 
 /// A regular file open for reading, sent a piece at a time so that none of it is held. Closed when dropped.
