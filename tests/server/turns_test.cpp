@@ -33,21 +33,39 @@ struct Queue {
     std::vector<std::jthread> waiting;
 };
 
-TEST(FairTurns, TheClientThatHadTheTurnLeastLatelyGoesNextHoweverLongOthersHaveWaited) {
-    Queue queue;
-    for (const auto& [client, held] : {std::pair{"heavy", 50ms}, std::pair{"seldom", 1ms}}) {
-        const FairTurns::Turn turn(queue.turns, client);
-        std::this_thread::sleep_for(held);
+/// Has had the turn that long.
+void use(FairTurns& turns, const std::string& client, std::chrono::milliseconds time) {
+    const FairTurns::Turn turn(turns, client);
+    std::this_thread::sleep_for(time);
+}
+
+TEST(FairTurns, TheClientThatHadTheTurnLeastLatelyGoesNextUnlessAnotherHasWaitedLongerThanItHadIt) {
+    {
+        Queue queue;
+        use(queue.turns, "heavy", 400ms);
+        use(queue.turns, "seldom", 1ms);
+        {
+            const FairTurns::Turn held(queue.turns, "heavy");
+            queue.add("heavy");
+            queue.add("heavy");
+            queue.add("seldom");
+            queue.add("new");
+        }
+        queue.waiting.clear();
+        EXPECT_THAT(queue.order, testing::ElementsAre("seldom", "new", "heavy", "heavy"));
     }
     {
-        const FairTurns::Turn held(queue.turns, "heavy");
-        queue.add("heavy");
-        queue.add("heavy");
-        queue.add("seldom");
-        queue.add("new");
+        Queue queue;
+        use(queue.turns, "heavy", 10ms);
+        {
+            const FairTurns::Turn held(queue.turns, "other");
+            queue.add("heavy");
+            std::this_thread::sleep_for(100ms);
+            queue.add("new");
+        }
+        queue.waiting.clear();
+        EXPECT_THAT(queue.order, testing::ElementsAre("heavy", "new"));
     }
-    queue.waiting.clear();
-    EXPECT_THAT(queue.order, testing::ElementsAre("new", "seldom", "heavy", "heavy"));
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ void FairTurns::take(const std::string& client) {
         return;
     }
     const std::uint64_t ticket = ++_tickets;
-    _waiting.push_back({client, ticket});
+    _waiting.push_back({client, ticket, Clock::now()});
     _passed.wait(lock, [&] { return _next == ticket; });
     std::erase_if(_waiting, [&](const Waiting& waiting) { return waiting.ticket == ticket; });
 }
@@ -54,11 +54,14 @@ void FairTurns::give(const std::string& client, Clock::time_point since) {
         _isHeld = false;
         return;
     }
-    // The one whose client has had least lately, the first to come of those; the turn passes to it still held.
+    // The one whose client has had least lately, less what it has waited: the turn passes to it still held.
+    const auto owed = [&](const Waiting& waiting) {
+        return useOf(waiting.client, now) - std::chrono::duration<double>(now - waiting.since).count();
+    };
     const auto next = std::ranges::min_element(_waiting, [&](const Waiting& one, const Waiting& other) {
-        const double oneUse = useOf(one.client, now);
-        const double otherUse = useOf(other.client, now);
-        return oneUse < otherUse || (oneUse == otherUse && one.ticket < other.ticket);
+        const double oneOwes = owed(one);
+        const double otherOwes = owed(other);
+        return oneOwes < otherOwes || (oneOwes == otherOwes && one.ticket < other.ticket);
     });
     _next = next->ticket;
     _passed.notify_all();

@@ -12,8 +12,9 @@
 namespace server {
 
 /// Lets one thread at a time have something, in favour of the clients that have had it least lately: a client that
-/// asks seldom goes next however many others wait, and one that asks without end waits behind them. The caller names
-/// the clients; those it does not name are one.
+/// asks seldom goes before others that wait, and one that asks without end waits behind them, but no longer than it
+/// has had the turn lately, so that the threads that wait for it are not held for long. The caller names the clients;
+/// those it does not name are one.
 class FairTurns {
 public:
     using Clock = std::chrono::steady_clock;
@@ -36,6 +37,7 @@ private:
     struct Waiting {
         std::string client;
         std::uint64_t ticket = 0;
+        Clock::time_point since;
     };
     /// How long a client has had turns lately, in seconds, fading by half each `kHalfLife`.
     struct Use {
