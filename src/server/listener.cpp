@@ -43,6 +43,8 @@ constexpr auto kLongestStop = std::chrono::milliseconds(1500);
 constexpr auto kSweepInterval = std::chrono::milliseconds(100);
 /// Held for an answer that is only a line of text.
 constexpr std::size_t kLineAnswer = 256;
+/// How often the server says what its budgets have cost clients, if anything: a flood costs one line a minute.
+constexpr auto kReportInterval = std::chrono::minutes(1);
 /// A body grows by at least this much, so that a trickle is not copied at every byte.
 constexpr std::size_t kBodyStep = 16 << 10;
 /// What a client that finds its budget used up is told to wait: a poor link takes the longest answer that a game
@@ -434,11 +436,18 @@ private:
     /// gives way, a link at a time, until the amount fits.
     bool claim(Link& link, Resource what, std::size_t amount) {
         const Budget& budget = _budgets[what];
-        if (link.client->held[what] + amount > budget.perAddress) return false;
+        if (link.client->held[what] + amount > budget.perAddress) {
+            ++_dropped.refused[what];
+            return false;
+        }
         while (_held[what] + amount > budget.total) {
             Link* giver = givingWay(what, link);
-            if (!giver) return false;
+            if (!giver) {
+                ++_dropped.refused[what];
+                return false;
+            }
             drop(*giver);
+            ++_dropped.gaveWay;
         }
         settle(link, what, link.held[what] + amount);
         return true;
@@ -501,8 +510,16 @@ private:
                 if (link->stage == Stage::reading) drop(*link);
             }
             for (Link& link : _links) {
-                if (link.stage == Stage::sending && isSlow(link, now)) drop(link);
+                if (link.stage != Stage::sending || link.isDropped || !isSlow(link, now)) continue;
+                drop(link);
+                ++_dropped.tooSlow;
             }
+            if (now - _dropped.since < kReportInterval) continue;
+            const std::string report = std::exchange(_dropped, {.since = now}).report();
+            if (report.empty()) continue;
+            lock.unlock();
+            core::log("server: {}", report);
+            lock.lock();
         }
     }
 
@@ -513,6 +530,28 @@ private:
         return static_cast<double>(link.sent->load(std::memory_order_relaxed)) <
                since * static_cast<double>(_options.floorRate);
     }
+
+    /// What the budgets have cost clients since the last report, which tells no address.
+    struct Dropped {
+        Clock::time_point since;
+        Amounts refused{};
+        std::size_t gaveWay = 0;
+        std::size_t tooSlow = 0;
+
+        std::string report() const {
+            static constexpr const char* kRefusals[] = {
+                "connections refused", "requests refused for the requests under way",
+                "requests refused for the bodies being read", "requests refused for the answers not sent"};
+            std::string told;
+            const auto tell = [&](std::size_t count, std::string_view what) {
+                if (count > 0) told += fmt::format("{}{} {}", told.empty() ? "past the budgets: " : ", ", count, what);
+            };
+            for (std::size_t what = 0; what < kResources; ++what) tell(refused[what], kRefusals[what]);
+            tell(gaveWay, "connections closed to give way");
+            tell(tooSlow, "clients dropped for taking their answers too slowly");
+            return told;
+        }
+    };
 
     Service& _service;
     const ListenOptions _options;
@@ -529,6 +568,7 @@ private:
     /// Links whose requests have been read whole and that are not closed yet.
     int _answering = 0;
     bool _isStopping = false;
+    Dropped _dropped{.since = Clock::now()};
     std::condition_variable _settled;
     std::condition_variable_any _sweeping;
     std::jthread _sweeper;
