@@ -7,15 +7,22 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <array>
+#include <atomic>
 #include <charconv>
 #include <condition_variable>
 #include <cstdint>
+#include <cstring>
+#include <functional>
 #include <list>
+#include <map>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "core/log.h"
 #include "core/numbers.h"
+#include "core/text.h"
 #include "server/request_head.h"
 #include "server/service.h"
 
@@ -36,8 +43,17 @@ constexpr unsigned kStallSeconds = 20;
 constexpr std::size_t kLongestRead = 16 * kLargestBody;
 /// How long a stop waits for the answers under way.
 constexpr auto kLongestStop = std::chrono::milliseconds(1500);
-/// How often the deadlines of the requests are looked at.
+/// How often the deadlines of the requests and the pace of the answers are looked at.
 constexpr auto kSweepInterval = std::chrono::milliseconds(100);
+/// Held for an answer that is only a line of text.
+constexpr std::size_t kLineAnswer = 256;
+/// How often the server says what its budgets have cost clients, if anything: a flood costs one line a minute.
+constexpr auto kReportInterval = std::chrono::minutes(1);
+/// A body grows by at least this much, so that a trickle is not copied at every byte.
+constexpr std::size_t kBodyStep = 16 << 10;
+/// What a client that finds its budget used up is told to wait: a poor link takes the longest answer that a game
+/// usually fetches, 1 MiB, in some 8 s, and an address's other requests are done by then.
+constexpr const char* kRetryAfter = "8";
 
 constexpr const char* kPlainText = "text/plain; charset=utf-8";
 
@@ -100,30 +116,69 @@ std::string_view headerOf(MHD_Connection* connection, const char* name) {
     return value ? value : "";
 }
 
-MHD_Result send(MHD_Connection* connection, Reply reply, const char* contentType = kPlainText) {
-    auto* body = new std::string(std::move(reply.body));
-    MHD_Response* response = MHD_create_response_from_buffer_with_free_callback_cls(
-        body->size(), body->data(), [](void* text) { delete static_cast<std::string*>(text); }, body);
-    if (!response) {
-        delete body;
-        return MHD_NO;
+/// The things that the server holds for its clients, each with its budget.
+enum Resource : std::size_t { kConnections, kRequests, kBodyBytes, kAnswerBytes, kResources };
+using Amounts = std::array<std::size_t, kResources>;
+
+/// A client's address as far as it names one client: an IPv4 address whole, also when it comes through IPv6, and of
+/// an IPv6 address the first 64 bits, which a network gives to one subscriber.
+using AddressKey = std::array<std::uint8_t, 16>;
+
+AddressKey keyOf(const sockaddr* address) {
+    AddressKey key{};
+    if (!address) return key;
+    if (address->sa_family == AF_INET) {
+        key[10] = key[11] = 0xff;
+        std::memcpy(&key[12], &reinterpret_cast<const sockaddr_in*>(address)->sin_addr, 4);
+    } else if (address->sa_family == AF_INET6) {
+        const in6_addr& ipv6 = reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr;
+        std::memcpy(key.data(), &ipv6, key.size());
+        if (!IN6_IS_ADDR_V4MAPPED(&ipv6)) std::fill(key.begin() + 8, key.end(), 0);
     }
-    MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, contentType);
-    // Games call seldom, and a connection kept open would be one more for a client to hold.
-    MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
-    const MHD_Result queued = MHD_queue_response(connection, core::toInt(reply.status), response);
-    MHD_destroy_response(response);
-    return queued;
+    return key;
 }
+
+/// An answer on its way out, read a block at a time as the socket takes it.
+struct Outgoing {
+    std::string text;
+    std::shared_ptr<const SentFile> file;
+    std::uint64_t size = 0;
+    /// Handed to the socket so far.
+    std::shared_ptr<std::atomic<std::uint64_t>> sent;
+    /// Called as the last block is read, on the connection's thread: before the client can have the whole answer,
+    /// so that what it holds is free by the time that it asks again.
+    std::function<void()> isRead;
+
+    static ssize_t read(void* outgoing, std::uint64_t offset, char* into, std::size_t most) {
+        auto& self = *static_cast<Outgoing*>(outgoing);
+        if (offset >= self.size) return MHD_CONTENT_READER_END_OF_STREAM;
+        const std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(most, self.size - offset));
+        std::size_t got = wanted;
+        if (self.file) {
+            got = self.file->read(offset, into, wanted);
+        } else {
+            std::memcpy(into, self.text.data() + offset, wanted);
+        }
+        // A file that has shrunk since it was opened ends the answer, which its length then belies.
+        if (got == 0) return MHD_CONTENT_READER_END_WITH_ERROR;
+        self.sent->store(offset + got, std::memory_order_relaxed);
+        if (offset + got == self.size && self.isRead) std::exchange(self.isRead, nullptr)();
+        return static_cast<ssize_t>(got);
+    }
+    static void free(void* outgoing) { delete static_cast<Outgoing*>(outgoing); }
+};
 
 }  // namespace
 
 /// Reads requests as their bytes come, on a few threads that each wait on many connections, and answers each on the
-/// thread that read it.
+/// thread that read it. What it holds for its clients is counted against their budgets as it is taken.
 class HttpServer {
 public:
     HttpServer(Service& service, const ListenOptions& options, std::string url)
-        : _service(service), _options(options), _url(std::move(url)) {}
+        : _service(service),
+          _options(options),
+          _url(std::move(url)),
+          _budgets{options.connections, options.requests, options.bodyBytes, options.answerBytes} {}
     HttpServer(const HttpServer&) = delete;
     HttpServer& operator=(const HttpServer&) = delete;
 
@@ -133,15 +188,15 @@ public:
     bool start(const ListenSocket& listening) {
         unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_USE_ITC;
         if (listening.isIpv6) flags |= MHD_USE_IPv6;
-        _daemon = MHD_start_daemon(
-            flags, 0, nullptr, nullptr, &HttpServer::onRequest, this, MHD_OPTION_LISTEN_SOCKET,
-            MHD_socket{listening.descriptor}, MHD_OPTION_THREAD_POOL_SIZE, static_cast<unsigned>(_options.threads),
-            // Past its own limit, which is kept above this one's, the library would refuse the newest connection.
-            MHD_OPTION_CONNECTION_LIMIT, static_cast<unsigned>(2 * _options.connections + _options.threads),
-            MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemory, MHD_OPTION_CONNECTION_TIMEOUT, kStallSeconds,
-            MHD_OPTION_URI_LOG_CALLBACK, &HttpServer::onTarget, this, MHD_OPTION_NOTIFY_COMPLETED,
-            &HttpServer::onCompleted, this, MHD_OPTION_NOTIFY_CONNECTION, &HttpServer::onConnection, this,
-            MHD_OPTION_END);
+        // Past its own limit, which is kept above this one's, the library would refuse the newest connection.
+        const auto libraryLimit = static_cast<unsigned>(2 * _budgets[kConnections].total + _options.threads);
+        _daemon = MHD_start_daemon(flags, 0, nullptr, nullptr, &HttpServer::onRequest, this, MHD_OPTION_LISTEN_SOCKET,
+                                   MHD_socket{listening.descriptor}, MHD_OPTION_THREAD_POOL_SIZE,
+                                   static_cast<unsigned>(_options.threads), MHD_OPTION_CONNECTION_LIMIT, libraryLimit,
+                                   MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemory, MHD_OPTION_CONNECTION_TIMEOUT,
+                                   kStallSeconds, MHD_OPTION_URI_LOG_CALLBACK, &HttpServer::onTarget, this,
+                                   MHD_OPTION_NOTIFY_COMPLETED, &HttpServer::onCompleted, this,
+                                   MHD_OPTION_NOTIFY_CONNECTION, &HttpServer::onConnection, this, MHD_OPTION_END);
         if (!_daemon) {
             close(listening.descriptor);
             return false;
@@ -158,7 +213,9 @@ public:
         if (listening != MHD_INVALID_SOCKET) close(listening);
         std::unique_lock lock(_turn);
         _isStopping = true;
-        for (Link& link : _links) drop(link);
+        for (Link& link : _links) {
+            if (link.stage == Stage::reading) drop(link);
+        }
         _settled.wait_until(lock, deadline, [this] { return _answering == 0; });
         lock.unlock();
         _sweeper = {};
@@ -166,14 +223,26 @@ public:
     }
 
 private:
+    struct Client;
+    enum class Stage { reading, answering, sending };
     /// An open connection, which carries one request.
     struct Link {
         MHD_socket socket = MHD_INVALID_SOCKET;
         Clock::time_point opened;
-        /// Its request is read whole and is being answered.
-        bool isRead = false;
+        Client* client = nullptr;
+        /// Of each budget.
+        Amounts held{};
+        Stage stage = Stage::reading;
         bool isDropped = false;
+        Clock::time_point sendingSince;
+        std::shared_ptr<std::atomic<std::uint64_t>> sent;
         std::list<Link>::iterator at;
+    };
+    /// What one address holds, through its links.
+    struct Client {
+        AddressKey address{};
+        Amounts held{};
+        std::vector<Link*> links;
     };
     /// A request on its way in.
     struct Exchange {
@@ -184,6 +253,8 @@ private:
         /// Its body is read only to be dropped.
         bool isTooLarge = false;
         std::string body;
+        /// Its body found no room in its budget, and the rest of it is read and dropped.
+        bool isBusy = false;
     };
 
     static MHD_Result onRequest(void* server, MHD_Connection* connection, const char* url, const char* method,
@@ -211,6 +282,7 @@ private:
     MHD_Result answer(MHD_Connection* connection, const char* url, std::string_view method, const char* version,
                       const char* upload, std::size_t* uploadSize, void** context) {
         auto* exchange = static_cast<Exchange*>(*context);
+        Link* link = linkOf(connection);
         if (!exchange->isChecked) {  // The headers are in.
             exchange->isChecked = true;
             exchange->isPost = method == MHD_HTTP_METHOD_POST;
@@ -223,94 +295,315 @@ private:
                 // A client that waits to be told to go on hears it at once. One that sends its body whole before it
                 // listens would lose an answer sent meanwhile, so up to a point its body is read and dropped first.
                 exchange->isTooLarge = headerOf(connection, MHD_HTTP_HEADER_EXPECT).empty() && bytes <= kLongestRead;
-                if (!exchange->isTooLarge) return refuseTooLarge(connection, url, announced);
+                if (!exchange->isTooLarge) return refuseTooLarge(connection, link, url, announced);
                 return MHD_YES;
             }
             core::log("server: a request refused: {}", refusal->body);
-            return send(connection, std::move(*refusal));
+            return send(connection, link, std::move(*refusal));
         }
         // The body is as long as its head announced, which the head's check has bounded.
         if (*uploadSize > 0) {
-            if (!exchange->isTooLarge) exchange->body.append(upload, *uploadSize);
+            if (!exchange->isTooLarge && !keep(connection, link, *exchange, {upload, *uploadSize})) return MHD_NO;
             *uploadSize = 0;
             return MHD_YES;
         }
-        isRead(connection);
         if (exchange->isTooLarge)
-            return refuseTooLarge(connection, url, headerOf(connection, MHD_HTTP_HEADER_CONTENT_LENGTH));
+            return refuseTooLarge(connection, link, url, headerOf(connection, MHD_HTTP_HEADER_CONTENT_LENGTH));
+        if (exchange->isBusy) return send(connection, link, busy());
+        const std::size_t longest =
+            exchange->isPost ? core::longestAnswerOf(url).value_or(kLineAnswer) + kAnswerBuffer : kAnswerBuffer;
+        switch (admit(link, longest)) {
+            case Admission::dropped: return MHD_NO;
+            case Admission::refused: return send(connection, link, busy());
+            case Admission::admitted: break;
+        }
         if (!exchange->isPost)
-            return send(connection, _service.answer({Request::Method::get, url}), "application/octet-stream");
-        const Request request{Request::Method::post, url, exchange->body, headerOf(connection, MHD_HTTP_HEADER_HOST)};
-        return send(connection, _service.answer(request));
+            return send(connection, link, _service.answer({Request::Method::get, url}), "application/octet-stream");
+        const AddressKey& client = link->client->address;
+        const Request request{Request::Method::post,
+                              url,
+                              exchange->body,
+                              headerOf(connection, MHD_HTTP_HEADER_HOST),
+                              {reinterpret_cast<const char*>(client.data()), client.size()}};
+        Reply reply = _service.answer(request);
+        releaseBody(link, *exchange);
+        return send(connection, link, std::move(reply));
     }
 
+    static Reply busy() { return {Status::busy, "the server is busy, ask again later"}; }
+
     /// Says which endpoint was refused and how large the body was, since the service never sees it.
-    static MHD_Result refuseTooLarge(MHD_Connection* connection, std::string_view url, std::string_view bytes) {
+    MHD_Result refuseTooLarge(MHD_Connection* connection, Link* link, std::string_view url, std::string_view bytes) {
         const std::string_view endpoint = url.substr(std::min(url.find_first_not_of('/'), url.size()));
         core::log("server: {} refused: the request is too large, {} bytes", endpoint, bytes);
-        return send(connection, {Status::tooLarge, "the request is too large"});
+        return send(connection, link, {Status::tooLarge, "the request is too large"});
+    }
+
+    /// Keeps what arrives of a body, up to the largest that is read, as far as its address's budget and the total
+    /// allow. A body that finds no room is read on and dropped, and then refused.
+    bool keep(MHD_Connection* connection, Link* link, Exchange& exchange, std::string_view bytes) {
+        if (!link) return false;
+        const std::size_t wanted = std::min(exchange.body.size() + bytes.size(), kLargestBody);
+        if (!exchange.isBusy && wanted > exchange.body.capacity()) {
+            // As long as the body announces, and otherwise twice as long each time.
+            const auto announced = core::parseInteger(headerOf(connection, MHD_HTTP_HEADER_CONTENT_LENGTH));
+            const std::size_t room =
+                exchange.body.empty() && announced && *announced > 0 ? static_cast<std::size_t>(*announced) : 0;
+            const std::size_t capacity =
+                std::min(kLargestBody, std::max({wanted, room, 2 * exchange.body.capacity(), kBodyStep}));
+            const std::scoped_lock lock(_turn);
+            if (link->isDropped) return false;
+            if (claim(*link, kBodyBytes, capacity - link->held[kBodyBytes])) {
+                // A string that grows by itself may take twice what it was asked.
+                std::string grown;
+                grown.reserve(capacity);
+                grown.append(exchange.body);
+                exchange.body.swap(grown);
+            } else {
+                exchange.isBusy = true;
+                exchange.body = std::string();
+                release(*link, kBodyBytes, link->held[kBodyBytes]);
+            }
+        }
+        if (!exchange.isBusy) exchange.body.append(bytes.substr(0, kLargestBody - exchange.body.size()));
+        return true;
+    }
+
+    void releaseBody(Link* link, Exchange& exchange) {
+        exchange.body = std::string();
+        const std::scoped_lock lock(_turn);
+        if (link && !link->isDropped) release(*link, kBodyBytes, link->held[kBodyBytes]);
+    }
+
+    enum class Admission { admitted, refused, dropped };
+
+    /// Takes a request for an answer, with the most that its answer can hold, before the answer is made.
+    Admission admit(Link* link, std::size_t longest) {
+        if (!link) return Admission::dropped;
+        const std::scoped_lock lock(_turn);
+        if (link->isDropped) return Admission::dropped;
+        if (!claim(*link, kRequests, 1)) return Admission::refused;
+        if (!claim(*link, kAnswerBytes, longest)) {
+            release(*link, kRequests, 1);
+            return Admission::refused;
+        }
+        begin(*link, Stage::answering);
+        return Admission::admitted;
+    }
+
+    /// Its request is read whole: the link is answered, and is no longer dropped for its deadline nor at a stop.
+    void begin(Link& link, Stage stage) {
+        if (link.stage == Stage::reading) ++_answering;
+        link.stage = stage;
+    }
+
+    MHD_Result send(MHD_Connection* connection, Link* link, Reply reply, const char* contentType = kPlainText) {
+        auto outgoing = std::make_unique<Outgoing>();
+        outgoing->size = reply.file ? reply.file->size() : reply.body.size();
+        outgoing->text = std::move(reply.body);
+        outgoing->file = std::move(reply.file);
+        outgoing->sent = std::make_shared<std::atomic<std::uint64_t>>(0);
+        const std::size_t block = static_cast<std::size_t>(std::clamp<std::uint64_t>(outgoing->size, 1, kAnswerBuffer));
+        if (link) {
+            const std::scoped_lock lock(_turn);
+            if (link->isDropped) return MHD_NO;
+            // What a refusal holds is bounded by the connections; an answer's longest was held before it was made.
+            settle(*link, kAnswerBytes, block + (outgoing->file ? 0 : outgoing->text.size()));
+            begin(*link, Stage::sending);
+            link->sendingSince = Clock::now();
+            link->sent = outgoing->sent;
+            outgoing->isRead = [this, link] { answered(*link); };
+        }
+        const auto size = outgoing->size;
+        MHD_Response* response =
+            MHD_create_response_from_callback(size, block, &Outgoing::read, outgoing.get(), &Outgoing::free);
+        if (!response) return MHD_NO;
+        outgoing.release();
+        MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, contentType);
+        // Games call seldom, and a connection kept open would be one more for a client to hold.
+        MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
+        if (reply.status == Status::busy) MHD_add_response_header(response, MHD_HTTP_HEADER_RETRY_AFTER, kRetryAfter);
+        const MHD_Result queued = MHD_queue_response(connection, core::toInt(reply.status), response);
+        MHD_destroy_response(response);
+        return queued;
+    }
+
+    /// Its answer is wholly on its way: only the socket holds it.
+    void answered(Link& link) {
+        const std::scoped_lock lock(_turn);
+        if (link.isDropped) return;
+        settle(link, kRequests, 0);
+        settle(link, kAnswerBytes, 0);
+    }
+
+    static Link* linkOf(MHD_Connection* connection) {
+        const auto* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
+        return info ? static_cast<Link*>(info->socket_context) : nullptr;
     }
 
     void opened(MHD_Connection* connection, void** context) {
-        const auto* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+        const auto* socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+        const auto* address = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
         const std::scoped_lock lock(_turn);
-        Link& link = _links.emplace_back(Link{info ? info->connect_fd : MHD_INVALID_SOCKET, Clock::now()});
+        Link& link = _links.emplace_back(Link{socket ? socket->connect_fd : MHD_INVALID_SOCKET, Clock::now()});
         link.at = std::prev(_links.end());
+        const AddressKey key = keyOf(address ? address->client_addr : nullptr);
+        link.client = &_clients[key];
+        link.client->address = key;
+        link.client->links.push_back(&link);
         *context = &link;
-        ++_open;
-        if (_isStopping) return drop(link);
-        // The oldest that are still to be read whole are those of the slowest clients.
-        for (auto oldest = _links.begin(); _open > _options.connections && oldest != link.at; ++oldest) drop(*oldest);
+        if (_isStopping || !claim(link, kConnections, 1)) drop(link);
     }
 
     void closed(Link* link) {
         if (!link) return;
         const std::scoped_lock lock(_turn);
-        if (link->isRead) --_answering;
-        if (!link->isDropped) --_open;
+        if (link->stage != Stage::reading) --_answering;
+        if (!link->isDropped) releaseAll(*link);
+        Client& client = *link->client;
+        std::erase(client.links, link);
+        if (client.links.empty()) _clients.erase(client.address);
         _links.erase(link->at);
         _settled.notify_all();
     }
 
-    void isRead(MHD_Connection* connection) {
-        const auto* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
-        auto* link = info ? static_cast<Link*>(info->socket_context) : nullptr;
-        const std::scoped_lock lock(_turn);
-        if (!link || link->isRead || link->isDropped) return;
-        link->isRead = true;
-        ++_answering;
+    /// Adds to what the link holds, within its address's share; past the total, the address that holds the most
+    /// gives way, a link at a time, until the amount fits.
+    bool claim(Link& link, Resource what, std::size_t amount) {
+        const Budget& budget = _budgets[what];
+        if (link.client->held[what] + amount > budget.perAddress) {
+            ++_dropped.refused[what];
+            return false;
+        }
+        while (_held[what] + amount > budget.total) {
+            Link* giver = givingWay(what, link);
+            if (!giver) {
+                ++_dropped.refused[what];
+                return false;
+            }
+            drop(*giver);
+            ++_dropped.gaveWay;
+        }
+        settle(link, what, link.held[what] + amount);
+        return true;
     }
 
-    /// Ends a connection whose request is not read whole. The library, which sees it end, then closes it; until then
-    /// its socket stays open, so the number cannot name another one meanwhile.
+    /// Of the address that holds the most of it, the link that holds the most, the oldest of those; never one that
+    /// is being answered, nor the one that claims.
+    Link* givingWay(Resource what, const Link& claimant) {
+        Link* giver = nullptr;
+        std::size_t most = 0;
+        for (auto& [address, client] : _clients) {
+            if (client.held[what] <= most) continue;
+            Link* held = nullptr;
+            for (Link* link : client.links) {
+                if (link != &claimant && !link->isDropped && link->stage != Stage::answering && link->held[what] > 0 &&
+                    (!held || link->held[what] > held->held[what]))
+                    held = link;
+            }
+            if (held) {
+                giver = held;
+                most = client.held[what];
+            }
+        }
+        return giver;
+    }
+
+    /// Sets what the link holds, without looking at the budget: for what it has been given already.
+    void settle(Link& link, Resource what, std::size_t amount) {
+        _held[what] = _held[what] - link.held[what] + amount;
+        link.client->held[what] = link.client->held[what] - link.held[what] + amount;
+        link.held[what] = amount;
+    }
+    void release(Link& link, Resource what, std::size_t amount) {
+        settle(link, what, link.held[what] - std::min(amount, link.held[what]));
+    }
+    void releaseAll(Link& link) {
+        for (std::size_t what = 0; what < kResources; ++what) settle(link, static_cast<Resource>(what), 0);
+    }
+
+    /// Ends a connection that is not being answered, and takes back all that it holds. The library, which sees it
+    /// end, then closes it; until then its socket stays open, so the number cannot name another one meanwhile. What
+    /// the socket still holds of an answer is thrown away with it rather than sent on to a client that takes it
+    /// slowly.
     void drop(Link& link) {
-        if (link.isRead || link.isDropped) return;
+        if (link.stage == Stage::answering || link.isDropped) return;
+        const linger abort{.l_onoff = 1, .l_linger = 0};
+        setsockopt(link.socket, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
         shutdown(link.socket, SHUT_RDWR);
         link.isDropped = true;
-        --_open;
+        releaseAll(link);
     }
 
     void sweep(const std::stop_token& stop) {
         std::unique_lock lock(_turn);
         while (!stop.stop_requested()) {
             _sweeping.wait_for(lock, stop, kSweepInterval, [] { return false; });
-            const auto opened = Clock::now() - _options.wholeRequest;
-            for (auto link = _links.begin(); link != _links.end() && link->opened < opened; ++link) drop(*link);
+            const auto now = Clock::now();
+            const auto opened = now - _options.wholeRequest;
+            for (auto link = _links.begin(); link != _links.end() && link->opened < opened; ++link) {
+                if (link->stage == Stage::reading) drop(*link);
+            }
+            for (Link& link : _links) {
+                if (link.stage != Stage::sending || link.isDropped || !isSlow(link, now)) continue;
+                drop(link);
+                ++_dropped.tooSlow;
+            }
+            if (now - _dropped.since < kReportInterval) continue;
+            const std::string report = std::exchange(_dropped, {.since = now}).report();
+            if (report.empty()) continue;
+            lock.unlock();
+            core::log("server: {}", report);
+            lock.lock();
         }
     }
+
+    /// Whether a client takes its answer more slowly than the floor, once the answer has had its start.
+    bool isSlow(const Link& link, Clock::time_point now) const {
+        const auto since = std::chrono::duration<double>(now - link.sendingSince - _options.slowStart).count();
+        if (since <= 0 || !link.sent) return false;
+        return static_cast<double>(link.sent->load(std::memory_order_relaxed)) <
+               since * static_cast<double>(_options.floorRate);
+    }
+
+    /// What the budgets have cost clients since the last report, which tells no address.
+    struct Dropped {
+        Clock::time_point since;
+        Amounts refused{};
+        std::size_t gaveWay = 0;
+        std::size_t tooSlow = 0;
+
+        std::string report() const {
+            static constexpr const char* kRefusals[] = {
+                "connections refused", "requests refused for the requests under way",
+                "requests refused for the bodies being read", "requests refused for the answers not sent"};
+            std::string told;
+            const auto tell = [&](std::size_t count, std::string_view what) {
+                if (count > 0) told += fmt::format("{}{} {}", told.empty() ? "past the budgets: " : ", ", count, what);
+            };
+            for (std::size_t what = 0; what < kResources; ++what) tell(refused[what], kRefusals[what]);
+            tell(gaveWay, "connections closed to give way");
+            tell(tooSlow, "clients dropped for taking their answers too slowly");
+            return told;
+        }
+    };
 
     Service& _service;
     const ListenOptions _options;
     const std::string _url;
+    const std::array<Budget, kResources> _budgets;
     MHD_Daemon* _daemon = nullptr;
 
     std::mutex _turn;
     /// From the oldest.
     std::list<Link> _links;
-    /// Links that are not dropped.
-    int _open = 0;
+    std::map<AddressKey, Client> _clients;
+    /// Of each budget, by all the links that are not dropped.
+    Amounts _held{};
+    /// Links whose requests have been read whole and that are not closed yet.
     int _answering = 0;
     bool _isStopping = false;
+    Dropped _dropped{.since = Clock::now()};
     std::condition_variable _settled;
     std::condition_variable_any _sweeping;
     std::jthread _sweeper;

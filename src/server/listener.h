@@ -1,15 +1,41 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
+#include <iterator>
 #include <memory>
 #include <string>
 
 #include "core/result.h"
+#include "core/server_answers.h"
+#include "server/protocol/messages.h"
 
 namespace server {
 
 class HttpServer;
 class Service;
+
+/// How much of one thing that the server holds for its clients each client address may hold, and all of them
+/// together. Past its share an address is refused; past the total the address that holds the most gives way.
+struct Budget {
+    std::size_t perAddress = 0;
+    std::size_t total = 0;
+};
+
+/// The most that an answer holds of itself on its way to the socket, as much as the socket takes at once.
+inline constexpr std::size_t kAnswerBuffer = 16 << 10;
+
+/// The most that a game has under way at once: every endpoint, and an icon for each offer of the list, which it fetches
+/// all together as the list arrives.
+inline constexpr std::size_t kMostAGameAsks = std::size(core::kEndpoints) + static_cast<std::size_t>(core::kMostOffers);
+
+/// What a game's answers can hold at once: the longest answer of every endpoint, and the buffer of each answer, an
+/// icon's too. 17.0 MB, of which `loadscore.php` is 8.7 MB.
+constexpr std::size_t everyLongestAnswer() {
+    std::size_t sum = kMostAGameAsks * kAnswerBuffer;
+    for (const core::Endpoint& endpoint : core::kEndpoints) sum += endpoint.longestAnswer;
+    return sum;
+}
 
 struct ListenOptions {
     std::string host = "127.0.0.1";
@@ -17,8 +43,29 @@ struct ListenOptions {
     int port = 0;
     /// How many requests can be answered at once. Reading a request holds no thread.
     int threads = 4;
-    /// The most connections open at once. A new one past it drops the oldest whose request is not read whole yet.
-    int connections = 256;
+    /// Open connections. A game closes each after its answer; at its busiest it has an icon for each of the 100
+    /// offers under way beside its posts, 135 at the very most, and an address may hold as many. The total is what
+    /// the files that the process may open allow, and 256 in the game's own server, whose one client is the game.
+    Budget connections{kMostAGameAsks, 256};
+    /// Requests read whole whose answers are not sent whole yet: as many, since each connection carries one request.
+    Budget requests{kMostAGameAsks, 256};
+    /// Bytes of the bodies being read. A game sends one post at a time, the longest a cloud copy of 1 MiB, so an
+    /// address may hold two of the longest. The total takes 48 of them at once, which with the answers' total keeps
+    /// the server under 200 MB beside its database's cache.
+    Budget bodyBytes{2 * kLargestBody, 48 << 20};
+    /// Bytes of the answers not sent yet, and of the buffer through which each is sent; a file is sent from the file
+    /// and holds only that buffer. Before a post is answered its endpoint's longest answer is held for it, so that no
+    /// client can have the server make more than it will hold. A game waits for one answer of an endpoint before it
+    /// asks it again, so an address may hold all that a game's answers can hold at once; that leaves room for one of
+    /// the longest, `loadscore.php` with a game's 999 friends, and not two, so that one address cannot hold the
+    /// database with them. The total holds nearly three such addresses.
+    Budget answerBytes{everyLongestAnswer(), 48 << 20};
+    /// Bytes a second below which a client that takes an answer is dropped, once `slowStart` has passed since the
+    /// answer began. A poor phone link carries 1 Mbit/s and takes a 1 MiB answer in 8 s, well within the 20 s that a
+    /// game waits for one; the floor is an eighth of that, at which the same answer would take over a minute.
+    std::size_t floorRate = 16 << 10;
+    /// In which nothing need arrive: a link that wakes up, a lost packet sent again.
+    std::chrono::milliseconds slowStart{5'000};
     /// From its opening, within which a connection must have sent its whole request. As long as a game waits for
     /// its answer, so that no request that a game still waits for is cut off.
     std::chrono::milliseconds wholeRequest{20'000};

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <CLI/CLI.hpp>
@@ -36,8 +37,14 @@ int openableConnections() {
     return static_cast<int>(std::min<rlim_t>(room, kMostConnections));
 }
 
+server::ListenOptions listenOptions() {
+    server::ListenOptions options{.port = 8420, .threads = answeringThreads()};
+    options.connections.total = options.requests.total = static_cast<std::size_t>(openableConnections());
+    return options;
+}
+
 struct Options {
-    server::ListenOptions listen{.port = 8420, .threads = answeringThreads(), .connections = openableConnections()};
+    server::ListenOptions listen = listenOptions();
     std::string database = "zentrik-server.db";
     std::optional<std::string> config;
 };
@@ -57,6 +64,13 @@ std::string resolved(const std::string& database) {
     return error ? database : found.string();
 }
 
+/// Bodies and answers of up to a few MiB come and go by the hundred. The allocator would keep the memory of those
+/// freed for the next ones, beyond what the listener's budgets count; from this size on, each is given back at once.
+void giveBackLongBuffers() {
+    constexpr int kLongBuffer = 128 << 10;
+    mallopt(M_MMAP_THRESHOLD, kLongBuffer);
+}
+
 /// Keeps the signals that end the server from this thread and from those that it starts.
 sigset_t holdStopSignals() {
     sigset_t signals;
@@ -68,6 +82,7 @@ sigset_t holdStopSignals() {
 }
 
 core::Result<> serve(const Options& options) {
+    giveBackLongBuffers();
     auto settings = server::Settings::load(packageFolder(), options.config);
     if (!settings) return settings.error();
     const core::SystemClock clock;

@@ -49,16 +49,16 @@ std::string Service::call(const Route& route, const Request& request) {
     Fields fields = route.body == Route::Body::json ? Fields::fromJson(core::JsonReader::parse(request.body))
                                                     : Fields::fromForm(request.body);
     if (fields.text("game") != _settings.game) Fields::refuse("game", "names another game");
-    Call call(std::move(fields), request.host, _settings, _clock.now(), *_database, _random);
+    Call call(std::move(fields), request.host, _settings, _clock.now(), *_database, _random, request.client);
     std::string answer = route.answer(call);
     call.commit();
     return answer;
 }
 
 Reply Service::download(std::string_view path) const {
-    const auto file = findDownload(_settings, path);
-    auto content = file ? readFile(*file) : std::nullopt;
-    return content ? Reply{Status::ok, std::move(*content)} : Reply{Status::notFound, "no such file"};
+    const auto found = findDownload(_settings, path);
+    auto file = found ? SentFile::open(*found) : nullptr;
+    return file ? Reply{Status::ok, {}, std::move(file)} : Reply{Status::notFound, "no such file"};
 }
 
 }  // namespace server

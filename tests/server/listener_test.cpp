@@ -1,3 +1,7 @@
+#include <atomic>
+#include <functional>
+#include <list>
+#include <random>
 #include <thread>
 
 #include "server/listener.h"
@@ -8,6 +12,7 @@ namespace server {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::Eq;
 using testing::HasSubstr;
 using testing::StartsWith;
 
@@ -24,6 +29,23 @@ struct Listening : ServerFixture {
         return client.rest();
     }
 
+    /// A patch of that many bytes, as the listener serves it.
+    std::string servePatch(std::size_t size) {
+        std::string content(size, '\0');
+        std::mt19937 random(size);
+        for (char& byte : content) byte = static_cast<char>(random());
+        write("patch-29.zip", content);
+        write("patch-29.zip.sig", "signed");
+        restart(R"({"patchFolder": "."})");
+        return content;
+    }
+    static std::size_t residentBytes() {
+        std::size_t pages = 0;
+        std::size_t resident = 0;
+        std::ifstream("/proc/self/statm") >> pages >> resident;
+        return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    }
+
     std::unique_ptr<Listener> listener;
     int port = 0;
     const serverrig::Post time = posts.form("p.php", {{"userid", "ann"}});
@@ -33,24 +55,207 @@ TEST_F(Listening, SlowAndIdleClientsCostASocketAndNotAThread) {
     listen({});
     std::vector<RawClient> slow;
     for (int client = 0; client < 20; ++client) {
-        slow.emplace_back(port).send(postOf(time).substr(0, 40));
-        slow.emplace_back(port).send(postOf(time).substr(0, postOf(time).size() - 3));
-        slow.emplace_back(port);
+        const std::string from = fmt::format("127.0.1.{}", client);
+        slow.emplace_back(port, from.c_str()).send(postOf(time).substr(0, 40));
+        slow.emplace_back(port, from.c_str()).send(postOf(time).substr(0, postOf(time).size() - 3));
+        slow.emplace_back(port, from.c_str());
     }
     EXPECT_THAT(ask(time), HasSubstr("currenttime"));
 }
 
-TEST_F(Listening, PastItsBoundTheOldestConnectionsStillToBeReadAreDropped) {
-    listen({.connections = 4});
-    std::vector<RawClient> idle;
-    for (int client = 0; client < 4; ++client) idle.emplace_back(port);
-    std::this_thread::sleep_for(100ms);  // Until all are taken.
-    const RawClient newer(port);
-    EXPECT_TRUE(idle[0].isClosedWithin(2s));
-    EXPECT_FALSE(idle[1].isClosedWithin(100ms));
-    EXPECT_THAT(ask(time), HasSubstr("currenttime"));
-    EXPECT_TRUE(idle[1].isClosedWithin(2s));
-    EXPECT_FALSE(idle[3].isClosedWithin(100ms));
+TEST_F(Listening, AnAddressPastItsShareIsRefusedAndAnotherIsServedAsBefore) {
+    // A thousand players with a score for every level: their records answer 8.7 MB, more than a socket takes.
+    auto largest = core::Json::object({{"curLevel", core::kLastScoredLevel}});
+    for (int level = 1; level <= core::kLastScoredLevel; ++level) largest.add(std::to_string(level), INT32_MAX);
+    serverrig::Ids everybody;
+    for (int player = 0; player < core::kMostFriends + 1; ++player) {
+        everybody.push_back(fmt::format("player{}", player));
+        tell(posts.scores(everybody.back(), largest.dump()));
+    }
+    const serverrig::Post scores = posts.form("loadscore.php", {{"facebookids", core::Json::listOf(everybody).dump()}});
+    const serverrig::Post padded = posts.form("p.php", {{"userid", "ann"}, {"pad", std::string(40 << 10, 'p')}});
+    servePatch(16 << 20);
+    const std::string download = "GET /resource/1/k7/patch-29.zip HTTP/1.1\r\nHost: farm\r\n\r\n";
+    struct Case {
+        const char* budget;
+        ListenOptions options;
+        /// What the first address holds of the budget.
+        std::function<std::vector<RawClient>(int port)> hold;
+        serverrig::Post next;
+        /// Refused by closing, before anything is read.
+        bool isClosed = false;
+    };
+    const Case cases[] = {
+        {"connections",
+         {.connections = {3, 64}},
+         [](int port) {
+             std::vector<RawClient> idle;
+             for (int client = 0; client < 3; ++client) idle.emplace_back(port, "127.0.0.2");
+             return idle;
+         },
+         time,
+         true},
+        {"requests",
+         {.requests = {2, 64}},
+         [&](int port) {
+             std::vector<RawClient> unread;
+             for (int client = 0; client < 2; ++client) unread.emplace_back(port, "127.0.0.2", true).send(download);
+             return unread;
+         },
+         time},
+        {"bytes of bodies",
+         {.bodyBytes = {64 << 10, 64 << 20}},
+         [&](int port) {
+             std::vector<RawClient> sending;
+             const std::string post = postOf(padded);
+             sending.emplace_back(port, "127.0.0.2").send(post.substr(0, post.size() - 100));
+             return sending;
+         },
+         padded},
+        {"bytes of answers",
+         {.answerBytes = {12 << 20, 64 << 20}},
+         [&](int port) {
+             std::vector<RawClient> unread;
+             unread.emplace_back(port, "127.0.0.2", true).send(postOf(scores));
+             return unread;
+         },
+         scores},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.budget);
+        listen(row.options);
+        const std::vector<RawClient> holding = row.hold(port);
+        std::this_thread::sleep_for(200ms);  // Until all are taken.
+        const RawClient next(port, "127.0.0.2");
+        next.send(postOf(row.next));
+        const std::string refusal = next.rest();
+        if (row.isClosed) {
+            EXPECT_EQ(refusal, "");
+        } else {
+            EXPECT_THAT(refusal, StartsWith("HTTP/1.1 503"));
+            EXPECT_THAT(refusal, HasSubstr("Retry-After: "));
+        }
+        const RawClient other(port, "127.0.0.3");
+        other.send(postOf(row.next));
+        EXPECT_THAT(other.rest().substr(0, 12), Eq("HTTP/1.1 200"));
+        for (const RawClient& client : holding) EXPECT_FALSE(client.isClosedWithin(0ms));
+        listener.reset();
+    }
+}
+
+TEST_F(Listening, PastATotalTheAddressThatHoldsTheMostGivesWay) {
+    const serverrig::Post padded = posts.form("p.php", {{"userid", "ann"}, {"pad", std::string(40 << 10, 'p')}});
+    struct Case {
+        const char* budget;
+        ListenOptions options;
+        /// Opens a connection that holds some of the budget.
+        std::function<RawClient(int port, const char* from)> hold;
+    };
+    const Case cases[] = {
+        {"connections", {.connections = {3, 4}}, [](int port, const char* from) { return RawClient(port, from); }},
+        // Four bodies of 41 kB fit, five do not.
+        {"bytes of bodies",
+         {.bodyBytes = {128 << 10, 165'000}},
+         [&](int port, const char* from) {
+             RawClient sending(port, from);
+             const std::string post = postOf(padded);
+             sending.send(post.substr(0, post.size() - 100));
+             return sending;
+         }},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.budget);
+        listen(row.options);
+        std::vector<RawClient> most;
+        for (int client = 0; client < 3; ++client) most.push_back(row.hold(port, "127.0.0.2"));
+        const RawClient fewer = row.hold(port, "127.0.0.3");
+        std::this_thread::sleep_for(200ms);  // Until all are taken.
+        const RawClient newer(port, "127.0.0.4");
+        newer.send(postOf(padded));
+        EXPECT_THAT(newer.rest().substr(0, 12), Eq("HTTP/1.1 200"));
+        EXPECT_TRUE(most[0].isClosedWithin(2s));
+        EXPECT_FALSE(fewer.isClosedWithin(100ms));
+        EXPECT_FALSE(most[2].isClosedWithin(0ms));
+        listener.reset();
+    }
+}
+
+TEST_F(Listening, ASlowUploadIsStoredWhileOtherAddressesFloodConnections) {
+    listen({.connections = {8, 24}});
+    std::atomic<bool> isFlooding = true;
+    std::vector<std::jthread> floods;
+    for (int address = 0; address < 4; ++address) {
+        floods.emplace_back([&, from = fmt::format("127.0.2.{}", address)] {
+            std::list<RawClient> open;
+            while (isFlooding) {
+                std::erase_if(open, [](const RawClient& client) { return client.isClosedWithin(0ms); });
+                if (open.size() < 12) open.emplace_back(port, from.c_str());
+                std::this_thread::sleep_for(1ms);
+            }
+        });
+    }
+    const std::string save = "slow save " + std::string(8 << 10, 's');
+    const std::string upload = postOf(posts.cloudCopy("77", save));
+    const RawClient slow(port, "127.0.0.9");
+    for (std::size_t sent = 0; sent < upload.size(); sent += upload.size() / 20 + 1) {
+        slow.send(std::string_view(upload).substr(sent, upload.size() / 20 + 1));
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_THAT(slow.rest(), StartsWith("HTTP/1.1 200"));
+    isFlooding = false;
+    floods.clear();
+    EXPECT_NE(tell(posts.form("loaddata.php", {{"facebookid", "77"}})).find(save), std::string::npos);
+}
+
+TEST_F(Listening, AFileLargerThanTheAnswersBudgetIsSentWholeAPieceAtATime) {
+    const std::string patch = servePatch(4 << 20);
+    listen({.answerBytes = {64 << 10, 64 << 10}});
+    std::vector<RawClient> downloads;
+    for (int client = 0; client < 2; ++client) {
+        downloads.emplace_back(port, "127.0.0.2")
+            .send("GET /resource/1/k7/patch-29.zip HTTP/1.1\r\nHost: farm\r\n\r\n");
+    }
+    for (const RawClient& download : downloads) {
+        const std::string answer = download.rest();
+        ASSERT_THAT(answer, StartsWith("HTTP/1.1 200"));
+        EXPECT_TRUE(answer.substr(answer.find("\r\n\r\n") + 4) == patch);
+    }
+}
+
+TEST_F(Listening, UnreadDownloadsHoldLittleOfTheirFiles) {
+    servePatch(16 << 20);
+    listen({});
+    const std::size_t before = residentBytes();
+    std::vector<RawClient> unread;
+    for (int client = 0; client < 20; ++client) {
+        const std::string from = fmt::format("127.0.3.{}", client);
+        unread.emplace_back(port, from.c_str(), true)
+            .send("GET /resource/1/k7/patch-29.zip HTTP/1.1\r\nHost: farm\r\n\r\n");
+    }
+    std::this_thread::sleep_for(500ms);  // Until each has sent what its client takes.
+    EXPECT_LT(residentBytes() - before, 64 << 20);
+    for (const RawClient& download : unread) EXPECT_THAT(download.some(12), StartsWith("HTTP/1.1 200"));
+}
+
+TEST_F(Listening, AClientThatTakesItsAnswerMoreSlowlyThanTheFloorIsDropped) {
+    servePatch(16 << 20);
+    listen({.floorRate = 1 << 20, .slowStart = 300ms});
+    const std::string request = "GET /resource/1/k7/patch-29.zip HTTP/1.1\r\nHost: farm\r\n\r\n";
+    std::jthread quick([&] {
+        const RawClient client(port, "127.0.0.3");
+        client.send(request);
+        const std::string answer = client.rest();
+        EXPECT_EQ(answer.size() - answer.find("\r\n\r\n") - 4, 16 << 20);
+    });
+    // At 40 kB a second.
+    const RawClient slow(port, "127.0.0.2", true);
+    slow.send(request);
+    std::size_t taken = 0;
+    for (std::string piece; !(piece = slow.some(4096)).empty(); std::this_thread::sleep_for(100ms)) {
+        taken += piece.size();
+    }
+    EXPECT_LT(taken, 16 << 20);
+    EXPECT_TRUE(slow.isClosedWithin(0ms));
 }
 
 TEST_F(Listening, ARequestMustBeWholeByItsDeadlineHoweverItTrickles) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <arpa/inet.h>
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -18,7 +19,17 @@ namespace server {
 /// A client that sends what it likes when it likes, over a loopback connection of its own.
 class RawClient {
 public:
-    explicit RawClient(int port) : _socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    /// From one of the loopback addresses, each of which the server takes for another client.
+    explicit RawClient(int port, const char* from = "127.0.0.1", bool readsSlowly = false)
+        : _socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        if (readsSlowly) {
+            // Takes little before it reads, as a slow link does.
+            const int bytes = 4096;
+            setsockopt(_socket, SOL_SOCKET, SO_RCVBUF, &bytes, sizeof bytes);
+        }
+        sockaddr_in source{.sin_family = AF_INET};
+        inet_pton(AF_INET, from, &source.sin_addr);
+        bind(_socket, reinterpret_cast<sockaddr*>(&source), sizeof source);
         sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
         if (connect(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) ADD_FAILURE() << "no line";
     }
@@ -48,6 +59,15 @@ public:
             left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
         }
         return received + "(still open)";
+    }
+    /// What the server has sent so far, up to `most` bytes, waiting for it no longer than the time.
+    std::string some(std::size_t most, std::chrono::milliseconds time = std::chrono::seconds(2)) const {
+        std::string received(most, '\0');
+        pollfd watched{.fd = _socket, .events = POLLIN};
+        if (poll(&watched, 1, static_cast<int>(time.count())) != 1) return {};
+        const ssize_t size = recv(_socket, received.data(), most, 0);
+        received.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
+        return received;
     }
     /// What the server sends until it closes the connection.
     std::string rest() const {

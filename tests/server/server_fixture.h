@@ -34,7 +34,12 @@ struct ServerFixture : testing::Test {
     Reply send(const serverrig::Post& post) const {
         return service->answer({.path = post.path, .body = post.body, .host = "farm.example"});
     }
-    Reply get(std::string_view path) const { return service->answer({Request::Method::get, path}); }
+    /// With a file's content read into the body.
+    Reply get(std::string_view path) const {
+        Reply reply = service->answer({Request::Method::get, path});
+        if (reply.file) reply.body = reply.file->readWhole().value_or("");
+        return reply;
+    }
     /// The answer to a request that must succeed.
     std::string tell(const serverrig::Post& post) const {
         const Reply reply = send(post);

@@ -155,7 +155,8 @@ platform::HttpReply SharedServer::answer(const platform::HttpRequest& request) {
     const std::string_view host = address.substr(0, address.find('/'));
     const bool isPost = request.method == platform::HttpRequest::Method::post;
     const auto method = isPost ? server::Request::Method::post : server::Request::Method::get;
-    auto [status, body] = _service->answer({method, address.substr(host.size()), request.post, host});
+    auto [status, body, file] = _service->answer({method, address.substr(host.size()), request.post, host});
+    if (file) body = file->readWhole().value_or("");
     return status == server::Status::ok ? HttpReply::success(std::move(body))
                                         : HttpReply::failure(core::toInt(status), body);
 }

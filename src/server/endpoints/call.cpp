@@ -8,7 +8,7 @@
 namespace server {
 
 Database& Call::db() {
-    if (!_transaction) _transaction.emplace(_database);
+    if (!_transaction) _transaction.emplace(_database, std::string(_client));
     return _database;
 }
 

@@ -15,12 +15,14 @@ inline constexpr std::string_view kPicturePath = "/pictures/";
 /// One post on its way through an endpoint. All that it does to the database is one transaction.
 class Call {
 public:
+    /// The client names where the request came from, for its turn at the database.
     Call(Fields posted, std::string_view host, const Settings& serverSettings, core::Seconds time, Database& database,
-         core::Random& random)
+         core::Random& random, std::string_view client = {})
         : fields(std::move(posted)),
           settings(serverSettings),
           now(time),
           _host(host),
+          _client(client),
           _database(database),
           _random(random) {}
 
@@ -44,6 +46,7 @@ public:
 
 private:
     std::string_view _host;
+    std::string_view _client;
     Database& _database;
     core::Random& _random;
     std::optional<Transaction> _transaction;

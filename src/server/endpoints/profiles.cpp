@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "core/server_answers.h"
 #include "core/server_limits.h"
 #include "core/text.h"
 #include "server/endpoints/call.h"
@@ -67,15 +68,17 @@ std::string saveScores(Call& call) {
 
 std::string loadScores(Call& call) {
     const auto userids = call.fields.ids("facebookids", kMostScoredPlayers);
-    // The records are long and were stored as clean JSON, so they are joined without being parsed again.
-    std::string members;
+    // The records are long and were stored as clean JSON, so they are joined without being parsed again, into room
+    // for the longest that they can be: the answer, of up to 8.7 MB, is never copied nor grown.
+    std::string answer = "{";
+    answer.reserve(2 + userids.size() * (core::answer::kId + 2 + core::answer::scoreRecord()));
     for (const std::string& userid : std::set(userids.begin(), userids.end())) {
         auto row =
             call.db().query("SELECT record FROM players JOIN level_scores ON player = id WHERE userid = ?", userid);
         if (!row.next()) continue;
-        members.append(members.empty() ? "" : ",").append(core::Json(userid).dump()).append(":").append(row.text(0));
+        answer.append(answer.size() == 1 ? "" : ",").append(core::Json(userid).dump()).append(":").append(row.text(0));
     }
-    return "{" + members + "}";
+    return answer.append("}");
 }
 
 }  // namespace server

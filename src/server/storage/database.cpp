@@ -151,7 +151,8 @@ bool Database::hasChangedRows() const {
     return sqlite3_changes(_connection.get()) > 0;
 }
 
-Transaction::Transaction(Database& database) : _database(database), _turn(database._turn) {
+Transaction::Transaction(Database& database, std::string client)
+    : _database(database), _turn(database._turns, std::move(client)) {
     _database.query("BEGIN IMMEDIATE").next();
 }
 

@@ -2,12 +2,13 @@
 
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+
+#include "server/storage/turns.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -52,8 +53,8 @@ private:
     std::unique_ptr<sqlite3_stmt, Reset> _statement;
 };
 
-/// One SQLite file in WAL mode, with its statements kept prepared. Threads take turns through Transaction. Every
-/// failure throws a DatabaseError.
+/// One SQLite file in WAL mode, with its statements kept prepared. Threads take turns through Transaction, in favour
+/// of the clients that have had the database least lately. Every failure throws a DatabaseError.
 class Database {
 public:
     /// Creates the file if there is none. Refuses it, or one of the files that SQLite keeps beside it, if it is a link,
@@ -102,13 +103,14 @@ private:
 
     std::unique_ptr<sqlite3, Close> _connection;
     std::unordered_map<const char*, std::unique_ptr<sqlite3_stmt, Close>> _statements;
-    std::mutex _turn;
+    FairTurns _turns;
 };
 
 /// Has the database to itself while it lives, and undoes everything unless it was committed.
 class Transaction {
 public:
-    explicit Transaction(Database& database);
+    /// For the client so named; all that are not named are one.
+    explicit Transaction(Database& database, std::string client = {});
     ~Transaction();
 
     /// From its return on, the changes outlive the process.
@@ -116,7 +118,7 @@ public:
 
 private:
     Database& _database;
-    std::scoped_lock<std::mutex> _turn;
+    FairTurns::Turn _turn;
 };
 
 }  // namespace server

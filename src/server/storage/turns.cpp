@@ -1,0 +1,75 @@
+#include "server/storage/turns.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace server {
+namespace {
+
+/// What a client had before this long ago counts half: a few of the longest requests, so that a client that asks for
+/// them without end is behind everyone else, and one that asked for one a while ago is not.
+constexpr auto kHalfLife = std::chrono::seconds(1);
+/// Clients whose use has faded below this are forgotten once there are more than `kRememberedClients`.
+constexpr double kForgotten = 1e-6;
+constexpr std::size_t kRememberedClients = 1024;
+
+double faded(double seconds, FairTurns::Clock::duration since) {
+    return seconds * std::exp2(-std::chrono::duration<double>(since) / kHalfLife);
+}
+
+}  // namespace
+
+FairTurns::Turn::Turn(FairTurns& turns, std::string client) : _turns(turns), _client(std::move(client)) {
+    _turns.take(_client);
+    _since = Clock::now();
+}
+
+FairTurns::Turn::~Turn() {
+    _turns.give(_client, _since);
+}
+
+void FairTurns::take(const std::string& client) {
+    std::unique_lock lock(_lock);
+    if (!_isHeld && _waiting.empty()) {
+        _isHeld = true;
+        return;
+    }
+    const std::uint64_t ticket = ++_tickets;
+    _waiting.push_back({client, ticket, Clock::now()});
+    _passed.wait(lock, [&] { return _next == ticket; });
+    std::erase_if(_waiting, [&](const Waiting& waiting) { return waiting.ticket == ticket; });
+}
+
+void FairTurns::give(const std::string& client, Clock::time_point since) {
+    const auto now = Clock::now();
+    const std::scoped_lock lock(_lock);
+    Use& use = _uses[client];
+    use.seconds = faded(use.seconds, now - use.at) + std::chrono::duration<double>(now - since).count();
+    use.at = now;
+    if (_uses.size() > kRememberedClients) {
+        std::erase_if(
+            _uses, [&](const auto& entry) { return faded(entry.second.seconds, now - entry.second.at) < kForgotten; });
+    }
+    if (_waiting.empty()) {
+        _isHeld = false;
+        return;
+    }
+    // The one whose client has had least lately, less what it has waited: the turn passes to it still held.
+    const auto owed = [&](const Waiting& waiting) {
+        return useOf(waiting.client, now) - std::chrono::duration<double>(now - waiting.since).count();
+    };
+    const auto next = std::ranges::min_element(_waiting, [&](const Waiting& one, const Waiting& other) {
+        const double oneOwes = owed(one);
+        const double otherOwes = owed(other);
+        return oneOwes < otherOwes || (oneOwes == otherOwes && one.ticket < other.ticket);
+    });
+    _next = next->ticket;
+    _passed.notify_all();
+}
+
+double FairTurns::useOf(const std::string& client, Clock::time_point now) const {
+    const auto found = _uses.find(client);
+    return found == _uses.end() ? 0 : faded(found->second.seconds, now - found->second.at);
+}
+
+}  // namespace server

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace server {
+
+/// Lets one thread at a time have something, in favour of the clients that have had it least lately: a client that
+/// asks seldom goes before others that wait, and one that asks without end waits behind them, but no longer than it
+/// has had the turn lately, so that the threads that wait for it are not held for long. The caller names the clients;
+/// those it does not name are one.
+class FairTurns {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    /// Held while it lives.
+    class Turn {
+    public:
+        Turn(FairTurns& turns, std::string client);
+        Turn(const Turn&) = delete;
+        Turn& operator=(const Turn&) = delete;
+        ~Turn();
+
+    private:
+        FairTurns& _turns;
+        std::string _client;
+        Clock::time_point _since;
+    };
+
+private:
+    struct Waiting {
+        std::string client;
+        std::uint64_t ticket = 0;
+        Clock::time_point since;
+    };
+    /// How long a client has had turns lately, in seconds, fading by half each `kHalfLife`.
+    struct Use {
+        double seconds = 0;
+        Clock::time_point at;
+    };
+
+    void take(const std::string& client);
+    void give(const std::string& client, Clock::time_point since);
+    double useOf(const std::string& client, Clock::time_point now) const;
+
+    std::mutex _lock;
+    std::condition_variable _passed;
+    bool _isHeld = false;
+    std::uint64_t _tickets = 0;
+    std::uint64_t _next = 0;
+    std::vector<Waiting> _waiting;
+    std::map<std::string, Use, std::less<>> _uses;
+};
+
+}  // namespace server
