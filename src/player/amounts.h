@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -16,7 +17,11 @@ namespace player {
 /// Money, in whole US cents.
 using Cents = int;
 
-/// The most coins, diamonds or energy that the counters over the map can show: their five places hold "9999K".
+/// The most coins, diamonds or energy that the profile holds: what its whole number holds. A level pays its coins
+/// as they come and cannot refuse them, so a balance is held to here, and only a grant that would pass this is refused.
+constexpr int kMostBalance = std::numeric_limits<int>::max();
+/// The most coins, diamonds or energy that the counters show: their five places hold "9999K". A balance past it is
+/// kept whole and shown as this.
 constexpr int kMostShownBalance = 9'999'999;
 /// The most boosters or bags of one kind that a booster's badge can show in its three places.
 constexpr int kMostShownCount = 999;

@@ -77,9 +77,10 @@ TEST_F(SavedProfileTest, ValuesThatNoGameWritesAreReadAsTheNearestThatOneDoes) {
     const std::string unit = std::to_string(clock.now() + kDay);
     const Case cases[] = {
         {R"({"coin": -500, "diamond": 1e12})", "coin", "0"},
-        {R"({"coin": -500, "diamond": 1e12})", "diamond", "9999999"},
-        {R"({"coin": "12345678"})", "coin", "9999999"},
-        {R"({"heart": 1e9})", "heart", "9999999"},
+        {R"({"coin": -500, "diamond": 1e12})", "diamond", "2147483647"},
+        // A balance past what its counter shows is one that a game keeps.
+        {R"({"coin": "12345678"})", "coin", "12345678"},
+        {R"({"heart": 1e9})", "heart", "1000000000"},
         // No count is below 0 or has a fraction: such a number is passed over.
         {R"({"heart": -5, "timeStamp": )" + now + "}", "heart", "30"},
         {R"({"tool": {"num": 6, "data": [-1, -5, 1000, 2.5, "x", 7]}})", "tool", R"({"data":[0,0,999,0,0,7],"num":6})"},
@@ -111,12 +112,12 @@ TEST_F(SavedProfileTest, AProfileAtTheEdgeOfWhatTheGameWritesReadsExactly) {
     me().progress.getLevelInfo(47);
     me().progress.setLock(true);
     me().progress.setCurLevel(45);
-    me().wallet.addCoin(kMostShownBalance);
+    me().wallet.addCoin(kMostBalance);
     me().boosters.addTool(ToolType::forceremove, kMostShownCount);
     me().boosters.pushLimitTool(ToolType::rearrange, kMostShownCount);
     me().energyBags.addEnergyBag(ToolType::energy30, kMostShownCount);
     me().energyBags.addEnergyBag(ToolType::energy5, 0);
-    me().energy.addHeart(kMostShownBalance - Energy::kFull);
+    me().energy.addHeart(kMostBalance - Energy::kFull);
     me().energy.setUnlimit(Energy::kLongestUnlimit);
     const std::string before = me().getDataToSave().dump();
 
@@ -126,7 +127,7 @@ TEST_F(SavedProfileTest, AProfileAtTheEdgeOfWhatTheGameWritesReadsExactly) {
     EXPECT_EQ(me().identity.getName(), name);
     EXPECT_TRUE(me().progress.levelInfo(46).lock);
     EXPECT_TRUE(me().progress.levelInfo(47).lock);
-    EXPECT_EQ(me().energy.getHeart(), kMostShownBalance);
+    EXPECT_EQ(me().energy.getHeart(), kMostBalance);
     EXPECT_EQ(sent("saveprofile.php", "name"), convertCommonStringToUrlString(name));
 }
 
@@ -250,7 +251,7 @@ TEST_F(SavedProfileTest, BringingStampsBackLeavesWhatReadingTheRecordAgainWould)
     EXPECT_EQ(broughtBack, saved().dump());
 }
 
-TEST_F(SavedProfileTest, GainsStopWhereTheCountersDoSoTheSaveReadsBackWhatThePlayerHeld) {
+TEST_F(SavedProfileTest, GainsStopWhereTheProfileHoldsNoMoreSoTheSaveReadsBackWhatThePlayerHeld) {
     me().wallet.addCoin(INT_MAX);
     me().wallet.addDiamond(kMostShownBalance);
     me().wallet.addDiamond(1);
@@ -263,7 +264,9 @@ TEST_F(SavedProfileTest, GainsStopWhereTheCountersDoSoTheSaveReadsBackWhatThePla
     restart();
 
     EXPECT_EQ(me().getDataToSave().dump(), before);
-    EXPECT_EQ(me().wallet.getDiamond(), kMostShownBalance);
+    EXPECT_EQ(me().wallet.getDiamond(), kMostShownBalance + 1) << "a balance is kept past what its counter shows";
+    EXPECT_EQ(me().wallet.getCoin(), kMostBalance);
+    EXPECT_EQ(me().energy.getHeart(), kMostBalance);
     EXPECT_EQ(me().boosters.getTool(ToolType::forceremove), kMostShownCount);
     EXPECT_EQ(me().boosters.getLimitToolNum(ToolType::rearrange), kMostShownCount);
     EXPECT_EQ(me().energyBags.getEnergyBagNum(ToolType::energy30), kMostShownCount);

@@ -48,6 +48,8 @@ public:
     bool isUnlimit() const;
     /// Lengthens the running period of unlimited energy, or starts one, up to kLongestUnlimit from now.
     void setUnlimit(core::Seconds duration);
+    /// How many more units of unlimited energy the running period can take before it would pass kLongestUnlimit.
+    int unlimitRoom() const;
 
 private:
     struct Saved {

@@ -1,8 +1,10 @@
 #include "ui/widgets/topfactor_sprite.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/text/atlas_label.h"
+#include "player/amounts.h"
 #include "player/services.h"
 #include "ui/kit.h"
 
@@ -65,7 +67,8 @@ void TopfactorSprite::updateData() {
 }
 
 void TopfactorSprite::setNumber(int number) {
-    _label->setText(getConvertNumber(number));
+    // The profile keeps what is past the counter's places; the counter stops where they do.
+    _label->setText(getConvertNumber(std::min(number, player::kMostShownBalance)));
 }
 
 void TopfactorSprite::bindTimeCounter() {

@@ -285,6 +285,8 @@ TEST_F(Meta, EveryRewardThatWouldPassAMostIsRefusedWholeAndThePlayerIsTold) {
         std::function<bool()> isUntouched;
         /// Given as boosters that expire.
         bool expiring = false;
+        /// Given as units of unlimited energy, which count against what the running period can still take.
+        bool unlimited = false;
     };
     const PackConfig& festival = *getPackConfig(FestivalType::valentinePack, 1);
     const PackConfig& super = *getPackConfig(FestivalType::superPack, 3);
@@ -342,6 +344,17 @@ TEST_F(Meta, EveryRewardThatWouldPassAMostIsRefusedWholeAndThePlayerIsTold) {
          [&] { return me().getChristmasInfo().claimBonus(2); },
          [&] { return me().getChristmasInfo().getBellType(2) == MilestoneState::reached; },
          true},
+        // The wheel spins only when every prize fits: its two hours of unlimited energy among them.
+        {"wheel, unlimited energy",
+         {ToolType::lock, 1},  // one unit: no kind of the bag
+         [&] {
+             if (!bonusWheel::admitsEveryPrize(me().toolModel)) return false;
+             me().toolModel.claimTool({RewardName::energy, 3}, {});
+             return true;
+         },
+         [] { return true; },
+         false,
+         true},
     };
     for (const Path& path : paths) {
         SCOPED_TRACE(path.name);
@@ -349,10 +362,14 @@ TEST_F(Meta, EveryRewardThatWouldPassAMostIsRefusedWholeAndThePlayerIsTold) {
         Boosters& boosters = me().boosters;
         const ToolType type = path.given.type;
         const auto room = [&] {
+            if (path.unlimited) return me().energy.unlimitRoom();
             if (!path.expiring) return goods.room(type);
             return kMostShownCount - static_cast<int>(boosters.getLimitTool(type).size());
         };
         const auto add = [&](int count) {
+            // A unit of the period is given back by letting it run out.
+            if (path.unlimited)
+                return count > 0 ? me().energy.setUnlimit(count * Energy::kUnlimitUnit) : wait(Energy::kUnlimitUnit);
             if (!path.expiring) return void(goods.grant({type, count}));
             count > 0 ? boosters.pushLimitTool(type, count) : boosters.useLimitTool(type);
         };
@@ -360,7 +377,7 @@ TEST_F(Meta, EveryRewardThatWouldPassAMostIsRefusedWholeAndThePlayerIsTold) {
         for (const ToolType kind :
              {ToolType::coin, ToolType::diamond, ToolType::rearrange, ToolType::arrowsetting, ToolType::forceremove,
               ToolType::moveadd5, ToolType::energy1, ToolType::energy5, ToolType::energy30}) {
-            const int most = kind == ToolType::coin || kind == ToolType::diamond ? kMostShownBalance : kMostShownCount;
+            const int most = kind == ToolType::coin || kind == ToolType::diamond ? kMostBalance : kMostShownCount;
             goods.grant({kind, goods.room(kind) - most});
         }
         while (!boosters.getLimitTool(type).empty()) boosters.useLimitTool(type);

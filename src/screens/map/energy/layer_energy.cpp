@@ -2,7 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "engine/events/events.h"
+#include "player/amounts.h"
 #include "player/meta/bag.h"
 #include "player/services.h"
 #include "res/meta.h"
@@ -44,7 +47,8 @@ player::UserData& profile() {
 }
 
 std::string countText() {
-    return fmt::format("{}/{}", profile().energy.getHeart(), player::Energy::kFull);
+    return fmt::format("{}/{}", std::min(profile().energy.getHeart(), player::kMostShownBalance),
+                       player::Energy::kFull);
 }
 
 std::string statusText() {
