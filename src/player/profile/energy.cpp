@@ -21,7 +21,7 @@ std::string minutesAndSeconds(core::Seconds time) {
 
 void Energy::serialize(Archive& archive) {
     if (archive.isLoading()) _saved.heart = kFull;
-    archive.count("heart", _saved.heart, kMostBalance);
+    archive.count("heart", _saved.heart, kMostHeld);
     archive.stamp("timeStamp", _saved.timeStamp, StampClock::device);
     archive.stamp("unlimitTimeStamp", _saved.unlimitTimeStamp, StampClock::device);
     archive.field("unlimitDuration", _saved.unlimitDuration);
@@ -47,7 +47,7 @@ bool Energy::costEnergy() {
 
 void Energy::addHeart(int amount) {
     if (isUnlimit()) return;
-    addWithin(_saved.heart, amount, kMostBalance);
+    addWithin(_saved.heart, amount, kMostHeld);
     refreshData();
 }
 

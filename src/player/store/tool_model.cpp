@@ -71,8 +71,8 @@ int ToolModel::room(ToolType type) const {
         case ToolType::energy1:
         case ToolType::energy5:
         case ToolType::energy30: return kMostShownCount - _bags.getEnergyBagNum(type);
-        case ToolType::diamond: return kMostBalance - _wallet.getDiamond();
-        case ToolType::coin: return kMostBalance - _wallet.getCoin();
+        case ToolType::diamond: return kMostHeld - _wallet.getDiamond();
+        case ToolType::coin: return kMostHeld - _wallet.getCoin();
         default: return std::numeric_limits<int>::max();
     }
 }

@@ -1,6 +1,5 @@
 #include "ui/widgets/topfactor_sprite.h"
 
-#include <algorithm>
 #include <array>
 
 #include "engine/text/atlas_label.h"
@@ -68,7 +67,7 @@ void TopfactorSprite::updateData() {
 
 void TopfactorSprite::setNumber(int number) {
     // The profile keeps what is past the counter's places; the counter stops where they do.
-    _label->setText(getConvertNumber(std::min(number, player::kMostShownBalance)));
+    _label->setText(getConvertNumber(player::shownBalance(number)));
 }
 
 void TopfactorSprite::bindTimeCounter() {

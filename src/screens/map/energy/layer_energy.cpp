@@ -2,8 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
-
 #include "engine/events/events.h"
 #include "player/amounts.h"
 #include "player/meta/bag.h"
@@ -47,8 +45,7 @@ player::UserData& profile() {
 }
 
 std::string countText() {
-    return fmt::format("{}/{}", std::min(profile().energy.getHeart(), player::kMostShownBalance),
-                       player::Energy::kFull);
+    return fmt::format("{}/{}", player::shownBalance(profile().energy.getHeart()), player::Energy::kFull);
 }
 
 std::string statusText() {
@@ -106,7 +103,7 @@ void LayerEnergy::addBagButton(engine::Node& shelf, ToolType bag, engine::Vec2 a
     const bool isAskedFor = bag == ToolType::energy1;
     const auto updateBtn = [&count, &badge, bag, isAskedFor] {
         const int held = profile().energyBags.getEnergyBagNum(bag);
-        count.setInfoNum(held);
+        count.setInfoNum(player::shownCount(held));
         badge.setVisible(isAskedFor || held <= 0);
         // A hidden badge leaves its touches to the bubble.
         badge.setExtendScale(isAskedFor ? kAskBadgeReach : held <= 0 ? 1.2F : 0);
