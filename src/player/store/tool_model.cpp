@@ -86,7 +86,7 @@ bool ToolModel::admits(std::span<const Goods> goods, int unlimitUnits) const {
 bool ToolModel::fits(std::span<const Goods> goods, int unlimitUnits) const {
     std::map<ToolType, std::int64_t> totals;
     for (const Goods& each : goods) totals[each.type] += std::max(each.count, 0);
-    const auto fitsKind = [this](const auto& total) { return total.second <= room(total.first); };
+    const auto fitsKind = [this](const auto& total) { return total.second <= std::max(room(total.first), 0); };
     return std::ranges::all_of(totals, fitsKind) && unlimitUnits <= _energy.unlimitRoom();
 }
 

@@ -1,5 +1,6 @@
 #include "../fixture.h"
 #include "board/level/level_manager.h"
+#include "player/events/adventure_info.h"
 #include "player/events/christmas_info.h"
 #include "player/events/easter_info.h"
 #include "player/level/level_end.h"
@@ -254,10 +255,12 @@ TEST_F(Meta, EveryRewardThatWouldPassAMostIsRefusedWholeAndThePlayerIsTold) {
     announceTime();
     announceEvents(record(R"("event": 7, "type": 2, "buy": 1, "reward": 4)", -10, kDay));
     me().progress.setCurLevel(511);
-    announceActivities(record(R"("level": 2030000001, "openLevel": [2003])"));
+    announceActivities(record(R"("level": 2030000001, "openLevel": [2003])") + "," +
+                       record(R"("level": 20600001, "openLevel": [1])"));
     me().getChristmasInfo().guideFinish();
     me().getChristmasInfo().addTotalNum(500);
     ASSERT_TRUE(me().getChristmasInfo().claimBonus(1));
+    me().getAdvInfo().addCollect(AdventureInfo::getOneDayBonusConfig(1).target);
     me().getCalendarInfo().setBuy();
     bool asked = false;  // Whether the phone's store was asked for a product.
     below().bridge.define(platform::bridge_class::PurchaseHelper, "purchaseItem",
@@ -349,6 +352,10 @@ TEST_F(Meta, EveryRewardThatWouldPassAMostIsRefusedWholeAndThePlayerIsTold) {
          [&] { return me().getChristmasInfo().claimBonus(2); },
          [&] { return me().getChristmasInfo().getBellType(2) == MilestoneState::reached; },
          true},
+        {"fish of the day",
+         {ToolType::coin, 500},
+         [&] { return me().getAdvInfo().claimToday(); },
+         [&] { return me().getAdvInfo().isTodayClaimable(1); }},
         // The wheel spins only when every prize fits: its two hours of unlimited energy among them.
         {"wheel, unlimited energy",
          {ToolType::lock, 1},  // one unit: no kind of the bag
