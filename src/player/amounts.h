@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -16,10 +17,25 @@ namespace player {
 /// Money, in whole US cents.
 using Cents = int;
 
-/// The most coins, diamonds or energy that the counters over the map can show: their five places hold "9999K".
+/// The most of a balance or a count that the profile holds: what its whole number holds. A level pays its coins as
+/// they come and cannot refuse them, and a purchase answered by the store is already paid for, so neither stops at what
+/// a counter shows.
+constexpr int kMostHeld = std::numeric_limits<int>::max();
+/// The most coins, diamonds or energy that the counters show: their five places hold "9999K". A balance past it is
+/// kept whole and shown as this.
 constexpr int kMostShownBalance = 9'999'999;
-/// The most boosters or bags of one kind that a booster's badge can show in its three places.
+/// The most boosters or bags of one kind that a badge shows in its three places, and the most that a reward or a
+/// purchase, asked for, may bring a kind to (`ToolModel::room`). What a purchase brings past it, when the bag has
+/// filled while the store was deciding, is kept, and shown as this.
 constexpr int kMostShownCount = 999;
+
+/// What a counter shows of a balance, or a badge of a count.
+constexpr int shownBalance(int balance) {
+    return std::min(balance, kMostShownBalance);
+}
+constexpr int shownCount(int count) {
+    return std::min(count, kMostShownCount);
+}
 
 /// Adds to a count without ever wrapping round.
 constexpr void addTo(int& count, int amount) {

@@ -75,7 +75,7 @@ TEST_F(ProfileTest, TheWalletRefusesWhatItCannotPayAndNeverWrapsRound) {
 
     me().wallet.addCoin(INT_MAX);
     me().wallet.addCoin(1);
-    EXPECT_EQ(me().wallet.getCoin(), kMostShownBalance);
+    EXPECT_EQ(me().wallet.getCoin(), kMostHeld);
 }
 
 TEST_F(ProfileTest, TimeLimitedBoostersAreSpentOldestFirstAndLastADay) {

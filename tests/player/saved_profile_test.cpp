@@ -77,13 +77,16 @@ TEST_F(SavedProfileTest, ValuesThatNoGameWritesAreReadAsTheNearestThatOneDoes) {
     const std::string unit = std::to_string(clock.now() + kDay);
     const Case cases[] = {
         {R"({"coin": -500, "diamond": 1e12})", "coin", "0"},
-        {R"({"coin": -500, "diamond": 1e12})", "diamond", "9999999"},
-        {R"({"coin": "12345678"})", "coin", "9999999"},
-        {R"({"heart": 1e9})", "heart", "9999999"},
+        {R"({"coin": -500, "diamond": 1e12})", "diamond", "2147483647"},
+        // A balance past what its counter shows is one that a game keeps.
+        {R"({"coin": "12345678"})", "coin", "12345678"},
+        {R"({"heart": 1e9})", "heart", "1000000000"},
         // No count is below 0 or has a fraction: such a number is passed over.
         {R"({"heart": -5, "timeStamp": )" + now + "}", "heart", "30"},
-        {R"({"tool": {"num": 6, "data": [-1, -5, 1000, 2.5, "x", 7]}})", "tool", R"({"data":[0,0,999,0,0,7],"num":6})"},
-        {R"({"energyBag": {"6": {"num": -3}, "8": {"num": 1e6}}})", "energyBag", R"({"6":{"num":0},"8":{"num":999}})"},
+        {R"({"tool": {"num": 6, "data": [-1, -5, 1000, 2.5, "x", 7]}})", "tool",
+         R"({"data":[0,0,1000,0,0,7],"num":6})"},
+        {R"({"energyBag": {"6": {"num": -3}, "8": {"num": 1e12}}})", "energyBag",
+         R"({"6":{"num":0},"8":{"num":2147483647}})"},
         {R"({"limitTool": {"1": [)" + repeated(unit + ",", 1500) + unit + "]}}", "limitTool",
          R"({"1":[)" + repeated(unit + ",", 998) + unit + "]}"},
         {R"({"curLevel": 3, "levelInfo": {"num": 1, "data": ["x", {"lock": true, "score": 5, "starNum": 2}]}})",
@@ -111,12 +114,12 @@ TEST_F(SavedProfileTest, AProfileAtTheEdgeOfWhatTheGameWritesReadsExactly) {
     me().progress.getLevelInfo(47);
     me().progress.setLock(true);
     me().progress.setCurLevel(45);
-    me().wallet.addCoin(kMostShownBalance);
-    me().boosters.addTool(ToolType::forceremove, kMostShownCount);
+    me().wallet.addCoin(kMostHeld);
+    me().boosters.addTool(ToolType::forceremove, kMostHeld);
     me().boosters.pushLimitTool(ToolType::rearrange, kMostShownCount);
-    me().energyBags.addEnergyBag(ToolType::energy30, kMostShownCount);
+    me().energyBags.addEnergyBag(ToolType::energy30, kMostHeld);
     me().energyBags.addEnergyBag(ToolType::energy5, 0);
-    me().energy.addHeart(kMostShownBalance - Energy::kFull);
+    me().energy.addHeart(kMostHeld - Energy::kFull);
     me().energy.setUnlimit(Energy::kLongestUnlimit);
     const std::string before = me().getDataToSave().dump();
 
@@ -126,7 +129,7 @@ TEST_F(SavedProfileTest, AProfileAtTheEdgeOfWhatTheGameWritesReadsExactly) {
     EXPECT_EQ(me().identity.getName(), name);
     EXPECT_TRUE(me().progress.levelInfo(46).lock);
     EXPECT_TRUE(me().progress.levelInfo(47).lock);
-    EXPECT_EQ(me().energy.getHeart(), kMostShownBalance);
+    EXPECT_EQ(me().energy.getHeart(), kMostHeld);
     EXPECT_EQ(sent("saveprofile.php", "name"), convertCommonStringToUrlString(name));
 }
 
@@ -250,7 +253,7 @@ TEST_F(SavedProfileTest, BringingStampsBackLeavesWhatReadingTheRecordAgainWould)
     EXPECT_EQ(broughtBack, saved().dump());
 }
 
-TEST_F(SavedProfileTest, GainsStopWhereTheCountersDoSoTheSaveReadsBackWhatThePlayerHeld) {
+TEST_F(SavedProfileTest, GainsStopWhereTheProfileHoldsNoMoreSoTheSaveReadsBackWhatThePlayerHeld) {
     me().wallet.addCoin(INT_MAX);
     me().wallet.addDiamond(kMostShownBalance);
     me().wallet.addDiamond(1);
@@ -263,10 +266,12 @@ TEST_F(SavedProfileTest, GainsStopWhereTheCountersDoSoTheSaveReadsBackWhatThePla
     restart();
 
     EXPECT_EQ(me().getDataToSave().dump(), before);
-    EXPECT_EQ(me().wallet.getDiamond(), kMostShownBalance);
-    EXPECT_EQ(me().boosters.getTool(ToolType::forceremove), kMostShownCount);
+    EXPECT_EQ(me().wallet.getDiamond(), kMostShownBalance + 1) << "a balance is kept past what its counter shows";
+    EXPECT_EQ(me().wallet.getCoin(), kMostHeld);
+    EXPECT_EQ(me().energy.getHeart(), kMostHeld);
+    EXPECT_EQ(me().boosters.getTool(ToolType::forceremove), kMostHeld);
     EXPECT_EQ(me().boosters.getLimitToolNum(ToolType::rearrange), kMostShownCount);
-    EXPECT_EQ(me().energyBags.getEnergyBagNum(ToolType::energy30), kMostShownCount);
+    EXPECT_EQ(me().energyBags.getEnergyBagNum(ToolType::energy30), kMostHeld);
 }
 
 TEST_F(SavedProfileTest, AForgedCloudCopyLeavesEveryReachedLevelPlayableAndTheBagTrue) {

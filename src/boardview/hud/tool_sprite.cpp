@@ -9,6 +9,7 @@
 #include "engine/text/atlas_label.h"
 #include "frame/constants/event_names.h"
 #include "frame/layout/layout_util.h"
+#include "player/amounts.h"
 #include "player/services.h"
 #include "res/hud.h"
 #include "res/ui.h"
@@ -112,7 +113,7 @@ void ToolSprite::refresh() {
     const std::string_view stockBack = count > 0 ? res::TOOLNUMBACK : res::TOOLNUMBACKGREY;
     Sprite& back = addSprite(_badges, source == ToolSource::stock ? stockBack : res::TOOLNUMFREEBACK);
     frame::layoutParentBottomRight(back, 2, 2);
-    auto& label = addNumber(_badges, Digits::tool, count);
+    auto& label = addNumber(_badges, Digits::tool, player::shownCount(count));
     label.setPosition(back.position());
     if (count <= 0) label.setText(kPlus);
     if (source == ToolSource::stock) return;

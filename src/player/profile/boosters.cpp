@@ -30,7 +30,7 @@ void Boosters::serialize(Archive& archive) {
 void Boosters::loadStock(const core::JsonReader& saved) {
     if (saved["num"].integer() == 0 || !saved["data"].isList()) return;
     for (std::size_t i = 0; i < _tool.size(); ++i) {
-        _tool[i] = readCount(saved["data"].at(i), kMostShownCount).value_or(0);
+        _tool[i] = readCount(saved["data"].at(i), kMostHeld).value_or(0);
     }
 }
 
@@ -71,7 +71,7 @@ int Boosters::getTool(ToolType type) const {
 
 void Boosters::addTool(ToolType type, int count) {
     if (!isStocked(type)) return;
-    addWithin(_tool[core::toInt(type) - 1], count, kMostShownCount);
+    addWithin(_tool[core::toInt(type) - 1], count, kMostHeld);
     _context.save.saveData();
 }
 

@@ -21,7 +21,7 @@ std::string minutesAndSeconds(core::Seconds time) {
 
 void Energy::serialize(Archive& archive) {
     if (archive.isLoading()) _saved.heart = kFull;
-    archive.count("heart", _saved.heart, kMostShownBalance);
+    archive.count("heart", _saved.heart, kMostHeld);
     archive.stamp("timeStamp", _saved.timeStamp, StampClock::device);
     archive.stamp("unlimitTimeStamp", _saved.unlimitTimeStamp, StampClock::device);
     archive.field("unlimitDuration", _saved.unlimitDuration);
@@ -47,7 +47,7 @@ bool Energy::costEnergy() {
 
 void Energy::addHeart(int amount) {
     if (isUnlimit()) return;
-    addWithin(_saved.heart, amount, kMostShownBalance);
+    addWithin(_saved.heart, amount, kMostHeld);
     refreshData();
 }
 
@@ -91,6 +91,12 @@ void Energy::setUnlimit(core::Seconds duration) {
     _saved.unlimitTimeStamp = now;
     _saved.unlimitDuration = std::min(left + std::max<core::Seconds>(duration, 0), kLongestUnlimit);
     refreshData();
+}
+
+int Energy::unlimitRoom() const {
+    const core::Seconds left =
+        isUnlimit() ? _saved.unlimitTimeStamp + _saved.unlimitDuration - _context.deviceClock.now() : 0;
+    return static_cast<int>((kLongestUnlimit - left) / kUnlimitUnit);
 }
 
 core::Seconds Energy::untilNextPoint() const {

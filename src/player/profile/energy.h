@@ -20,7 +20,7 @@ public:
     static constexpr core::Seconds kRegeneration = 360;
     /// What a purchase or a reward of unlimited energy is worth.
     static constexpr core::Seconds kUnlimitUnit = 2 * core::kHour;
-    /// The longest period of unlimited energy that a game holds: as many units as a stock holds of any booster.
+    /// The longest period of unlimited energy that a game holds: as many units as a badge shows of any booster.
     static constexpr core::Seconds kLongestUnlimit = kMostShownCount * kUnlimitUnit;
 
     explicit Energy(const Context& context) : _context(context) {}
@@ -48,6 +48,8 @@ public:
     bool isUnlimit() const;
     /// Lengthens the running period of unlimited energy, or starts one, up to kLongestUnlimit from now.
     void setUnlimit(core::Seconds duration);
+    /// How many more units of unlimited energy the running period can take before it would pass kLongestUnlimit.
+    int unlimitRoom() const;
 
 private:
     struct Saved {

@@ -27,7 +27,7 @@ void EnergyBags::serialize(Archive& archive) {
         // A kind that the game does not have would only make the record larger than a game can.
         constexpr Archive::Range kBags{core::toInt(ToolType::energy1), core::toInt(ToolType::energy30)};
         for (const auto& [type, bag] : numberedEntries(saved, kBags)) {
-            _bags[ToolType{type}] = readCount(bag["num"], kMostShownCount).value_or(0);
+            _bags[ToolType{type}] = readCount(bag["num"], kMostHeld).value_or(0);
         }
     };
     const auto save = [this] {
@@ -46,7 +46,7 @@ int EnergyBags::getEnergyBagNum(ToolType type) const {
 }
 
 void EnergyBags::addEnergyBag(ToolType type, int count) {
-    addWithin(_bags[type], count, kMostShownCount);
+    addWithin(_bags[type], count, kMostHeld);
     _context.save.saveData();
 }
 

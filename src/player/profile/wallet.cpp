@@ -12,7 +12,7 @@ namespace player {
 void Wallet::serialize(Archive& archive) {
     for (const auto& [key, balance] : {std::pair{"coin", &_coin}, std::pair{"diamond", &_diamond}}) {
         int amount = balance->get();
-        archive.count(key, amount, kMostShownBalance);
+        archive.count(key, amount, kMostHeld);
         balance->set(amount);
     }
 }
@@ -35,7 +35,7 @@ bool Wallet::decDiamond(int price) {
 
 void Wallet::add(Scrambled& balance, int amount) {
     int sum = balance.get();
-    addWithin(sum, amount, kMostShownBalance);
+    addWithin(sum, amount, kMostHeld);
     balance.set(sum);
     _energy.refreshData();
 }

@@ -70,9 +70,9 @@ void IAPManager::buyCalendar() {
 }
 
 bool IAPManager::buyItem(std::string_view productId, std::span<const Goods> goods, PurchasePayload payload) {
-    if (!_userData.toolModel.admits(goods)) return false;
-    _phone.call(platform::bridge_class::PurchaseHelper, "purchaseItem",
-                {std::string(productId), withOffer(payload).text()});
+    const PurchasePayload offered = withOffer(payload);
+    if (!_userData.toolModel.admits(goods, offered.unlimitUnits)) return false;
+    _phone.call(platform::bridge_class::PurchaseHelper, "purchaseItem", {std::string(productId), offered.text()});
     return true;
 }
 

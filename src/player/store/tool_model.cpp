@@ -71,28 +71,31 @@ int ToolModel::room(ToolType type) const {
         case ToolType::energy1:
         case ToolType::energy5:
         case ToolType::energy30: return kMostShownCount - _bags.getEnergyBagNum(type);
-        case ToolType::diamond: return kMostShownBalance - _wallet.getDiamond();
-        case ToolType::coin: return kMostShownBalance - _wallet.getCoin();
+        case ToolType::diamond: return kMostHeld - _wallet.getDiamond();
+        case ToolType::coin: return kMostHeld - _wallet.getCoin();
         default: return std::numeric_limits<int>::max();
     }
 }
 
-bool ToolModel::admits(std::span<const Goods> goods) const {
-    if (fits(goods)) return true;
+bool ToolModel::admits(std::span<const Goods> goods, int unlimitUnits) const {
+    if (fits(goods, unlimitUnits)) return true;
     _context.presenter.open(popup::BagFull{});
     return false;
 }
 
-bool ToolModel::fits(std::span<const Goods> goods) const {
+bool ToolModel::fits(std::span<const Goods> goods, int unlimitUnits) const {
     std::map<ToolType, std::int64_t> totals;
     for (const Goods& each : goods) totals[each.type] += std::max(each.count, 0);
-    return std::ranges::all_of(totals, [this](const auto& total) { return total.second <= room(total.first); });
+    const auto fitsKind = [this](const auto& total) { return total.second <= std::max(room(total.first), 0); };
+    return std::ranges::all_of(totals, fitsKind) && unlimitUnits <= _energy.unlimitRoom();
 }
 
 bool ToolModel::fits(const Rewards& rewards) const {
     std::vector<Goods> goods;
     std::map<ToolType, std::int64_t> expiring;
+    int unlimitUnits = 0;
     for (const Reward& reward : rewards) {
+        if (reward.name == RewardName::energy) ++unlimitUnits;
         const auto type = toolTypeOf(reward.name);
         if (!type) continue;
         if (isTimeLimited(reward.name)) {
@@ -102,7 +105,7 @@ bool ToolModel::fits(const Rewards& rewards) const {
         }
     }
     const auto fitsExpiring = [this](const auto& total) { return total.second <= expiringRoom(total.first); };
-    return fits(goods) && std::ranges::all_of(expiring, fitsExpiring);
+    return fits(goods, unlimitUnits) && std::ranges::all_of(expiring, fitsExpiring);
 }
 
 bool ToolModel::admits(const Rewards& rewards) const {

@@ -28,16 +28,18 @@ public:
     /// Grants without a report. False for a type that cannot be granted.
     bool grant(Goods goods);
 
-    /// How many more of a kind the profile can hold: every count and balance has a most, which its save reads back
-    /// and no more. A grant that would pass it is refused whole by whoever decides it, and the player is told; it is
-    /// never cut.
+    /// How many more of a kind a reward or a purchase may bring: boosters and bags up to the 999 that their badges
+    /// show, coins and diamonds up to what the profile holds. A grant that would pass it is refused whole by whoever
+    /// decides it, and the player is told; it is never cut. Below 0 where a purchase that the store answered late has
+    /// brought more.
     int room(core::ToolType type) const;
-    /// Whether all of the goods fit, counting those of a kind together.
-    bool fits(std::span<const Goods> goods) const;
+    /// Whether all of the goods fit, counting those of a kind together, with as many units of unlimited energy.
+    bool fits(std::span<const Goods> goods, int unlimitUnits = 0) const;
     /// As fits, and tells the player when they do not: the caller then takes nothing, and pays nothing.
-    bool admits(std::span<const Goods> goods) const;
+    bool admits(std::span<const Goods> goods, int unlimitUnits = 0) const;
     bool admits(Goods goods) const { return admits(std::span(&goods, 1)); }
-    /// As fits and admits, for rewards: boosters that expire count against the units that the bag holds of those.
+    /// As fits and admits, for rewards: boosters that expire count against the units that the bag holds of those, and
+    /// each unit of unlimited energy against what the running period can still take.
     bool fits(const Rewards& rewards) const;
     bool admits(const Rewards& rewards) const;
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/text/atlas_label.h"
+#include "player/amounts.h"
 #include "player/services.h"
 #include "ui/kit.h"
 
@@ -65,7 +66,8 @@ void TopfactorSprite::updateData() {
 }
 
 void TopfactorSprite::setNumber(int number) {
-    _label->setText(getConvertNumber(number));
+    // The profile keeps what is past the counter's places; the counter stops where they do.
+    _label->setText(getConvertNumber(player::shownBalance(number)));
 }
 
 void TopfactorSprite::bindTimeCounter() {

@@ -1,8 +1,11 @@
 #include "../fixture.h"
 #include "board/level/level_manager.h"
+#include "player/events/adventure_info.h"
 #include "player/events/christmas_info.h"
 #include "player/events/easter_info.h"
+#include "player/level/level_end.h"
 #include "player/level/level_offers.h"
+#include "player/level/level_start.h"
 #include "player/meta/bag.h"
 #include "player/meta/bonus_wheel.h"
 #include "player/meta/event_list.h"
@@ -252,10 +255,12 @@ TEST_F(Meta, EveryRewardThatWouldPassAMostIsRefusedWholeAndThePlayerIsTold) {
     announceTime();
     announceEvents(record(R"("event": 7, "type": 2, "buy": 1, "reward": 4)", -10, kDay));
     me().progress.setCurLevel(511);
-    announceActivities(record(R"("level": 2030000001, "openLevel": [2003])"));
+    announceActivities(record(R"("level": 2030000001, "openLevel": [2003])") + "," +
+                       record(R"("level": 20600001, "openLevel": [1])"));
     me().getChristmasInfo().guideFinish();
     me().getChristmasInfo().addTotalNum(500);
     ASSERT_TRUE(me().getChristmasInfo().claimBonus(1));
+    me().getAdvInfo().addCollect(AdventureInfo::getOneDayBonusConfig(1).target);
     me().getCalendarInfo().setBuy();
     bool asked = false;  // Whether the phone's store was asked for a product.
     below().bridge.define(platform::bridge_class::PurchaseHelper, "purchaseItem",
@@ -285,7 +290,12 @@ TEST_F(Meta, EveryRewardThatWouldPassAMostIsRefusedWholeAndThePlayerIsTold) {
         std::function<bool()> isUntouched;
         /// Given as boosters that expire.
         bool expiring = false;
+        /// Given as units of unlimited energy, which count against what the running period can still take.
+        bool unlimited = false;
+        /// Its screen tells the player in words of its own, from what the claim answered.
+        bool toldByItsScreen = false;
     };
+    std::optional<GiftCodeResult> giftAnswer;
     const PackConfig& festival = *getPackConfig(FestivalType::valentinePack, 1);
     const PackConfig& super = *getPackConfig(FestivalType::superPack, 3);
     const Path paths[] = {
@@ -342,6 +352,38 @@ TEST_F(Meta, EveryRewardThatWouldPassAMostIsRefusedWholeAndThePlayerIsTold) {
          [&] { return me().getChristmasInfo().claimBonus(2); },
          [&] { return me().getChristmasInfo().getBellType(2) == MilestoneState::reached; },
          true},
+        {"fish of the day",
+         {ToolType::coin, 500},
+         [&] { return me().getAdvInfo().claimToday(); },
+         [&] { return me().getAdvInfo().isTodayClaimable(1); }},
+        // The wheel spins only when every prize fits: its two hours of unlimited energy among them.
+        {"wheel, unlimited energy",
+         {ToolType::lock, 1},  // one unit: no kind of the bag
+         [&] {
+             if (!bonusWheel::admitsEveryPrize(me().toolModel)) return false;
+             me().toolModel.claimTool({RewardName::energy, 3}, {});
+             return true;
+         },
+         [] { return true; },
+         false,
+         true},
+        {"newbie pack, unlimited energy",
+         {ToolType::lock, static_cast<int>(services().iapManager.newbiePackUnlimit() / Energy::kUnlimitUnit)},
+         buy([&] { return services().iapManager.buyNewbiePack(); }),
+         notAsked,
+         false,
+         true},
+        // The server keeps the use for this player, and the game has not taken the code.
+        {"gift code",
+         {ToolType::energy30, 3},
+         [&] {
+             giftAnswer = redeem(R"({"errorcode": 0, "items": [{"type": 8, "count": 3}]})", "fullbag");
+             return giftAnswer == GiftCodeResult::granted;
+         },
+         [&] { return giftAnswer == GiftCodeResult::noRoom && !me().redeemedCodes.contains("fullbag"); },
+         false,
+         false,
+         true},
     };
     for (const Path& path : paths) {
         SCOPED_TRACE(path.name);
@@ -349,10 +391,16 @@ TEST_F(Meta, EveryRewardThatWouldPassAMostIsRefusedWholeAndThePlayerIsTold) {
         Boosters& boosters = me().boosters;
         const ToolType type = path.given.type;
         const auto room = [&] {
+            if (path.unlimited) return me().energy.unlimitRoom();
             if (!path.expiring) return goods.room(type);
             return kMostShownCount - static_cast<int>(boosters.getLimitTool(type).size());
         };
         const auto add = [&](int count) {
+            // Units of the period are given back by letting them run out.
+            if (path.unlimited) {
+                return count > 0 ? me().energy.setUnlimit(count * Energy::kUnlimitUnit)
+                                 : wait(-count * Energy::kUnlimitUnit);
+            }
             if (!path.expiring) return void(goods.grant({type, count}));
             count > 0 ? boosters.pushLimitTool(type, count) : boosters.useLimitTool(type);
         };
@@ -360,7 +408,7 @@ TEST_F(Meta, EveryRewardThatWouldPassAMostIsRefusedWholeAndThePlayerIsTold) {
         for (const ToolType kind :
              {ToolType::coin, ToolType::diamond, ToolType::rearrange, ToolType::arrowsetting, ToolType::forceremove,
               ToolType::moveadd5, ToolType::energy1, ToolType::energy5, ToolType::energy30}) {
-            const int most = kind == ToolType::coin || kind == ToolType::diamond ? kMostShownBalance : kMostShownCount;
+            const int most = kind == ToolType::coin || kind == ToolType::diamond ? kMostHeld : kMostShownCount;
             goods.grant({kind, goods.room(kind) - most});
         }
         while (!boosters.getLimitTool(type).empty()) boosters.useLimitTool(type);
@@ -370,12 +418,78 @@ TEST_F(Meta, EveryRewardThatWouldPassAMostIsRefusedWholeAndThePlayerIsTold) {
         EXPECT_FALSE(path.claim());
         EXPECT_EQ(room(), path.given.count - 1);
         EXPECT_TRUE(path.isUntouched());
-        EXPECT_EQ(presenter.popups.size(), 1U);
-        EXPECT_TRUE(!presenter.popups.empty() && std::holds_alternative<popup::BagFull>(presenter.popups.at(0)));
+        EXPECT_EQ(presenter.popups.size(), path.toldByItsScreen ? 0U : 1U);
+        EXPECT_TRUE(path.toldByItsScreen ||
+                    (!presenter.popups.empty() && std::holds_alternative<popup::BagFull>(presenter.popups.at(0))));
 
         add(-1);
         EXPECT_TRUE(path.claim());
         EXPECT_EQ(room(), 0);
+    }
+}
+
+// What the game cannot refuse (a level pays as it goes, the store and the phone have paid already, a booster chosen
+// for a level is given back) is kept whole past what the counters show.
+TEST_F(Meta, EveryGainThatCannotBeRefusedIsKeptWholePastWhatItsCounterShows) {
+    const auto won = [] {
+        board::LevelResult result;
+        result.level = 1;
+        result.victory = true;
+        result.stars = 3;
+        result.bonusCoin = 14;
+        result.eventCoins = 50;
+        return result;
+    }();
+    const StartSlot& slot = kStartSlots[0];
+    const auto toggle = [&] { return LevelStart(me(), services().pendingStart, slot.fromLevel).toggle(slot); };
+    struct Gain {
+        std::string_view name;
+        Goods given;
+        std::function<void()> gain;
+        /// Run before the balance is filled, as a booster is chosen before the wallet fills.
+        std::function<void()> before = {};
+    };
+    const Gain gains[] = {
+        {"level won", {ToolType::coin, 314}, [&] { payLevelRewards(services().context, me(), won); }},
+        {"event level", {ToolType::coin, 50}, [&] { creditEventLevel(services().context, me(), won); }},
+        {"booster given back",
+         {ToolType::coin, slot.cost},
+         [&] { toggle(); },
+         [&] {
+             me().wallet.addCoin(slot.cost);
+             ASSERT_EQ(toggle(), LevelStart::Choice::chosen);
+         }},
+        {"energy of a win", {ToolType::lock, 5}, [&] { payLevelRewards(services().context, me(), won); }},
+        {"diamonds the store sold",
+         {ToolType::diamond, diamondConfig[4].num},
+         [&] {
+             iapHelper.reportPurchase(std::string(diamondConfig[4].itemId), "");
+             iapHelper.pump();
+         }},
+        {"diamonds of the phone",
+         {ToolType::diamond, 20},
+         [&] {
+             iapHelper.reportFreeCurrency("20");
+             iapHelper.pump();
+         }},
+    };
+    for (const Gain& row : gains) {
+        SCOPED_TRACE(row.name);
+        // Energy stands for the kind that is no item of the bag.
+        const auto held = [&] {
+            if (row.given.type == ToolType::lock) return me().energy.getHeart();
+            return row.given.type == ToolType::coin ? me().wallet.getCoin() : me().wallet.getDiamond();
+        };
+        services().iapManager.initVerify();
+        me().progress.setCurLevel(slot.fromLevel);
+        if (row.before) row.before();
+        const int fill = kMostShownBalance - 1 - held();
+        row.given.type == ToolType::lock ? me().energy.addHeart(fill)
+                                         : void(me().toolModel.grant({row.given.type, fill}));
+        row.gain();
+        EXPECT_EQ(held(), kMostShownBalance - 1 + row.given.count);
+        restart();
+        EXPECT_EQ(held(), kMostShownBalance - 1 + row.given.count) << "as the save holds it";
     }
 }
 

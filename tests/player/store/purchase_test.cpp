@@ -69,6 +69,21 @@ TEST_F(PurchaseTest, EveryRowOfEverySellerPutsExactlyItsGoodsIntoTheSaveFile) {
     EXPECT_EQ(getPriceTable().size(), 20U);
 }
 
+TEST_F(PurchaseTest, WhatTheStorePaysForAfterTheBagHasFilledIsKeptWhole) {
+    for (const PackConfig& pack : packConfigs()) {
+        if (pack.tool.empty()) continue;
+        SCOPED_TRACE(fmt::format("pack {} row {}", core::toInt(pack.pack), pack.row));
+        ASSERT_TRUE(store().buyPack(pack));
+        // While the store decides, the bag fills to its most, as a friend's lives or a gift code's goods can fill it.
+        std::vector<Goods> held;
+        for (const Goods& tool : pack.tool) {
+            me().toolModel.grant({tool.type, me().toolModel.room(tool.type)});
+            held.push_back({tool.type, kMostShownCount + tool.count});
+        }
+        EXPECT_EQ(goodsSaved(), goodsOf(pack.diamond, pack.coinNum, held));
+    }
+}
+
 TEST_F(PurchaseTest, ASalesDiamondsAreGivenWholeButReportedAsTheyAre) {
     announceSale(15);
     calls.clear();

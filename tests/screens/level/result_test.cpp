@@ -1,5 +1,6 @@
 #include "player/events/adventure_info.h"
 #include "player/events/christmas_info.h"
+#include "player/level/level_end.h"
 #include "screens/level/level_fixture.h"
 #include "screens/level/result/layer_end_victory.h"
 #include "screens/level/start/layer_start.h"
@@ -54,6 +55,19 @@ TEST_F(Results, WhatIsCountedUpIsWhatIsPaid) {
     result.bonusCoin = 14;
     EXPECT_EQ(show(result), std::pair(164, 2));
     EXPECT_THAT(game.shownTexts(), testing::IsSupersetOf({"164", "2"}));
+}
+
+TEST_F(Results, CoinsPastWhatTheCountersShowAreKeptWhole) {
+    constexpr int kHeld = player::kMostShownBalance - 9;
+    profile().wallet.addCoin(kHeld - profile().wallet.getCoin());
+    board::LevelResult result = resultOf(1, 3);
+    result.bonusCoin = 14;
+    EXPECT_EQ(show(result), std::pair(314, 5));
+    back();
+
+    result.eventCoins = 50;
+    player::creditEventLevel(ui::services().player.context, profile(), result);
+    EXPECT_EQ(profile().wallet.getCoin(), kHeld + 314 + 50);
 }
 
 TEST_F(Results, ASkipIsAThreeStarWin) {

@@ -31,6 +31,10 @@ TEST_F(MapHud, CountersFollowTheProfileAndOpenTheirShops) {
     showMapAt(1);
     profile().wallet.addCoin(4321 - profile().wallet.getCoin());
     EXPECT_THAT(game.shownTexts(), testing::Contains("4321"));
+    profile().wallet.addCoin(12'345'678 - profile().wallet.getCoin());
+    game.step();
+    EXPECT_THAT(game.shownTexts(), testing::Contains("9999;")) << "the counter stops where its places do";
+    EXPECT_EQ(profile().wallet.getCoin(), 12'345'678);
 
     const auto counters = game.findAll<ui::TopfactorSprite>();
     for (const auto* counter : counters) tapAndWait(*counter);

@@ -117,6 +117,14 @@ TEST_F(MetaScreens, TheBubbleOfAnEnergyBagStaysUntilTheLastIsUsed) {
     EXPECT_EQ(profile().energy.getHeart(), 25);
 }
 
+TEST_F(MetaScreens, ACountKeptPastWhatItsBadgeShowsIsShownAsTheMost) {
+    profile().energyBags.addEnergyBag(ToolType::energy5, 1500);
+    profile().boosters.addTool(ToolType::rearrange, 1000);
+    open(&Hub::addLayerBaggage);
+    EXPECT_EQ(std::ranges::count(game.shownTexts(), std::string("×999")), 2);
+    EXPECT_EQ(bags(ToolType::energy5), 1500);
+}
+
 TEST_F(MetaScreens, TheBagShowsTwentyEntriesAndDropsWhatExpires) {
     profile().boosters.pushLimitTool(ToolType::rearrange, 20);
     profile().energyBags.addEnergyBag(ToolType::energy1, 1);

@@ -5,6 +5,7 @@
 #include "engine/animation/animation.h"
 #include "engine/events/events.h"
 #include "frame/constants/event_names.h"
+#include "player/amounts.h"
 #include "player/services.h"
 #include "res/board.h"
 #include "res/level.h"
@@ -71,7 +72,7 @@ void LayerEndBuy::createBuyBtn() {
     _buyBtn = &addButton(*_back, {_offer.canSkip() ? 108.F : 0.F, _back->bottom() + kButtonsRise}, look,
                          [this] { touchFunc(); });
     if (const int owned = _offer.ownedBoosters(); owned > 0) {
-        placeAt(_buyBtn->add<CircleSprite>(owned), {-112, 30});
+        placeAt(_buyBtn->add<CircleSprite>(player::shownCount(owned)), {-112, 30});
     } else {
         addPrice(*_buyBtn, kPricePlace, {ToolType::diamond, _offer.price()});
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/events/events.h"
+#include "player/amounts.h"
 #include "player/services.h"
 #include "res/board.h"
 #include "res/meta.h"
@@ -47,7 +48,8 @@ void fillCell(engine::Node& cell, const player::BagEntry& entry) {
     addCard(cell, {}, kCellSize);
     addPicture(cell, kPicturePlace, entry.type ? pictureOf(*entry.type) : res::EGG, kPictureSide);
     if (entry.expiry) addPicture(cell, kLimitPlace, res::LIMIT, 32);
-    addText(cell, kCountPlace, "×" + std::to_string(entry.count), kHeading.sized(23).right().fitting(92));
+    addText(cell, kCountPlace, "×" + std::to_string(player::shownCount(entry.count)),
+            kHeading.sized(23).right().fitting(92));
 }
 
 }  // namespace

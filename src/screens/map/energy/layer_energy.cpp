@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/events/events.h"
+#include "player/amounts.h"
 #include "player/meta/bag.h"
 #include "player/services.h"
 #include "res/meta.h"
@@ -44,7 +45,7 @@ player::UserData& profile() {
 }
 
 std::string countText() {
-    return fmt::format("{}/{}", profile().energy.getHeart(), player::Energy::kFull);
+    return fmt::format("{}/{}", player::shownBalance(profile().energy.getHeart()), player::Energy::kFull);
 }
 
 std::string statusText() {
@@ -102,7 +103,7 @@ void LayerEnergy::addBagButton(engine::Node& shelf, ToolType bag, engine::Vec2 a
     const bool isAskedFor = bag == ToolType::energy1;
     const auto updateBtn = [&count, &badge, bag, isAskedFor] {
         const int held = profile().energyBags.getEnergyBagNum(bag);
-        count.setInfoNum(held);
+        count.setInfoNum(player::shownCount(held));
         badge.setVisible(isAskedFor || held <= 0);
         // A hidden badge leaves its touches to the bubble.
         badge.setExtendScale(isAskedFor ? kAskBadgeReach : held <= 0 ? 1.2F : 0);
