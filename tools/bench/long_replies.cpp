@@ -319,6 +319,7 @@ Json measureStart(const HostileHost& host) {
     options.render = true;
     options.server = host.url();
     options.waitsForServer = false;
+    options.writesAside = true;
     harness::Harness game(options);
     game.http().hold(platform::ScriptedHttp::kAnyEndpoint);
     constexpr double kStartSeconds = 5;
@@ -401,10 +402,28 @@ void measureLongestAnswers(Json& report, harness::Harness& game, LoopbackHosts& 
     report.add("longest_answers", rows);
 }
 
+/// Shapes for a game in a window, each on every endpoint: those above, a flat list at each endpoint's own bound and one
+/// byte past it, the deepest list as long as the longest answer that any endpoint took before each had its bound, and
+/// chunks without end.
+std::map<std::string, std::vector<std::pair<std::string, WireAnswer>>> windowShapes() {
+    constexpr std::size_t kFormerLongest = 16 << 20;
+    std::map<std::string, std::vector<std::pair<std::string, WireAnswer>>> shapes;
+    for (auto& [name, answer] : hostileShapes()) shapes[name].emplace_back("*", std::move(answer));
+    for (const core::Endpoint& endpoint : core::kEndpoints) {
+        const std::string name(endpoint.name);
+        shapes["flat_at_bound"].emplace_back(name, shape::flatListOf(endpoint.longestAnswer));
+        shapes["flat_past_bound"].emplace_back(name, shape::flatListOf(endpoint.longestAnswer + 1));
+    }
+    shapes["nested_16mib"].emplace_back("*", shape::nestedLists(kFormerLongest / 2 - 1));
+    shapes["endless_chunked"].emplace_back("*", shape::endlessChunks());
+    return shapes;
+}
+
 }  // namespace
 
 std::vector<std::string> shapeNames() {
-    return {"flat", "nested_1m", "nested_longest", "gzip_transfer"};
+    return {"flat",          "nested_1m",       "nested_longest", "gzip_transfer",
+            "flat_at_bound", "flat_past_bound", "nested_16mib",   "endless_chunked"};
 }
 
 void serveUntilStopped(const std::string& name) {
@@ -414,9 +433,7 @@ void serveUntilStopped(const std::string& name) {
     sigaddset(&stops, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stops, nullptr);
     HostileHost host;
-    for (auto& [shapeName, answer] : hostileShapes()) {
-        if (shapeName == name) host.serve("*", std::move(answer));
-    }
+    for (auto& [endpoint, answer] : windowShapes()[name]) host.serve(endpoint, std::move(answer));
     fmt::print("{}\n", host.url());
     std::fflush(stdout);
     int stop = 0;
@@ -430,6 +447,7 @@ core::Json measureLongReplies() {
     options.render = true;
     options.server = hosts.url();
     options.waitsForServer = false;
+    options.writesAside = true;
     options.config.patchPublicKey = publisher.publicKey();
     harness::Harness game(options);
     constexpr double kCoverSeconds = 4;
