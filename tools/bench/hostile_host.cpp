@@ -55,7 +55,7 @@ WireAnswer flatList(std::size_t bytes) {
 }
 
 WireAnswer flatListOf(std::size_t bytes) {
-    WireAnswer answer = flatList(bytes);
+    WireAnswer answer = flatList(std::max<std::size_t>(bytes, 3));
     answer.body.resize(bytes, ' ');
     return answer;
 }

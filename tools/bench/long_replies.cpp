@@ -402,21 +402,27 @@ void measureLongestAnswers(Json& report, harness::Harness& game, LoopbackHosts& 
     report.add("longest_answers", rows);
 }
 
-/// Shapes for a game in a window, each on every endpoint: those above, a flat list at each endpoint's own bound and one
-/// byte past it, the deepest list as long as the longest answer that any endpoint took before each had its bound, and
-/// chunks without end.
-std::map<std::string, std::vector<std::pair<std::string, WireAnswer>>> windowShapes() {
+/// The answers of one shape for a game in a window, by endpoint ("*" for every one): those above, a flat list at each
+/// endpoint's own bound and one byte past it, the deepest list as long as the longest answer that any endpoint took
+/// before each had its bound, and chunks without end.
+std::vector<std::pair<std::string, WireAnswer>> windowShape(const std::string& name) {
     constexpr std::size_t kFormerLongest = 16 << 20;
-    std::map<std::string, std::vector<std::pair<std::string, WireAnswer>>> shapes;
-    for (auto& [name, answer] : hostileShapes()) shapes[name].emplace_back("*", std::move(answer));
-    for (const core::Endpoint& endpoint : core::kEndpoints) {
-        const std::string name(endpoint.name);
-        shapes["flat_at_bound"].emplace_back(name, shape::flatListOf(endpoint.longestAnswer));
-        shapes["flat_past_bound"].emplace_back(name, shape::flatListOf(endpoint.longestAnswer + 1));
+    std::vector<std::pair<std::string, WireAnswer>> answers;
+    if (name == "flat_at_bound" || name == "flat_past_bound") {
+        const std::size_t past = name == "flat_past_bound" ? 1 : 0;
+        for (const core::Endpoint& endpoint : core::kEndpoints) {
+            answers.emplace_back(std::string(endpoint.name), shape::flatListOf(endpoint.longestAnswer + past));
+        }
+    } else if (name == "nested_16mib") {
+        answers.emplace_back("*", shape::nestedLists(kFormerLongest / 2 - 1));
+    } else if (name == "endless_chunked") {
+        answers.emplace_back("*", shape::endlessChunks());
+    } else {
+        for (auto& [shapeName, answer] : hostileShapes()) {
+            if (shapeName == name) answers.emplace_back("*", std::move(answer));
+        }
     }
-    shapes["nested_16mib"].emplace_back("*", shape::nestedLists(kFormerLongest / 2 - 1));
-    shapes["endless_chunked"].emplace_back("*", shape::endlessChunks());
-    return shapes;
+    return answers;
 }
 
 }  // namespace
@@ -433,7 +439,7 @@ void serveUntilStopped(const std::string& name) {
     sigaddset(&stops, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stops, nullptr);
     HostileHost host;
-    for (auto& [endpoint, answer] : windowShapes()[name]) host.serve(endpoint, std::move(answer));
+    for (auto& [endpoint, answer] : windowShape(name)) host.serve(endpoint, std::move(answer));
     fmt::print("{}\n", host.url());
     std::fflush(stdout);
     int stop = 0;
