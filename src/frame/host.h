@@ -10,6 +10,7 @@
 #include "platform/bridge/iap_helper.h"
 #include "platform/device.h"
 #include "platform/files/file_util.h"
+#include "platform/files/write_queue.h"
 #include "platform/preferences.h"
 
 namespace engine {
@@ -50,10 +51,13 @@ struct Host {
     engine::Renderer* renderer = nullptr;
     engine::AudioDevice* audioDevice = nullptr;
 
+    /// Every file that the game changes as it plays goes through it, the save and the preferences, in the order of
+    /// the changes. It ends after the game, with the writes that the game left.
+    platform::WriteQueue writes{};
     /// What the preferences file held, if it was read before the host was made; otherwise it is read here.
     std::optional<platform::Preferences::Values> storedPreferences{};
-    platform::Preferences preferences =
-        storedPreferences ? platform::Preferences(files, std::move(*storedPreferences)) : platform::Preferences(files);
+    platform::Preferences preferences{
+        files, writes, storedPreferences ? std::move(*storedPreferences) : platform::Preferences::read(files)};
     platform::IAPHelper iapHelper{};
     LaunchState launch{};
 };

@@ -26,6 +26,8 @@ Services::Services(Host& host)
       version(FlistInfo::createWithRequire(host.files).version),
       _resourceUpdates(scheduleManager.addFrameUpdateModule(resourceManager)),
       _frameUpdates(director.scheduler().everyTick([this](float dt) { scheduleManager.updateFrame(dt); })) {
+    // Written aside, a change reaches the disk a little later, and no server may hear of it before.
+    if (host.writes.isAside()) host.http.holdFor(&host.writes);
     if (localization.isJapanese()) director.pictures().preferTwins("_JP");
     director.fonts().setFallbacks(
         {std::string(res::font::japanese), std::string(res::font::wide), std::string(res::font::symbols)});
@@ -37,6 +39,9 @@ Services::~Services() {
     director.clearScenes();
     director.diagnostics().setErrorHandler(nullptr);
     commands.finalized();
+    // The next launch reads what this one wrote.
+    host.writes.finish();
+    host.http.holdFor(nullptr);
 }
 
 void Services::activate() const {
@@ -47,6 +52,7 @@ void Services::activate() const {
 void Services::deliverCallbacks() {
     activate();
     engine::Diagnostics& diagnostics = director.diagnostics();
+    diagnostics.guard([this] { host.writes.pump(); });
     diagnostics.guard([this] { host.http.pump(); });
     diagnostics.guard([this] { bridge.pump(); });
     diagnostics.guard([this] { host.iapHelper.pump(); });

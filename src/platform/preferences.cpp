@@ -1,16 +1,11 @@
 #include "platform/preferences.h"
 
-#include <condition_variable>
-#include <functional>
-#include <mutex>
-#include <optional>
-#include <thread>
-
 #include "core/json.h"
 #include "core/log.h"
 #include "core/server_answers.h"
 #include "core/text.h"
 #include "platform/files/file_util.h"
+#include "platform/files/write_queue.h"
 
 namespace platform {
 namespace {
@@ -26,64 +21,6 @@ std::string pathIn(const FileUtil& files) {
 }
 
 }  // namespace
-
-/// Writes files on a thread of its own, the latest content that it was given, in the order given.
-class Preferences::Writer {
-public:
-    /// Gives whether it was written.
-    using Write = std::function<bool()>;
-
-    ~Writer() {
-        {
-            const std::scoped_lock lock(_mutex);
-            _isEnding = true;
-        }
-        _wake.notify_one();
-        _thread.join();
-    }
-
-    /// In place of a write that has not begun.
-    void post(Write write) {
-        {
-            const std::scoped_lock lock(_mutex);
-            _next = std::move(write);
-        }
-        _wake.notify_one();
-    }
-    bool isIdle() const {
-        const std::scoped_lock lock(_mutex);
-        return !_next && !_isWriting;
-    }
-    /// Whether the last write went through.
-    bool wasWritten() const {
-        const std::scoped_lock lock(_mutex);
-        return _wasWritten;
-    }
-
-private:
-    void run() {
-        std::unique_lock lock(_mutex);
-        while (true) {
-            _wake.wait(lock, [this] { return _next || _isEnding; });
-            if (!_next) return;
-            const Write write = *std::exchange(_next, std::nullopt);
-            _isWriting = true;
-            lock.unlock();
-            const bool written = write();
-            lock.lock();
-            _isWriting = false;
-            _wasWritten = written;
-        }
-    }
-
-    mutable std::mutex _mutex;
-    std::condition_variable _wake;
-    std::optional<Write> _next;
-    bool _isWriting = false;
-    bool _isEnding = false;
-    bool _wasWritten = true;
-    std::thread _thread{[this] { run(); }};
-};
 
 // Each value is a small setting or a copy of what server answers hold: the sale (in "p.php"), the super pack (one
 // entry of the packs), the events of the server clock, the patch list, the ids of the notes, and the offers started
@@ -121,7 +58,17 @@ Preferences::Values Preferences::take(FileUtil& files, Found found) {
     return std::move(found.values);
 }
 
-Preferences::Preferences(FileUtil& files, Values stored) : _files(files), _path(pathIn(files)) {
+Preferences::Preferences(FileUtil& files)
+    : _files(files), _path(pathIn(files)), _ownWrites(std::make_unique<WriteQueue>()), _writes(_ownWrites.get()) {
+    take(read(files));
+}
+
+Preferences::Preferences(FileUtil& files, WriteQueue& writes, Values stored)
+    : _files(files), _path(pathIn(files)), _writes(&writes) {
+    take(std::move(stored));
+}
+
+void Preferences::take(Values stored) {
     for (auto& [key, value] : stored) {
         _bytes += key.size() + value.size();
         _values.emplace(key, std::make_shared<const std::string>(std::move(value)));
@@ -146,7 +93,7 @@ std::int64_t Preferences::getIntegerForKey(std::string_view key, std::int64_t fa
 }
 
 void Preferences::setStringForKey(std::string_view key, std::string_view value) {
-    if (_isAside) _isSaved = _writer->wasWritten() || !_writer->isIdle();
+    if (_isAside) _isSaved = !*_asideFailed;
     const auto found = _values.find(key);
     if (_isSaved && found != _values.end() && *found->second == value) return;
     if (found != _values.end()) _bytes -= found->first.size() + found->second->size();
@@ -171,13 +118,15 @@ void Preferences::save() {
         if (!written) core::logLine(written.error().message);
         return static_cast<bool>(written);
     };
-    // Once one write is aside, the next waits behind it.
-    _isAside = _bytes > kLongestWrittenAtOnce || (_writer && !_writer->isIdle());
+    // Once a write of the queue is aside, the next waits behind it, so that the files change in the order of the
+    // changes.
+    _isAside = _bytes > kLongestWrittenAtOnce || !_writes->isIdle();
     if (!_isAside) return void(_isSaved = write(_files, _path, _values));
-    if (!_writer) _writer = std::make_unique<Writer>();
-    // With a copy of the gate as it is now, which refuses the write as this one would if the folder is kept.
-    _writer->post(
-        [write, files = _files, path = _path, values = _values]() mutable { return write(files, path, values); });
+    _writes->post(_files, _path, [write, path = _path, values = _values, failed = _asideFailed](FileUtil& files) {
+        const bool written = write(files, path, values);
+        *failed = !written;
+        return written;
+    });
 }
 
 }  // namespace platform

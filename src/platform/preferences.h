@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -10,10 +11,12 @@
 namespace platform {
 
 class FileUtil;
+class WriteQueue;
 
 /// The key-value preference store, kept as "preferences.json" in the writable folder. Each change is written at once,
-/// a long file aside, so that no frame waits for it, and always in the order of the changes; one that can't be written
-/// is logged, holds for this run, and goes out with the next write. The last write ends before the store does.
+/// a long file aside, so that no frame waits for it, and always in the order of the changes to it and to the other
+/// files of the same write queue; one that can't be written is logged, holds for this run, and goes out with the next
+/// write.
 class Preferences {
 public:
     using Values = std::map<std::string, std::string, std::less<>>;
@@ -34,9 +37,10 @@ public:
     /// answers hold.
     static std::size_t largestFile(const FileUtil& files);
 
-    explicit Preferences(FileUtil& files) : Preferences(files, read(files)) {}
-    /// Takes what read() found, so that the file is read once.
-    Preferences(FileUtil& files, Values stored);
+    /// With a write queue of its own, whose last write ends before the store does.
+    explicit Preferences(FileUtil& files);
+    /// Takes what read() found, so that the file is read once, and writes through `writes`, which must outlive it.
+    Preferences(FileUtil& files, WriteQueue& writes, Values stored);
     Preferences(Preferences&&) noexcept;
     ~Preferences();
 
@@ -49,10 +53,10 @@ public:
     void setIntegerForKey(std::string_view key, std::int64_t value);
 
 private:
-    class Writer;
     /// Shared with the writes under way.
     using Stored = std::map<std::string, std::shared_ptr<const std::string>, std::less<>>;
 
+    void take(Values stored);
     void save();
 
     FileUtil& _files;
@@ -60,9 +64,11 @@ private:
     Stored _values;
     std::size_t _bytes = 0;
     bool _isSaved = true;
-    /// Whether the last write went aside.
+    /// Whether the last write went aside, and then, whether it has failed.
     bool _isAside = false;
-    std::unique_ptr<Writer> _writer;
+    std::shared_ptr<std::atomic<bool>> _asideFailed = std::make_shared<std::atomic<bool>>(false);
+    std::unique_ptr<WriteQueue> _ownWrites;
+    WriteQueue* _writes;
 };
 
 }  // namespace platform

@@ -10,6 +10,7 @@ class FileUtil;
 class IAPHelper;
 class NativeBridge;
 class Preferences;
+class WriteQueue;
 }  // namespace platform
 
 namespace frame {
@@ -30,6 +31,7 @@ struct Platform {
     core::Random& random;
     platform::FileUtil& files;
     platform::Preferences& preferences;
+    platform::WriteQueue& writes;
     platform::IAPHelper& iapHelper;
     platform::NativeBridge& bridge;
     const frame::DeployManager& deploy;

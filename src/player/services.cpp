@@ -1,5 +1,7 @@
 #include "player/services.h"
 
+#include "platform/files/write_queue.h"
+
 #include "board/level_result.h"
 #include "frame/crash/crash_helper.h"
 #include "platform/files/file_util.h"
@@ -94,6 +96,8 @@ void Services::start() {
 void Services::onEnterBackground() {
     notificationManager.registerAllHandler();
     dataManager.writePending();
+    // The system may end a game in the background at any time.
+    platform.writes.finish();
 }
 
 void Services::onEnterForeground() {

@@ -36,7 +36,7 @@ class AsideLine final : public platform::HttpManager {
 public:
     explicit AsideLine(std::string answer) : _answer(std::move(answer)) {}
 
-    void send(platform::HttpRequest, ReplyHandler onReply) override {
+    void start(platform::HttpRequest, ReplyHandler onReply) override {
         _replies.post([this, onReply = std::move(onReply)] { onReply(platform::HttpReply::success(_answer)); });
     }
     void runAside(Work work, ReplyHandler onDone) override {

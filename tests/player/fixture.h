@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "platform/files/write_queue.h"
 #include "rig/rig.h"
 #include "support/paths.h"
 
@@ -37,7 +38,9 @@ protected:
     }
 
     /// The profile as the save file holds it at this moment.
+    /// What the save file holds once the writes asked for so far are done.
     core::JsonReader saved() const {
+        below().writes.finish();
         return core::JsonReader::parse(envelope().decrypt(files.getTextFileContent(savePath())).value_or(""))["user"];
     }
 

@@ -14,6 +14,7 @@
 #include "frame/crash/crash_helper.h"
 #include "platform/files/folder_lock.h"
 #include "platform/files/temporary_folder.h"
+#include "platform/files/write_queue.h"
 #include "player/fixture.h"
 
 namespace player {
@@ -31,6 +32,7 @@ class SaveTest : public PlayerTest {
 protected:
     DataManager& data() const { return services().dataManager; }
     std::string file(std::string_view suffix = "") const {
+        below().writes.finish();
         return files.getTextFileContent(savePath() + std::string(suffix));
     }
     std::optional<CrashState> crashState() const { return below().crashHelper.crashState(); }
@@ -283,6 +285,7 @@ TEST_F(SaveTest, AProcessKilledWhileSavingLeavesAWholeProfile) {
             me().wallet.addCoin(1);
             me().wallet.addDiamond(1);
             data().didSaveData();
+            below().writes.pump();
         }
         ::usleep(random.between(0, 20'000));
         ::kill(child, SIGKILL);

@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <ctime>
 
@@ -25,10 +26,14 @@ double percentile(const std::vector<double>& sorted, double share) {
 
 void FrameMeter::step() {
     const double start = cpuMillis();
+    const auto wallStart = std::chrono::steady_clock::now();
     _game.step();
     _list.reset(_game.director().visibleSize(), 1, kTexturesPerCall);
     _game.scene().visit(_list, {});
     _frameMillis.push_back(cpuMillis() - start);
+    _wallMillisMax =
+        std::max(_wallMillisMax,
+                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count());
 
     _drawCallsMax = std::max(_drawCallsMax, _list.drawCalls());
     _quadsMax = std::max(_quadsMax, _list.quadCount());
@@ -39,6 +44,7 @@ void FrameMeter::add(const FrameMeter& other) {
     _frameMillis.insert(_frameMillis.end(), other._frameMillis.begin(), other._frameMillis.end());
     _drawCallsMax = std::max(_drawCallsMax, other._drawCallsMax);
     _quadsMax = std::max(_quadsMax, other._quadsMax);
+    _wallMillisMax = std::max(_wallMillisMax, other._wallMillisMax);
 }
 
 core::Json FrameMeter::report() const {
@@ -49,7 +55,8 @@ core::Json FrameMeter::report() const {
                                {"quads_max", _quadsMax},
                                {"frame_cpu_ms_p50", percentile(sorted, 0.5)},
                                {"frame_cpu_ms_p99", percentile(sorted, 0.99)},
-                               {"frame_cpu_ms_max", percentile(sorted, 1)}});
+                               {"frame_cpu_ms_max", percentile(sorted, 1)},
+                               {"frame_wall_ms_max", std::round(_wallMillisMax * 1e3) / 1e3}});
 }
 
 double cpuMillis() {

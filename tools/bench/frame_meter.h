@@ -13,7 +13,8 @@ class FrameMeter {
 public:
     explicit FrameMeter(harness::Harness& game) : _game(game) {}
 
-    /// Times the update and the building of the draw list, in CPU time. Now and then it also rasterises, untimed.
+    /// Times the update and the building of the draw list, in CPU time, and in wall time, which also holds what waits
+    /// for the disk. Now and then it also rasterises, untimed.
     void step();
 
     /// Takes over the frames of another meter.
@@ -27,6 +28,7 @@ private:
     std::vector<double> _frameMillis;
     std::size_t _drawCallsMax = 0;
     std::size_t _quadsMax = 0;
+    double _wallMillisMax = 0;
 };
 
 /// The processor time of this thread so far.

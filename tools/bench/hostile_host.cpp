@@ -54,6 +54,20 @@ WireAnswer flatList(std::size_t bytes) {
     return {.body = body + ']'};
 }
 
+WireAnswer flatListOf(std::size_t bytes) {
+    WireAnswer answer = flatList(std::max<std::size_t>(bytes, 3));
+    answer.body.resize(bytes, ' ');
+    return answer;
+}
+
+WireAnswer endlessChunks() {
+    std::string zeros(kChunkBytes, '0');
+    for (std::size_t at = 1; at < zeros.size(); at += 2) zeros[at] = ',';
+    return {.headers = "Transfer-Encoding: chunked\r\n",
+            .body = fmt::format("{:x}\r\n{}\r\n", zeros.size(), zeros),
+            .isEndless = true};
+}
+
 WireAnswer nestedLists(std::size_t depth) {
     return {.body = std::string(depth, '[') + std::string(depth, ']')};
 }
@@ -134,14 +148,16 @@ void HostileHost::answer(int connection) {
         }
         return false;
     };
+    /// False once the game has hung up.
     const auto sendAll = [&](std::string_view bytes) {
         while (!bytes.empty() && !_isStopping) {
             pollfd waiting{.fd = connection, .events = POLLOUT, .revents = 0};
             if (poll(&waiting, 1, kWaitMillis) <= 0) continue;
             const ssize_t count = send(connection, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-            if (count < 0 && errno != EAGAIN && errno != EINTR) return;
+            if (count < 0 && errno != EAGAIN && errno != EINTR) return false;
             if (count > 0) bytes.remove_prefix(static_cast<std::size_t>(count));
         }
+        return bytes.empty();
     };
 
     std::string request;
@@ -170,7 +186,10 @@ void HostileHost::answer(int connection) {
         const std::string length = isChunked ? "" : fmt::format("Content-Length: {}\r\n", found->body.size());
         sendAll(fmt::format("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\n{}{}\r\n",
                             found->headers, length));
-        sendAll(found->body);
+        if (found->isEndless) sendAll("1\r\n[\r\n");
+        do {
+            if (!sendAll(found->body)) break;
+        } while (found->isEndless && !_isStopping);
     }
     shutdown(connection, SHUT_WR);
     close(connection);

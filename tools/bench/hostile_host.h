@@ -17,12 +17,18 @@ struct WireAnswer {
     std::string headers;
     /// Sent as it stands, so chunked if the headers say so.
     std::string body;
+    /// Whether the body is sent again and again until the game hangs up.
+    bool isEndless = false;
 };
 
 /// Shapes of answer that no sound server sends, each as long as the longest answer that the game takes.
 namespace shape {
 /// A flat list `[0,0,…]` of at most `bytes`.
 WireAnswer flatList(std::size_t bytes);
+/// The same, made up to exactly `bytes` with spaces after it.
+WireAnswer flatListOf(std::size_t bytes);
+/// A chunked list that never ends.
+WireAnswer endlessChunks();
 /// `[[[…]]]` of that depth.
 WireAnswer nestedLists(std::size_t depth);
 /// Zeros gzipped into at least `bytes`, under a transfer coding of gzip that the game never asked for.

@@ -319,6 +319,7 @@ Json measureStart(const HostileHost& host) {
     options.render = true;
     options.server = host.url();
     options.waitsForServer = false;
+    options.writesAside = true;
     harness::Harness game(options);
     game.http().hold(platform::ScriptedHttp::kAnyEndpoint);
     constexpr double kStartSeconds = 5;
@@ -401,10 +402,34 @@ void measureLongestAnswers(Json& report, harness::Harness& game, LoopbackHosts& 
     report.add("longest_answers", rows);
 }
 
+/// The answers of one shape for a game in a window, by endpoint ("*" for every one): those above, a flat list at each
+/// endpoint's own bound and one byte past it, the deepest list as long as the longest answer that any endpoint took
+/// before each had its bound, and chunks without end.
+std::vector<std::pair<std::string, WireAnswer>> windowShape(const std::string& name) {
+    constexpr std::size_t kFormerLongest = 16 << 20;
+    std::vector<std::pair<std::string, WireAnswer>> answers;
+    if (name == "flat_at_bound" || name == "flat_past_bound") {
+        const std::size_t past = name == "flat_past_bound" ? 1 : 0;
+        for (const core::Endpoint& endpoint : core::kEndpoints) {
+            answers.emplace_back(std::string(endpoint.name), shape::flatListOf(endpoint.longestAnswer + past));
+        }
+    } else if (name == "nested_16mib") {
+        answers.emplace_back("*", shape::nestedLists(kFormerLongest / 2 - 1));
+    } else if (name == "endless_chunked") {
+        answers.emplace_back("*", shape::endlessChunks());
+    } else {
+        for (auto& [shapeName, answer] : hostileShapes()) {
+            if (shapeName == name) answers.emplace_back("*", std::move(answer));
+        }
+    }
+    return answers;
+}
+
 }  // namespace
 
 std::vector<std::string> shapeNames() {
-    return {"flat", "nested_1m", "nested_longest", "gzip_transfer"};
+    return {"flat",          "nested_1m",       "nested_longest", "gzip_transfer",
+            "flat_at_bound", "flat_past_bound", "nested_16mib",   "endless_chunked"};
 }
 
 void serveUntilStopped(const std::string& name) {
@@ -414,9 +439,7 @@ void serveUntilStopped(const std::string& name) {
     sigaddset(&stops, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stops, nullptr);
     HostileHost host;
-    for (auto& [shapeName, answer] : hostileShapes()) {
-        if (shapeName == name) host.serve("*", std::move(answer));
-    }
+    for (auto& [endpoint, answer] : windowShape(name)) host.serve(endpoint, std::move(answer));
     fmt::print("{}\n", host.url());
     std::fflush(stdout);
     int stop = 0;
@@ -430,6 +453,7 @@ core::Json measureLongReplies() {
     options.render = true;
     options.server = hosts.url();
     options.waitsForServer = false;
+    options.writesAside = true;
     options.config.patchPublicKey = publisher.publicKey();
     harness::Harness game(options);
     constexpr double kCoverSeconds = 4;

@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
     std::string hostileShape;
     bool largestProfileOnly = false;
     bool mapEntryOnly = false;
+    bool friendListsOnly = false;
     CLI::App parser("Plays the busiest scenes of the game and prints what they cost as one JSON object.",
                     "zentrik-bench");
     parser.failure_message([](const CLI::App*, const CLI::Error& error) { return fmt::format("{}\n", error.what()); });
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember(bench::shapeNames()));
     parser.add_flag("--largest-profile", largestProfileOnly, "Measures only the largest profile");
     parser.add_flag("--map-entry", mapEntryOnly, "Measures only the way from the cover to the map");
+    parser.add_flag("--friend-lists", friendListsOnly, "Measures only the friends' lists and the inbox");
     // What the benchmark compares the game's first frame with; it runs itself with this.
     parser.add_flag("--bare-window", bareWindow)->group("");
     CLI11_PARSE(parser, argc, argv);
@@ -56,6 +58,10 @@ int main(int argc, char** argv) {
         }
         if (mapEntryOnly) {
             fmt::print("{}\n", core::Json::object({{"map_entry", bench::measureMapEntry()}}).dump());
+            return 0;
+        }
+        if (friendListsOnly) {
+            fmt::print("{}\n", core::Json::object({{"friend_lists", bench::measureFriendListsOnly()}}).dump());
             return 0;
         }
         if (largestProfileOnly) {

@@ -2,6 +2,7 @@
 
 #include "board/level/level_manager.h"
 #include "core/server_answers.h"
+#include "platform/files/write_queue.h"
 #include "player/services.h"
 #include "rig/rig.h"
 
@@ -28,7 +29,10 @@ BENCHMARK(encodeFullProfile)->Unit(benchmark::kMillisecond);
 void saveFullProfile(benchmark::State& state) {
     rig::Rig rig;
     winEveryLevel(rig.userData());
-    while (state.KeepRunning()) rig.services().dataManager.didSaveData();
+    while (state.KeepRunning()) {
+        rig.services().dataManager.didSaveData();
+        rig.below().writes.finish();
+    }
 }
 BENCHMARK(saveFullProfile)->Unit(benchmark::kMillisecond)->Iterations(200);
 
@@ -36,6 +40,7 @@ void loadFullProfile(benchmark::State& state) {
     rig::Rig rig;
     winEveryLevel(rig.userData());
     rig.services().dataManager.didSaveData();
+    rig.below().writes.finish();
     while (state.KeepRunning()) rig.services().dataManager.loadData();
 }
 BENCHMARK(loadFullProfile)->Unit(benchmark::kMillisecond);

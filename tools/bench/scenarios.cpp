@@ -156,6 +156,7 @@ core::Json openLevelFromMap(Harness& game) {
 std::unique_ptr<Harness> gameOnTheCover() {
     harness::Options options;
     options.render = true;
+    options.writesAside = true;
     auto game = std::make_unique<Harness>(options);
     constexpr double kCoverSeconds = 4;
     game->run(kCoverSeconds);
@@ -163,6 +164,12 @@ std::unique_ptr<Harness> gameOnTheCover() {
 }
 
 }  // namespace
+
+core::Json measureFriendListsOnly() {
+    const std::unique_ptr<Harness> game = gameOnTheCover();
+    crowdMap(*game);
+    return measureFriendLists(*game);
+}
 
 core::Json measureMapEntry() {
     return enterMap(*gameOnTheCover());

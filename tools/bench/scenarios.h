@@ -9,5 +9,7 @@ namespace bench {
 core::Json measureGame(int rounds);
 /// Taps Play on the cover, and measures the frames until the map has come to rest.
 core::Json measureMapEntry();
+/// The friends' longest lists and the inbox answered whole, on a crowded map, as the whole benchmark ends.
+core::Json measureFriendListsOnly();
 
 }  // namespace bench

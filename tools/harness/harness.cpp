@@ -73,6 +73,8 @@ struct Harness::Parts {
             .device = {.language = options.language},
             .frameSize = options.size,
             .renderer = window ? &window->renderer() : nullptr,
+            .writes = platform::WriteQueue(options.writesAside ? platform::WriteQueue::Mode::aside
+                                                               : platform::WriteQueue::Mode::byHand),
         };
     }
 };
@@ -180,6 +182,8 @@ void Harness::stepOnce() {
     if (input().appState() == engine::AppState::foreground) director().tick();
     checkErrors();
     if (_parts->afterFrame) _parts->afterFrame();
+    // Whatever the frame changed reaches the disk after it, and before the next frame tells a server of it.
+    host().writes.pump();
 }
 
 void Harness::checkErrors() {

@@ -214,7 +214,8 @@ core::JsonReader restartOn(Harness& game, const std::string& user) {
     game.restart([&user](frame::Host& host) {
         const player::SaveEnvelope envelope(host.config.saltDefault + host.config.saltWord, host.config.cipherKey);
         const std::string plain = R"({"dataVersion": 1, "user": )" + user + "}";
-        if (!player::SaveFile(host.files).write(envelope.encrypt(plain))) throw Failure("cannot write the save file");
+        if (!host.files.writeFile(player::SaveFile(host.files).path(), envelope.encrypt(plain)))
+            throw Failure("cannot write the save file");
     });
     game.run(1);
     return core::JsonReader::parse(game.game().player().userData.getDataToSave().dump());

@@ -40,6 +40,9 @@ struct Options {
     /// In place of a new temporary folder, and of the package beside the program.
     std::optional<std::string> dataFolder;
     std::optional<std::string> packageFolder;
+    /// Whether the game writes its files on a thread of its own, as in a window, or at the end of each step, so that
+    /// after a step the disk holds what the step changed.
+    bool writesAside = false;
 
     /// Called before the first launch: the place to put files and preferences.
     std::function<void(frame::Host&)> prepare;

@@ -7,6 +7,7 @@
 namespace harness {
 
 core::JsonReader savedProfile(frame::Host& host) {
+    host.writes.finish();
     const player::SaveEnvelope envelope(host.config.saltDefault + host.config.saltWord, host.config.cipherKey);
     const auto text = player::SaveFile(host.files).read();
     return core::JsonReader::parse(text ? envelope.decrypt(*text).value_or("") : "")["user"];

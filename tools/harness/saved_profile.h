@@ -8,7 +8,8 @@ struct Host;
 
 namespace harness {
 
-/// The profile that the data folder's save file holds at this moment; absent when there is none, or it can't be read.
+/// The profile that the data folder's save file holds once the writes asked for so far are done; absent when there is
+/// none, or it can't be read.
 core::JsonReader savedProfile(frame::Host& host);
 
 }  // namespace harness

@@ -45,7 +45,7 @@ class SharedServer::Line final : public platform::HttpManager {
 public:
     explicit Line(SharedServer& server) : _server(server) {}
 
-    void send(platform::HttpRequest request, ReplyHandler onReply) override {
+    void start(platform::HttpRequest request, ReplyHandler onReply) override {
         _replies.post([reply = _server.answer(request), onReply = std::move(onReply)] { onReply(reply); });
     }
     /// At once, as if the work took no time, so that games on virtual time hear of it in the same frame.

@@ -3,6 +3,7 @@
 #include "frame/crash/crash_helper.h"
 #include "frame/localization/localization_manager.h"
 #include "frame/network/command_manager.h"
+#include "platform/files/write_queue.h"
 
 namespace rig {
 
@@ -34,15 +35,17 @@ platform::NativeBridge& withPhoneSide(platform::NativeBridge& bridge, Rig& rig) 
 
 struct Rig::Launch {
     explicit Launch(Rig& rig)
-        : preferences(rig.files),
+        : preferences(rig.files, writes, platform::Preferences::read(rig.files)),
           deploy(rig.device.targetPlatform, withPhoneSide(bridge, rig)),
           localization(rig.device, "{}"),
           commands(rig.http, rig.files, frame::ServerUrls::from(rig.config)),
           crashHelper(commands, rig.clock),
-          services({rig.config, rig.clock, rig.random, rig.files, preferences, rig.iapHelper, bridge, deploy,
+          services({rig.config, rig.clock, rig.random, rig.files, preferences, writes, rig.iapHelper, bridge, deploy,
                     localization, commands, crashHelper, schedule},
                    rig.presenter) {}
 
+    /// On virtual time, the writes of a step are done at its end.
+    platform::WriteQueue writes{platform::WriteQueue::Mode::byHand};
     platform::Preferences preferences;
     platform::NativeBridge bridge;
     frame::DeployManager deploy;
@@ -69,6 +72,7 @@ void Rig::step() {
     _launch->bridge.pump();
     iapHelper.pump();
     _launch->schedule.updateFrame(core::kTickSeconds);
+    _launch->writes.pump();
 }
 
 void Rig::stop() {

@@ -12,6 +12,7 @@ std::unique_ptr<player::Services> makePlayer(frame::Services& frame, player::Pre
                                     .random = frame.host.random,
                                     .files = frame.host.files,
                                     .preferences = frame.host.preferences,
+                                    .writes = frame.host.writes,
                                     .iapHelper = frame.host.iapHelper,
                                     .bridge = frame.bridge,
                                     .deploy = frame.deployManager,

@@ -197,7 +197,7 @@ public:
     CurlHttp(const CurlHttp&) = delete;
     CurlHttp& operator=(const CurlHttp&) = delete;
 
-    void send(HttpRequest request, ReplyHandler onReply) override {
+    void start(HttpRequest request, ReplyHandler onReply) override {
         const bool allowed = isWebUrl(request.url);
         auto transfer = std::make_unique<Transfer>(std::move(request), std::move(onReply), _limits, _takenThisPump);
         CURL* handle = transfer->handle();

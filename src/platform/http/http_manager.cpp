@@ -4,15 +4,40 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/files/write_queue.h"
+
 namespace platform {
 
 HttpManager::~HttpManager() = default;
+
+void HttpManager::send(HttpRequest request, ReplyHandler onReply) {
+    if (!_writes) return start(std::move(request), std::move(onReply));
+    _held.push_back({std::move(request), std::move(onReply), std::nullopt});
+}
+
+void HttpManager::holdFor(const WriteQueue* writes) {
+    _writes = nullptr;
+    for (; !_held.empty(); _held.pop_front()) start(std::move(_held.front().request), std::move(_held.front().onReply));
+    _writes = writes;
+}
+
+void HttpManager::releaseHeld() {
+    if (_held.empty()) return;
+    // Every change that a request can rely on was made before this pump, and its write posted by then.
+    const std::uint64_t posted = _writes->posted();
+    const std::uint64_t written = _writes->written();
+    for (Held& held : _held) held.after = held.after.value_or(posted);
+    for (; !_held.empty() && *_held.front().after <= written; _held.pop_front()) {
+        start(std::move(_held.front().request), std::move(_held.front().onReply));
+    }
+}
 
 void HttpManager::runAside(Work work, ReplyHandler onDone) {
     _aside.push_back({std::async(std::launch::async, std::move(work)), std::move(onDone)});
 }
 
 void HttpManager::pump() {
+    if (_writes) releaseHeld();
     pumpTransfers();
     // One at a time, since a handler may set more work aside, and if it throws, the others wait for the next pump.
     const auto hasEnded = [](const Aside& aside) {
@@ -27,7 +52,7 @@ void HttpManager::pump() {
 }
 
 bool HttpManager::isIdle() const {
-    return _aside.empty() && transfersAreIdle();
+    return _aside.empty() && _held.empty() && transfersAreIdle();
 }
 
 bool pumpUntilIdle(HttpManager& http, core::Milliseconds patience) {

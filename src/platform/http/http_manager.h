@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <future>
 #include <optional>
@@ -11,6 +12,8 @@
 #include "core/json.h"
 
 namespace platform {
+
+class WriteQueue;
 
 /// Failures on this side. A server's refusal has its HTTP status as its code.
 namespace http_error {
@@ -58,7 +61,11 @@ public:
     /// Waits for the work aside that is still running, and drops its answers.
     virtual ~HttpManager();
 
-    virtual void send(HttpRequest request, ReplyHandler onReply) = 0;
+    void send(HttpRequest request, ReplyHandler onReply);
+    /// From now on a request goes out only once every write that `writes` was given before the next pump has ended,
+    /// so that no server hears of a change that the disk does not hold yet. Requests that wait go out in the order
+    /// sent. Without a queue, each goes out at once.
+    void holdFor(const WriteQueue* writes);
     /// Runs `work` where no frame waits for it, and hands what it gives to `onDone` as an answer: here on a thread of
     /// its own, with the answer from pump(). `work` must reach nothing that the main thread can change or destroy
     /// meanwhile.
@@ -75,11 +82,22 @@ private:
         std::future<HttpReply> result;
         ReplyHandler onDone;
     };
+    struct Held {
+        HttpRequest request;
+        ReplyHandler onReply;
+        /// The last write that must have ended first, once a pump has seen the request.
+        std::optional<std::uint64_t> after;
+    };
 
+    /// Sends `request`, whose answer comes from pumpTransfers().
+    virtual void start(HttpRequest request, ReplyHandler onReply) = 0;
+    void releaseHeld();
     virtual void pumpTransfers() = 0;
     virtual bool transfersAreIdle() const = 0;
 
     std::vector<Aside> _aside;
+    const WriteQueue* _writes = nullptr;
+    std::deque<Held> _held;
 };
 
 /// Pumps until every request has been answered, or for at most `patience` of real time. False when that ran out.

@@ -8,7 +8,7 @@ namespace platform {
 /// A device without a network: every request fails.
 class OfflineHttp final : public HttpManager {
 public:
-    void send(HttpRequest, ReplyHandler onReply) override {
+    void start(HttpRequest, ReplyHandler onReply) override {
         _replies.post([onReply = std::move(onReply)] { onReply(HttpReply::offline()); });
     }
     bool isNetworkAvailable() const override { return false; }

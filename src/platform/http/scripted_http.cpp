@@ -48,7 +48,7 @@ std::vector<HttpRequest> ScriptedHttp::requestsTo(std::string_view endpoint) con
     return found;
 }
 
-void ScriptedHttp::send(HttpRequest request, ReplyHandler onReply) {
+void ScriptedHttp::start(HttpRequest request, ReplyHandler onReply) {
     _requests.push_back({request.method, request.url, request.post, request.headers});
     answerLater({std::move(request), std::move(onReply)});
 }

@@ -39,7 +39,6 @@ public:
     std::vector<HttpRequest> requestsTo(std::string_view endpoint) const;
     void clearRequests() { _requests.clear(); }
 
-    void send(HttpRequest request, ReplyHandler onReply) override;
     /// As the fallback does; without one, at once, as if the work took no time.
     void runAside(Work work, ReplyHandler onDone) override;
     bool isNetworkAvailable() const override { return _isNetworkAvailable; }
@@ -50,6 +49,7 @@ private:
         ReplyHandler onReply;
     };
 
+    void start(HttpRequest request, ReplyHandler onReply) override;
     void pumpTransfers() override;
     /// Held requests do not count.
     bool transfersAreIdle() const override;

@@ -28,15 +28,17 @@ core::Json kindsUpTo(Kind last) {
     return kinds;
 }
 
-/// The first entries of a calendar list that `read` accepts, with a line in the log when the list is cut.
+/// Keeps, where the answer is parsed, the first entries of a calendar list that `read` accepts, with a line in the
+/// log when the list is cut, so that no frame walks a long list of entries that it refuses.
 template <class Record>
-std::vector<Record> readCalendar(const core::JsonReader& list, std::optional<Record> (*read)(const core::JsonReader&),
-                                 std::string_view source) {
-    std::vector<Record> records = readList(list, read, kMostEntries);
-    if (records.size() == kMostEntries && list.size() > kMostEntries) {
-        core::log("{}: took the first {} entries of {}", source, kMostEntries, list.size());
-    }
-    return records;
+frame::Command::Picker calendarEntries(std::optional<Record> (*read)(const core::JsonReader&), std::string source) {
+    return [keep = keepingWhatReads(read, kMostEntries), source = std::move(source)](const core::JsonReader& reply) {
+        core::JsonReader kept = keep(reply);
+        if (kept.isList() && kept.size() == kMostEntries && reply.size() > kMostEntries) {
+            core::log("{}: took the first {} entries of {}", source, kMostEntries, reply.size());
+        }
+        return kept;
+    };
 }
 
 }  // namespace
@@ -91,14 +93,15 @@ bool ServerManager::checkDiscountEnable() const {
 
 void ServerManager::askForGiftTime() {
     const auto types = kindsUpTo(FestivalType::calendar).push(core::toInt(FestivalType::superPack));
-    _context.server.ask("activitygifttime.php", {{"types", types.dump()}, {"version", kGiftVersion}},
-                        [this](const core::JsonReader& reply) {
-                            if (isListReply(reply)) takePacks(reply);
-                        });
+    _context.server.askFor("activitygifttime.php", {{"types", types.dump()}, {"version", kGiftVersion}},
+                           calendarEntries(GiftRecord::read, "activitygifttime.php"),
+                           [this](const core::JsonReader& reply) {
+                               if (isListReply(reply)) takePacks(reply);
+                           });
 }
 
 void ServerManager::takePacks(const core::JsonReader& reply) {
-    _calendar.setPacks(readCalendar(reply, GiftRecord::read, "activitygifttime.php"));
+    _calendar.setPacks(readList(reply, GiftRecord::read, kMostEntries));
     for (const auto& item : reply.items(kMostEntries)) {
         const auto record = GiftRecord::read(item);
         if (!record || record->kind != FestivalType::superPack) continue;
@@ -112,22 +115,24 @@ void ServerManager::askForActivityTime() {
     const Form form{{"types", kindsUpTo(ActivityType::dungeon).dump()}, {"version", kActivityVersion}};
     const auto onReply = [this](const core::JsonReader& reply) {
         if (!isListReply(reply)) return;
-        _calendar.setActivities(readCalendar(reply, ActivityRecord::read, "activityleveltime.php"));
+        _calendar.setActivities(readList(reply, ActivityRecord::read, kMostEntries));
         _userData.bindEventPeriods();
         _context.presenter.updateMainFrameIcon();
     };
-    _context.server.ask("activityleveltime.php", form, onReply);
+    _context.server.askFor("activityleveltime.php", form,
+                           calendarEntries(ActivityRecord::read, "activityleveltime.php"), onReply);
 }
 
 void ServerManager::askForEventTime() {
     const auto onReply = [this](const core::JsonReader& reply) {
         if (!isListReply(reply)) return;
-        _calendar.setEvents(readCalendar(reply, ServerEvent::read, "activityeventtime.php"));
+        _calendar.setEvents(readList(reply, ServerEvent::read, kMostEntries));
         _userData.serverEvents.createEvent();
         // Only as much as the next start reads back.
         _preferences.save(preference::eventInfo, core::Json::listOf(reply.items(kMostEntries)));
     };
-    _context.server.ask("activityeventtime.php", {}, onReply);
+    _context.server.askFor("activityeventtime.php", {}, calendarEntries(ServerEvent::read, "activityeventtime.php"),
+                           onReply);
 }
 
 }  // namespace player

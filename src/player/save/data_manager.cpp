@@ -6,6 +6,7 @@
 #include "core/log.h"
 #include "frame/config/app_config.h"
 #include "frame/crash/crash_helper.h"
+#include "platform/files/write_queue.h"
 #include "platform/preferences.h"
 #include "player/amounts.h"
 #include "player/device/client_manager.h"
@@ -47,6 +48,7 @@ DataManager::DataManager(const Platform& platform, const Context& context, UserD
       _client(client),
       _file(platform.files),
       _envelope(envelopeFor(platform.preferences, platform.config)),
+      _writes(platform.writes),
       _frameUpdates(platform.schedule.addFrameUpdateModule(*this)) {}
 
 void DataManager::loadData() {
@@ -111,33 +113,41 @@ void DataManager::writeAtExit() {
     // login, and goes into the file with the account that it had then, so the next start's login merges as this one
     // would have.
     if (social.abandonLogin) social.abandonLogin();
-    if (_hasDataLoaded && _context.save.isPending()) write();
+    if (_hasDataLoaded && _context.save.isPending()) write(false);
 }
 
 void DataManager::didSaveData() {
     if (!_hasDataLoaded || !_context.social.isFacebookLoginFinish) return saveData();
-    const std::optional<std::string> plain = write();
-    const auto& social = _context.social;
-    if (plain && social.hasFacebookLogin && social.uploadDatasToServer) social.uploadDatasToServer(*plain);
+    write(true);
 }
 
-/// Gives the plain record that the file now holds, unless the write failed.
-std::optional<std::string> DataManager::write() {
+void DataManager::write(bool uploads) {
     _context.save.clear();
     _crashHelper.dataWrite();
     ++_dataVersion;
 
-    std::string plain = plainRecord();
-    if (const auto written = _file.write(_envelope.encrypt(plain)); !written) {
+    // Encrypting grows with the profile, so it is done where the write is.
+    auto plain = std::make_shared<const std::string>(plainRecord());
+    auto onWritten = _lifetime.guard(
+        [this, upload = uploads ? plain : nullptr](const core::Result<>& written) { hearWrite(written, upload); });
+    const auto posted = _file.write(
+        _writes, [envelope = _envelope, plain] { return envelope.encrypt(*plain); }, std::move(onWritten));
+    if (!posted) hearWrite(posted, nullptr);
+}
+
+void DataManager::hearWrite(const core::Result<>& written, const std::shared_ptr<const std::string>& upload) {
+    if (!written) {
         core::log("Save data to file {} failed: {}", _file.path(), written.error().message);
         _crashHelper.dataWriteFailed();
         // Once, until a write succeeds again; a file that refuses every write was told of on the first cover.
         if (!_file.isProtected() && !std::exchange(_isFailureTold, true)) _context.presenter.open(popup::SaveFailed{});
-        return std::nullopt;
+        return;
     }
     _isFailureTold = false;
     _crashHelper.dataWriteFinish();
-    return plain;
+    // Only what the file holds goes up.
+    const auto& social = _context.social;
+    if (upload && social.hasFacebookLogin && social.uploadDatasToServer) social.uploadDatasToServer(*upload);
 }
 
 std::string DataManager::plainRecord() {

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/json.h"
+#include "core/lifetime.h"
+#include "core/result.h"
 #include "core/subscription.h"
 #include "frame/schedule/schedule_manager.h"
 #include "player/context.h"
@@ -49,7 +52,8 @@ struct CloudAnswer {
 /// its arguments, so that it can run aside; the answer goes in whole and is freed there.
 CloudAnswer readCloudAnswer(std::string text, const CloudSeal& seal);
 
-/// Keeps the profile in its file: loads it at start-up, writes it on the frame after a change, merges the cloud copy.
+/// Keeps the profile in its file: loads it at start-up, writes it aside on the frame after a change, merges the cloud
+/// copy.
 class DataManager final : private frame::FrameUpdateModule {
 public:
     /// The preference whose text, if there is one, starts the digest's salt.
@@ -87,7 +91,10 @@ public:
 private:
     void updateFrame(float /*dt*/) override { writePending(); }
 
-    std::optional<std::string> write();
+    /// Writes the profile as it is now, aside. Once it is on disk, and if `uploads`, the cloud copy goes up with it.
+    void write(bool uploads);
+    /// Once a write has ended.
+    void hearWrite(const core::Result<>& written, const std::shared_ptr<const std::string>& upload);
     /// Whether a sound cloud copy replaces the profile, rather than only giving it its game id.
     bool takesCloudCopy(const core::JsonReader& user, FormerAccount former) const;
     /// Goes on as if the account had no copy, which the next write replaces; only another account's profile goes.
@@ -112,7 +119,9 @@ private:
     bool _isFirstLogin = false;
     /// The player was told that a write failed, and none has succeeded since.
     bool _isFailureTold = false;
+    platform::WriteQueue& _writes;
     core::Subscription _frameUpdates;
+    core::Lifetime _lifetime;
 };
 
 }  // namespace player

@@ -6,6 +6,7 @@
 #include "core/log.h"
 #include "core/server_limits.h"
 #include "platform/files/file_util.h"
+#include "platform/files/write_queue.h"
 #include "player/save/save_envelope.h"
 
 namespace player {
@@ -64,9 +65,21 @@ bool SaveFile::isProtected() const {
     return _isProtected || _files.keepsWritableFolder();
 }
 
-core::Result<> SaveFile::write(std::string_view text) {
+core::Result<> SaveFile::write(platform::WriteQueue& writes, std::function<std::string()> make, OnWritten onWritten) {
     if (_isProtected) return core::Error{"it could not be read at start-up, and may hold the player's progress"};
-    return _files.writeFile(_path, text);
+    // The writer's thread keeps the failure for the frame that hears of it.
+    auto failure = std::make_shared<core::Error>();
+    writes.post(
+        _files, _path,
+        [path = _path, make = std::move(make), failure](platform::FileUtil& files) {
+            const auto written = files.writeFile(path, make());
+            if (!written) *failure = written.error();
+            return static_cast<bool>(written);
+        },
+        [failure, onWritten = std::move(onWritten)](bool written) {
+            onWritten(written ? core::Result<>() : core::Result<>(*failure));
+        });
+    return {};
 }
 
 }  // namespace player

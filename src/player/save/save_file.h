@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,7 +9,8 @@
 
 namespace platform {
 class FileUtil;
-}
+class WriteQueue;
+}  // namespace platform
 
 namespace player {
 
@@ -36,8 +38,12 @@ public:
     /// Keeps a file that makes no sense under another name, beside any kept before. If that fails, the data folder is
     /// kept as it stands for the rest of the run.
     void moveAside();
-    /// Replaces the file all at once, or not at all.
-    core::Result<> write(std::string_view text);
+    /// Told, between frames, whether the file was written.
+    using OnWritten = std::function<void(const core::Result<>& written)>;
+
+    /// Replaces the file all at once, or not at all, with what `make` gives, which runs where the write does. Refused
+    /// at once while the file is protected; otherwise `onWritten` hears how it went.
+    core::Result<> write(platform::WriteQueue& writes, std::function<std::string()> make, OnWritten onWritten);
 
 private:
     void protect(std::string_view reason);
