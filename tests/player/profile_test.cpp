@@ -59,8 +59,10 @@ TEST_F(ProfileTest, UnlimitedEnergyAddsUpAndItsEndRefreshesTheCounters) {
     energy.setUnlimit(60);
     EXPECT_EQ(energy.getTime(), "01:00");
 
-    // No longer than a stock holds units of, from now.
-    for (int unit = 0; unit <= kMostShownCount; ++unit) energy.setUnlimit(Energy::kUnlimitUnit);
+    // No longer than the game holds, from now; what is asked for stops earlier, where unlimitRoom says.
+    for (int unit = 0; unit <= Energy::kLongestUnlimit / Energy::kUnlimitUnit; ++unit) {
+        energy.setUnlimit(Energy::kUnlimitUnit);
+    }
     wait(kHour);
     energy.setUnlimit(Energy::kUnlimitUnit);
     EXPECT_EQ(energy.getTime(), fmt::format("{}:00:00", Energy::kLongestUnlimit / kHour));

@@ -96,7 +96,7 @@ void Energy::setUnlimit(core::Seconds duration) {
 int Energy::unlimitRoom() const {
     const core::Seconds left =
         isUnlimit() ? _saved.unlimitTimeStamp + _saved.unlimitDuration - _context.deviceClock.now() : 0;
-    return static_cast<int>((kLongestUnlimit - left) / kUnlimitUnit);
+    return static_cast<int>(std::max<core::Seconds>(kLongestAsked - left, 0) / kUnlimitUnit);
 }
 
 core::Seconds Energy::untilNextPoint() const {

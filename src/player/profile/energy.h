@@ -20,8 +20,18 @@ public:
     static constexpr core::Seconds kRegeneration = 360;
     /// What a purchase or a reward of unlimited energy is worth.
     static constexpr core::Seconds kUnlimitUnit = 2 * core::kHour;
-    /// The longest period of unlimited energy that a game holds: as many units as a badge shows of any booster.
-    static constexpr core::Seconds kLongestUnlimit = kMostShownCount * kUnlimitUnit;
+    /// The longest that a reward or a purchase, asked for, may bring the period to: as many units as a badge shows of
+    /// any booster. What would pass it is refused before anything is paid.
+    static constexpr core::Seconds kLongestAsked = kMostShownCount * kUnlimitUnit;
+    /// The store holds one open purchase of each product at a time, and a purchase brings at most two units (its own
+    /// and the server's offer), so this is the most that purchases answered after the period has reached
+    /// kLongestAsked can add to it. Each was allowed while the period still had room for it, and is paid for.
+    static constexpr int kProductsOnSale = 20;
+    static constexpr int kMostUnitsOfAPurchase = 2;
+    /// The longest period of unlimited energy that a game holds, which its save and the cloud copy are read to: all
+    /// that asking allows, and every purchase that can be in flight at once answered late on top of it.
+    static constexpr core::Seconds kLongestUnlimit =
+        kLongestAsked + kProductsOnSale * kMostUnitsOfAPurchase * kUnlimitUnit;
 
     explicit Energy(const Context& context) : _context(context) {}
 
@@ -46,9 +56,11 @@ public:
     core::Seconds getMaxHeartDeltaTime() const;
 
     bool isUnlimit() const;
-    /// Lengthens the running period of unlimited energy, or starts one, up to kLongestUnlimit from now.
+    /// Lengthens the running period of unlimited energy, or starts one, up to kLongestUnlimit from now. Whoever asks
+    /// for it has checked unlimitRoom first; a purchase that the store answers late comes without asking and is kept.
     void setUnlimit(core::Seconds duration);
-    /// How many more units of unlimited energy the running period can take before it would pass kLongestUnlimit.
+    /// How many more units of unlimited energy the running period can take before it would pass kLongestAsked; 0 past
+    /// it, where late purchases have brought it.
     int unlimitRoom() const;
 
 private:

@@ -84,6 +84,40 @@ TEST_F(PurchaseTest, WhatTheStorePaysForAfterTheBagHasFilledIsKeptWhole) {
     }
 }
 
+TEST_F(PurchaseTest, UnlimitedEnergyThatTheStorePaysForAfterThePeriodHasFilledIsKeptWholeAndAskingStaysRefused) {
+    // What the player asks for is refused at the longest that asking allows, before the store is asked, and so is a
+    // prize. Each product's open purchase was asked while the period had room, though, and the store answers all of
+    // them now, each with the most that one purchase brings.
+    me().energy.setUnlimit(Energy::kLongestAsked);
+    const auto refusesWhatIsAsked = [this] {
+        calls.clear();
+        presenter.popups.clear();
+        EXPECT_FALSE(store().buyNewbiePack());
+        EXPECT_FALSE(me().toolModel.fits(Rewards{{RewardName::energy, 1}}));
+        EXPECT_THAT(calls, Not(Contains(HasSubstr("purchaseItem"))));
+        ASSERT_FALSE(presenter.popups.empty());
+        EXPECT_TRUE(std::holds_alternative<popup::BagFull>(presenter.popups.back()));
+        EXPECT_TRUE(store().buyDiamonds(5));
+        iapHelper.pump();
+    };
+    refusesWhatIsAsked();
+    const auto products = getPriceTable();
+    const int most = Energy::kMostUnitsOfAPurchase;
+    ASSERT_LE(products.size(), static_cast<std::size_t>(Energy::kProductsOnSale));
+    for (const auto& [productId, cents] : products) {
+        iapHelper.reportPurchase(std::string(productId), PurchasePayload{.unlimitUnits = most}.text());
+    }
+    iapHelper.pump();
+    const core::Seconds kept =
+        Energy::kLongestAsked + static_cast<core::Seconds>(products.size()) * most * Energy::kUnlimitUnit;
+    EXPECT_EQ(saved()["unlimitDuration"].integer(), kept);
+
+    restart();
+    EXPECT_EQ(me().energy.getTime(), fmt::format("{}:00:00", kept / kHour));
+    EXPECT_EQ(me().energy.unlimitRoom(), 0);
+    refusesWhatIsAsked();
+}
+
 TEST_F(PurchaseTest, ASalesDiamondsAreGivenWholeButReportedAsTheyAre) {
     announceSale(15);
     calls.clear();
