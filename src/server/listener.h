@@ -55,7 +55,9 @@ struct ListenOptions {
     Budget bodyBytes{2 * kLargestBody, 48 << 20};
     /// Bytes of the answers not sent yet, and of the buffer through which each is sent; a file is sent from the file
     /// and holds only that buffer. Before a post is answered its endpoint's longest answer is held for it, so that no
-    /// client can have the server make more than it will hold. A game waits for one answer of an endpoint before it
+    /// client can have the server make more than it will hold: in its address's share as soon as it is read, in the
+    /// total once its turn at the database begins, so that long answers that wait for their turns hold no room that
+    /// other addresses need. A game waits for one answer of an endpoint before it
     /// asks it again, so an address may hold all that a game's answers can hold at once; that leaves room for one of
     /// the longest, `loadscore.php` with a game's 999 friends, and not two, so that one address cannot hold the
     /// database with them. The total holds nearly three such addresses.
