@@ -50,8 +50,8 @@ struct ListenOptions {
     /// Requests read whole whose answers are not sent whole yet: as many, since each connection carries one request.
     Budget requests{kMostAGameAsks, 256};
     /// Bytes of the bodies being read. A game sends one post at a time, the longest a cloud copy of 1 MiB, so an
-    /// address may hold two of the longest. The total takes 48 of them at once, which with the answers' total keeps
-    /// the server under 200 MB beside its database's cache.
+    /// address may hold two of the longest. The total takes 48 of them at once, which with the answers' total is
+    /// under 100 MB; what the library holds for each connection comes beside it.
     Budget bodyBytes{2 * kLargestBody, 48 << 20};
     /// Bytes of the answers not sent yet, and of the buffer through which each is sent; a file is sent from the file
     /// and holds only that buffer. Before a post is answered its endpoint's longest answer is held for it, so that no
