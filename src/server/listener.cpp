@@ -49,7 +49,7 @@ constexpr auto kSweepInterval = std::chrono::milliseconds(100);
 constexpr std::size_t kLineAnswer = 256;
 /// How often the server says what its budgets have cost clients, if anything: a flood costs one line a minute.
 constexpr auto kReportInterval = std::chrono::minutes(1);
-/// A body grows by at least this much, so that a trickle is not copied at every byte.
+/// A body grows by at least this much, and by a quarter of its length, so that a trickle is not copied at every byte.
 constexpr std::size_t kBodyStep = 16 << 10;
 /// What a client that finds its budget used up is told to wait: a poor link takes the longest answer that a game
 /// usually fetches, 1 MiB, in some 8 s, and an address's other requests are done by then.
@@ -235,6 +235,12 @@ private:
         Stage stage = Stage::reading;
         bool isDropped = false;
         Clock::time_point sendingSince;
+        /// When its client last sent something, or its answer began.
+        Clock::time_point arrived;
+        /// Of its body, what has arrived so far.
+        std::size_t filled = 0;
+        /// What its answer will hold once its turn at the database begins.
+        std::size_t promised = 0;
         std::shared_ptr<std::atomic<std::uint64_t>> sent;
         std::list<Link>::iterator at;
     };
@@ -242,6 +248,8 @@ private:
     struct Client {
         AddressKey address{};
         Amounts held{};
+        /// Of the answers' bytes, what its posts under way will hold once their turns at the database begin.
+        std::size_t promised = 0;
         std::vector<Link*> links;
     };
     /// A request on its way in.
@@ -310,9 +318,13 @@ private:
         if (exchange->isTooLarge)
             return refuseTooLarge(connection, link, url, headerOf(connection, MHD_HTTP_HEADER_CONTENT_LENGTH));
         if (exchange->isBusy) return send(connection, link, busy());
+        // A post holds the most that its answer can hold only once its turn at the database begins, or its answer
+        // is made: while it waits for the database it holds what a refusal does, so that the long answers that wait
+        // there cannot take the room that others' need. One turn at a time holds the most without having made it.
+        const std::size_t first = exchange->isPost ? kLineAnswer + kAnswerBuffer : kAnswerBuffer;
         const std::size_t longest =
             exchange->isPost ? core::longestAnswerOf(url).value_or(kLineAnswer) + kAnswerBuffer : kAnswerBuffer;
-        switch (admit(link, longest)) {
+        switch (admit(link, first, longest)) {
             case Admission::dropped: return MHD_NO;
             case Admission::refused: return send(connection, link, busy());
             case Admission::admitted: break;
@@ -324,7 +336,8 @@ private:
                               url,
                               exchange->body,
                               headerOf(connection, MHD_HTTP_HEADER_HOST),
-                              {reinterpret_cast<const char*>(client.data()), client.size()}};
+                              {reinterpret_cast<const char*>(client.data()), client.size()},
+                              [this, link] { return makeRoom(*link); }};
         Reply reply = _service.answer(request);
         releaseBody(link, *exchange);
         return send(connection, link, std::move(reply));
@@ -344,15 +357,21 @@ private:
     bool keep(MHD_Connection* connection, Link* link, Exchange& exchange, std::string_view bytes) {
         if (!link) return false;
         const std::size_t wanted = std::min(exchange.body.size() + bytes.size(), kLargestBody);
+        const auto now = Clock::now();
         if (!exchange.isBusy && wanted > exchange.body.capacity()) {
-            // As long as the body announces, and otherwise twice as long each time.
+            // A quarter longer each time, up to what it announces: a client holds about what it has sent, not what it
+            // says that it will send, so that one that sends slowly does not hold more than those that sent theirs.
             const auto announced = core::parseInteger(headerOf(connection, MHD_HTTP_HEADER_CONTENT_LENGTH));
-            const std::size_t room =
-                exchange.body.empty() && announced && *announced > 0 ? static_cast<std::size_t>(*announced) : 0;
+            const std::size_t most = announced && *announced > 0
+                                         ? std::min(kLargestBody, static_cast<std::size_t>(*announced))
+                                         : kLargestBody;
+            const std::size_t grown = std::max(exchange.body.capacity() * 5 / 4, kBodyStep);
             const std::size_t capacity =
-                std::min(kLargestBody, std::max({wanted, room, 2 * exchange.body.capacity(), kBodyStep}));
+                std::max(wanted, std::min(most, (grown + kBodyStep - 1) / kBodyStep * kBodyStep));
             const std::scoped_lock lock(_turn);
             if (link->isDropped) return false;
+            link->arrived = now;
+            link->filled = wanted;
             if (claim(*link, kBodyBytes, capacity - link->held[kBodyBytes])) {
                 // A string that grows by itself may take twice what it was asked.
                 std::string grown;
@@ -366,6 +385,9 @@ private:
             }
         }
         if (!exchange.isBusy) exchange.body.append(bytes.substr(0, kLargestBody - exchange.body.size()));
+        const std::scoped_lock lock(_turn);
+        link->arrived = now;
+        link->filled = exchange.body.size();
         return true;
     }
 
@@ -377,18 +399,39 @@ private:
 
     enum class Admission { admitted, refused, dropped };
 
-    /// Takes a request for an answer, with the most that its answer can hold, before the answer is made.
-    Admission admit(Link* link, std::size_t longest) {
+    /// Takes a request for an answer, with what a refusal holds, before the answer is made, and within its address's
+    /// share the most that the answer can hold, of which it holds the rest once its turn begins.
+    Admission admit(Link* link, std::size_t first, std::size_t longest) {
         if (!link) return Admission::dropped;
         const std::scoped_lock lock(_turn);
         if (link->isDropped) return Admission::dropped;
+        const Client& client = *link->client;
+        if (client.held[kAnswerBytes] + client.promised + std::max(first, longest) >
+            _budgets[kAnswerBytes].perAddress) {
+            ++_dropped.refused[kAnswerBytes];
+            return Admission::refused;
+        }
         if (!claim(*link, kRequests, 1)) return Admission::refused;
-        if (!claim(*link, kAnswerBytes, longest)) {
+        if (!claim(*link, kAnswerBytes, first)) {
             release(*link, kRequests, 1);
             return Admission::refused;
         }
+        promise(*link, longest - std::min(first, longest));
         begin(*link, Stage::answering);
         return Admission::admitted;
+    }
+
+    /// Holds the rest of the most that the answer of a post can hold.
+    bool makeRoom(Link& link) {
+        const std::scoped_lock lock(_turn);
+        const std::size_t rest = link.promised;
+        promise(link, 0);
+        return claim(link, kAnswerBytes, rest);
+    }
+
+    void promise(Link& link, std::size_t amount) {
+        link.client->promised = link.client->promised - link.promised + amount;
+        link.promised = amount;
     }
 
     /// Its request is read whole: the link is answered, and is no longer dropped for its deadline nor at a stop.
@@ -410,7 +453,7 @@ private:
             // What a refusal holds is bounded by the connections; an answer's longest was held before it was made.
             settle(*link, kAnswerBytes, block + (outgoing->file ? 0 : outgoing->text.size()));
             begin(*link, Stage::sending);
-            link->sendingSince = Clock::now();
+            link->sendingSince = link->arrived = Clock::now();
             link->sent = outgoing->sent;
             outgoing->isRead = [this, link] { answered(*link); };
         }
@@ -432,6 +475,7 @@ private:
     void answered(Link& link) {
         const std::scoped_lock lock(_turn);
         if (link.isDropped) return;
+        promise(link, 0);
         settle(link, kRequests, 0);
         settle(link, kAnswerBytes, 0);
     }
@@ -446,6 +490,7 @@ private:
         const auto* address = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
         const std::scoped_lock lock(_turn);
         Link& link = _links.emplace_back(Link{socket ? socket->connect_fd : MHD_INVALID_SOCKET, Clock::now()});
+        link.arrived = link.opened;
         link.at = std::prev(_links.end());
         const AddressKey key = keyOf(address ? address->client_addr : nullptr);
         link.client = &_clients[key];
@@ -471,12 +516,24 @@ private:
     /// gives way, a link at a time, until the amount fits.
     bool claim(Link& link, Resource what, std::size_t amount) {
         const Budget& budget = _budgets[what];
-        if (link.client->held[what] + amount > budget.perAddress) {
+        const std::size_t promised = what == kAnswerBytes ? link.client->promised - link.promised : 0;
+        if (link.client->held[what] + promised + amount > budget.perAddress) {
             ++_dropped.refused[what];
             return false;
         }
         while (_held[what] + amount > budget.total) {
             Link* giver = givingWay(what, link);
+            // Bodies and connections are what the claimant has sent: one that would then hold no less than the giver
+            // gives way itself. What an answer holds is the most that it may make, and not comparable so.
+            if (giver && what != kAnswerBytes) {
+                const Amounts before = link.held;
+                link.client->held[what] += amount;
+                link.held[what] += amount;
+                const bool isLarger = !isBefore(what, *giver, link);
+                link.client->held[what] -= amount;
+                link.held = before;
+                if (isLarger) giver = nullptr;
+            }
             if (!giver) {
                 ++_dropped.refused[what];
                 return false;
@@ -488,22 +545,25 @@ private:
         return true;
     }
 
-    /// Of the address that holds the most of it, the link that holds the most, the oldest of those; never one that
-    /// is being answered, nor the one that claims.
+    /// Of the address that holds the most of it, the link that holds the most; never one that is being answered, nor
+    /// the one that claims. Between equals, the one that has the most of its body, and then the one whose client
+    /// has sent nothing for the longest: a client that sent its body at once and holds its end back gives way
+    /// before one whose bytes are still flowing.
+    static bool isBefore(Resource what, const Link& one, const Link& other) {
+        if (one.client->held[what] != other.client->held[what])
+            return one.client->held[what] > other.client->held[what];
+        if (one.held[what] != other.held[what]) return one.held[what] > other.held[what];
+        if (one.filled != other.filled) return one.filled > other.filled;
+        return one.arrived < other.arrived;
+    }
     Link* givingWay(Resource what, const Link& claimant) {
         Link* giver = nullptr;
-        std::size_t most = 0;
         for (auto& [address, client] : _clients) {
-            if (client.held[what] <= most) continue;
-            Link* held = nullptr;
+            if (giver && client.held[what] < giver->client->held[what]) continue;
             for (Link* link : client.links) {
                 if (link != &claimant && !link->isDropped && link->stage != Stage::answering && link->held[what] > 0 &&
-                    (!held || link->held[what] > held->held[what]))
-                    held = link;
-            }
-            if (held) {
-                giver = held;
-                most = client.held[what];
+                    (!giver || isBefore(what, *link, *giver)))
+                    giver = link;
             }
         }
         return giver;
@@ -519,6 +579,7 @@ private:
         settle(link, what, link.held[what] - std::min(amount, link.held[what]));
     }
     void releaseAll(Link& link) {
+        promise(link, 0);
         for (std::size_t what = 0; what < kResources; ++what) settle(link, static_cast<Resource>(what), 0);
     }
 

@@ -50,12 +50,14 @@ struct ListenOptions {
     /// Requests read whole whose answers are not sent whole yet: as many, since each connection carries one request.
     Budget requests{kMostAGameAsks, 256};
     /// Bytes of the bodies being read. A game sends one post at a time, the longest a cloud copy of 1 MiB, so an
-    /// address may hold two of the longest. The total takes 48 of them at once, which with the answers' total keeps
-    /// the server under 200 MB beside its database's cache.
+    /// address may hold two of the longest. The total takes 48 of them at once, which with the answers' total is
+    /// under 100 MB; what the library holds for each connection comes beside it.
     Budget bodyBytes{2 * kLargestBody, 48 << 20};
     /// Bytes of the answers not sent yet, and of the buffer through which each is sent; a file is sent from the file
     /// and holds only that buffer. Before a post is answered its endpoint's longest answer is held for it, so that no
-    /// client can have the server make more than it will hold. A game waits for one answer of an endpoint before it
+    /// client can have the server make more than it will hold: in its address's share as soon as it is read, in the
+    /// total once its turn at the database begins, so that long answers that wait for their turns hold no room that
+    /// other addresses need. A game waits for one answer of an endpoint before it
     /// asks it again, so an address may hold all that a game's answers can hold at once; that leaves room for one of
     /// the longest, `loadscore.php` with a game's 999 friends, and not two, so that one address cannot hold the
     /// database with them. The total holds nearly three such addresses.

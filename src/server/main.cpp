@@ -5,6 +5,7 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <thread>
 
@@ -66,10 +67,17 @@ std::string resolved(const std::string& database) {
 
 /// Bodies and answers of up to a few MiB come and go by the hundred. The allocator would keep the memory of those
 /// freed for the next ones, beyond what the listener's budgets count; from this size on, each is given back at once.
+/// Connections come and go by the thousand, each with a few small buffers: the allocator's usual arena for each thread
+/// would keep a heap of what they freed for every thread, so all threads share two.
 void giveBackLongBuffers() {
     constexpr int kLongBuffer = 128 << 10;
+    constexpr int kArenas = 2;
     mallopt(M_MMAP_THRESHOLD, kLongBuffer);
+    mallopt(M_ARENA_MAX, kArenas);
 }
+
+/// What the connections freed in the middle of the heap goes back to the system now and then, not only its top.
+constexpr auto kTrimInterval = std::chrono::seconds(1);
 
 /// Keeps the signals that end the server from this thread and from those that it starts.
 sigset_t holdStopSignals() {
@@ -95,8 +103,8 @@ core::Result<> serve(const Options& options) {
     if (!listener) return listener.error();
     fmt::print("listening on {}\n", (*listener)->url());
     std::fflush(stdout);
-    int received = 0;
-    sigwait(&stopSignals, &received);
+    const timespec interval{.tv_sec = kTrimInterval.count(), .tv_nsec = 0};
+    while (sigtimedwait(&stopSignals, nullptr, &interval) < 0) malloc_trim(0);
     return {};
 }
 

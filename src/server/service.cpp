@@ -34,7 +34,8 @@ Reply Service::answerPost(const Route& route, const Request& request) {
     try {
         return {Status::ok, call(route, request)};
     } catch (const Refusal& refusal) {
-        core::log("server: {} refused: {}", route.name, refusal.what());
+        // The listener counts what its budgets refuse, in a line a minute.
+        if (refusal.status != Status::busy) core::log("server: {} refused: {}", route.name, refusal.what());
         return {refusal.status, refusal.what()};
     } catch (const DatabaseError& error) {
         core::log("server: {} failed: {}", route.name, error.what());
@@ -50,7 +51,9 @@ std::string Service::call(const Route& route, const Request& request) {
                                                     : Fields::fromForm(request.body);
     if (fields.text("game") != _settings.game) Fields::refuse("game", "names another game");
     Call call(std::move(fields), request.host, _settings, _clock.now(), *_database, _random, request.client);
+    call.hasRoom = request.hasRoom;
     std::string answer = route.answer(call);
+    call.requireRoom();
     call.commit();
     return answer;
 }

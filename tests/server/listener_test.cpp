@@ -17,9 +17,9 @@ using testing::HasSubstr;
 using testing::StartsWith;
 
 struct Listening : ServerFixture {
-    /// On one thread, so that connections are taken in the order in which they were opened.
-    void listen(ListenOptions options) {
-        options.threads = 1;
+    /// On one thread unless asked, so that connections are taken in the order in which they were opened.
+    void listen(ListenOptions options, int threads = 1) {
+        options.threads = threads;
         listener = *Listener::start(*service, options);
         port = std::stoi(listener->url().substr(listener->url().rfind(':') + 1));
     }
@@ -205,6 +205,68 @@ TEST_F(Listening, ASlowUploadIsStoredWhileOtherAddressesFloodConnections) {
     isFlooding = false;
     floods.clear();
     EXPECT_NE(tell(posts.form("loaddata.php", {{"facebookid", "77"}})).find(save), std::string::npos);
+}
+
+TEST_F(Listening, ASlowUploadIsStoredWhileOtherAddressesHoldBodiesAsLongAsItsOwn) {
+    const std::string save = "slow save " + std::string(40 << 10, 's');
+    const std::string upload = postOf(posts.cloudCopy("77", save));
+    // Four such bodies fit; more come, each sent at once but for its end, from addresses of their own.
+    listen({.bodyBytes = {2 * upload.size(), 4 * upload.size()}});
+    std::atomic<bool> isHolding = true;
+    std::jthread holders([&] {
+        std::list<RawClient> held;
+        for (int address = 0; isHolding; ++address) {
+            std::erase_if(held, [](const RawClient& client) { return client.isClosedWithin(0ms); });
+            if (held.size() < 8) {
+                held.emplace_back(port, fmt::format("127.0.2.{}", 1 + address % 250).c_str())
+                    .send(upload.substr(0, upload.size() - 16));
+            }
+            std::this_thread::sleep_for(20ms);
+        }
+    });
+    const RawClient slow(port, "127.0.0.9");
+    for (std::size_t sent = 0; sent < upload.size(); sent += upload.size() / 20 + 1) {
+        slow.send(std::string_view(upload).substr(sent, upload.size() / 20 + 1));
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_THAT(slow.rest(), StartsWith("HTTP/1.1 200"));
+    isHolding = false;
+    holders = {};
+    EXPECT_NE(tell(posts.form("loaddata.php", {{"facebookid", "77"}})).find(save), std::string::npos);
+}
+
+TEST_F(Listening, LongAnswersThatWaitForTheDatabaseLeaveRoomForOtherAddresses) {
+    auto largest = core::Json::object({{"curLevel", core::kLastScoredLevel}});
+    for (int level = 1; level <= core::kLastScoredLevel; ++level) largest.add(std::to_string(level), INT32_MAX);
+    serverrig::Ids everybody;
+    for (int player = 0; player < core::kMostFriends + 1; ++player) {
+        everybody.push_back(fmt::format("player{}", player));
+        tell(posts.scores(everybody.back(), largest.dump()));
+    }
+    const std::string longest =
+        postOf(posts.form("loadscore.php", {{"facebookids", core::Json::listOf(everybody).dump()}}));
+    const std::string few = postOf(posts.form(
+        "loadscore.php", {{"facebookids", core::Json::listOf(serverrig::Ids{"player1", "player2"}).dump()}}));
+    // Room for two of the longest answers, which four addresses ask for without end on threads of their own.
+    listen({.answerBytes = {12 << 20, 20 << 20}}, 6);
+    std::atomic<bool> isAsking = true;
+    std::vector<std::jthread> loops;
+    for (int address = 0; address < 4; ++address) {
+        loops.emplace_back([&, from = fmt::format("127.0.2.{}", address)] {
+            while (isAsking) {
+                const RawClient client(port, from.c_str());
+                client.send(longest);
+                client.rest();
+            }
+        });
+    }
+    std::this_thread::sleep_for(200ms);
+    for (int ask = 0; ask < 40; ++ask) {
+        const RawClient client(port, "127.0.0.9");
+        client.send(few);
+        ASSERT_THAT(client.rest().substr(0, 12), Eq("HTTP/1.1 200")) << "ask " << ask;
+    }
+    isAsking = false;
 }
 
 TEST_F(Listening, AFileLargerThanTheAnswersBudgetIsSentWholeAPieceAtATime) {

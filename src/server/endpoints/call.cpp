@@ -8,13 +8,21 @@
 namespace server {
 
 Database& Call::db() {
-    if (!_transaction) _transaction.emplace(_database, std::string(_client));
+    if (!_transaction) {
+        _transaction.emplace(_database, std::string(_client));
+        requireRoom();
+    }
     return _database;
 }
 
 core::Random& Call::random() {
     db();
     return _random;
+}
+
+void Call::requireRoom() {
+    if (hasRoom && !std::exchange(hasRoom, nullptr)())
+        throw Refusal(Status::busy, "the server is busy, ask again later");
 }
 
 void Call::commit() {

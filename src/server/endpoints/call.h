@@ -35,6 +35,10 @@ public:
     /// Taken in turns like the database.
     core::Random& random();
     void commit();
+    /// Asked as the transaction begins, or else by the caller once the answer is made: false refuses the call as
+    /// busy.
+    std::function<bool()> hasRoom;
+    void requireRoom();
 
     /// The player named by the field `userid`.
     PlayerKey caller();
