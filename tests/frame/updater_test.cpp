@@ -244,17 +244,23 @@ TEST_F(UpdaterWithAWriteInFlight, AKillAtAnyStepOfAnUpdateEndsOnAWholeCopy) {
     const auto isWhole = AnyOf("28 28 28", "29 29 29", "30 30 30");
     const std::pair<std::string_view, std::function<void()>> updates[] = {
         {"a start applies the ready patch", [this] { launch(); }},
-        {"an answer brings a new chain while the game runs",
-         [this] {
-             http.reply(kUpdateEndpoint, R"({"current": {"coreversion": 1, "cppversion": 1, "resversion": 31},
-                                             "resources": [{"file": "31.zip"}]})");
-             launch();
-         }},
         {"the patch list is changed with the save in flight",
          [this] {
              postSave();
              saveList(R"([{"file": "30.zip", "status": 5}])");
              launch();
+         }},
+        // Last, since the server goes on offering the chain.
+        {"an answer brings a new chain while the game runs with a save in flight",
+         [this] {
+             launch();
+             http.reply(kUpdateEndpoint, R"({"current": {"coreversion": 1, "cppversion": 1, "resversion": 31},
+                                             "resources": [{"file": "31.zip"}]})");
+             CommandManager commands(http, host.files, ServerUrls::from(host.config));
+             UpdaterManager launcher(host, commands, deployManager);
+             postSave();
+             launcher.retrieveUpdateInfoFromServer();
+             while (!http.isIdle()) http.pump();
          }},
     };
     for (const auto& [update, run] : updates) {
