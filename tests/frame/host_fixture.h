@@ -14,9 +14,13 @@ struct HostFixture : testing::Test {
     void writePackageFile(const std::string& name, std::string_view content) {
         ASSERT_TRUE(host.files.writeFile(host.packageFolder + name, content));
     }
-    /// Answers requests until no new ones come.
+    /// Answers requests and ends the writes that they lead to, as frames would, until no new ones come.
     void settle() {
-        while (!http.isIdle()) http.pump();
+        host.writes.finish();
+        while (!http.isIdle()) {
+            http.pump();
+            host.writes.finish();
+        }
     }
 
     support::LogCapture log;
