@@ -138,11 +138,11 @@ TEST_F(Commands, AReaderRunsAsideAndTheFrameOnlyRunsWhatItGaveBack) {
     std::thread::id readOn;
     std::thread::id ranOn;
     std::vector<std::string> read;
-    const auto reader = [&readOn](std::string answer) -> std::shared_ptr<const void> {
+    const auto reader = [&readOn](std::string answer) -> std::shared_ptr<void> {
         readOn = std::this_thread::get_id();
-        return std::make_shared<const core::JsonReader>(core::JsonReader::parse(answer));
+        return std::make_shared<core::JsonReader>(core::JsonReader::parse(answer));
     };
-    const auto onRead = [&ranOn, &read](const std::shared_ptr<const void>& outcome) {
+    const auto onRead = [&ranOn, &read](const std::shared_ptr<void>& outcome) {
         ranOn = std::this_thread::get_id();
         read.push_back((*std::static_pointer_cast<const core::JsonReader>(outcome))["md5Digest"].textOr());
     };

@@ -157,6 +157,7 @@ std::unique_ptr<Harness> gameOnTheCover() {
     harness::Options options;
     options.render = true;
     options.writesAside = true;
+    options.readsAside = true;
     auto game = std::make_unique<Harness>(options);
     constexpr double kCoverSeconds = 4;
     game->run(kCoverSeconds);

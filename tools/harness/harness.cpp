@@ -54,7 +54,7 @@ struct Harness::Parts {
     platform::TemporaryFolder folder;
     core::ManualClock ownClock;
     core::ManualClock& clock = options.sharedServer ? options.sharedServer->clock() : ownClock;
-    platform::ScriptedHttp http{connect(options)};
+    platform::ScriptedHttp http{connect(options), options.readsAside};
     std::unique_ptr<engine::Window> window = openWindow(options);
     core::Random seeds{options.seed};
     std::function<void()> afterFrame;

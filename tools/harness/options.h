@@ -43,6 +43,9 @@ struct Options {
     /// Whether the game writes its files on a thread of its own, as in a window, or at the end of each step, so that
     /// after a step the disk holds what the step changed.
     bool writesAside = false;
+    /// Whether the scripted server's answers are read on a thread of their own, as in a window, or at once, so that
+    /// a step that takes an answer also runs its handler.
+    bool readsAside = false;
 
     /// Called before the first launch: the place to put files and preferences.
     std::function<void(frame::Host&)> prepare;

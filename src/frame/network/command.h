@@ -26,9 +26,10 @@ public:
     using Picker = std::function<core::JsonReader(const core::JsonReader& answer)>;
     /// Reads an answer where it arrives, into an outcome of its own type. It runs aside, so it may reach nothing that
     /// the game can change meanwhile.
-    using Reader = std::function<std::shared_ptr<const void>(std::string answer)>;
-    /// Takes a Reader's outcome, on the frame.
-    using ReadHandler = std::function<void(const std::shared_ptr<const void>& outcome)>;
+    using Reader = std::function<std::shared_ptr<void>(std::string answer)>;
+    /// Takes a Reader's outcome, on the frame. It may take what it keeps out of the outcome, and leave there what it
+    /// gives up: whatever the outcome holds afterwards is freed aside.
+    using ReadHandler = std::function<void(const std::shared_ptr<void>& outcome)>;
 
     /// Posts its arguments as key=value pairs joined by "&". Nothing is escaped: free text is the caller's to escape.
     /// An answer longer than `longestAnswer` fails as it arrives, so that it is neither held nor read whole: give the

@@ -53,7 +53,7 @@ void CommandManager::readAside(std::string answer, Command::Picker pick, Command
 void CommandManager::readAside(std::string answer, Command::Reader read, Command::ReadHandler onRead) {
     // The reader leaves its outcome here; the future that ends the work orders that before the frame takes it. Only
     // the reader goes aside: the handler stays on the frame.
-    auto outcome = std::make_shared<std::shared_ptr<const void>>();
+    auto outcome = std::make_shared<std::shared_ptr<void>>();
     auto work = [answer = std::move(answer), read = std::move(read), outcome]() mutable {
         *outcome = read(std::exchange(answer, {}));
         return platform::HttpReply::success();

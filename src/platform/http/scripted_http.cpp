@@ -55,6 +55,7 @@ void ScriptedHttp::start(HttpRequest request, ReplyHandler onReply) {
 
 void ScriptedHttp::runAside(Work work, ReplyHandler onDone) {
     if (_fallback) return _fallback->runAside(std::move(work), std::move(onDone));
+    if (_worksAside) return HttpManager::runAside(std::move(work), std::move(onDone));
     onDone(work());
 }
 

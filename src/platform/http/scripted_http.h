@@ -21,7 +21,10 @@ public:
     /// Stands for every endpoint without a script of its own.
     static constexpr std::string_view kAnyEndpoint = "*";
 
-    explicit ScriptedHttp(std::unique_ptr<HttpManager> fallback = nullptr) : _fallback(std::move(fallback)) {}
+    /// Without `worksAside`, work aside runs at once unless there is a fallback; with it, on a thread of its own, as
+    /// in the game, for a measure of the frames that it leaves.
+    explicit ScriptedHttp(std::unique_ptr<HttpManager> fallback = nullptr, bool worksAside = false)
+        : _fallback(std::move(fallback)), _worksAside(worksAside) {}
 
     void reply(std::string_view endpoint, std::string response);
     void fail(std::string_view endpoint, int errorCode = http_error::transferFailed);
@@ -39,7 +42,7 @@ public:
     std::vector<HttpRequest> requestsTo(std::string_view endpoint) const;
     void clearRequests() { _requests.clear(); }
 
-    /// As the fallback does; without one, at once, as if the work took no time.
+    /// As the fallback does; without one, at once, as if the work took no time, unless the work goes aside.
     void runAside(Work work, ReplyHandler onDone) override;
     bool isNetworkAvailable() const override { return _isNetworkAvailable; }
 
@@ -63,6 +66,7 @@ private:
     std::vector<HttpRequest> _requests;
     CallbackQueue _replies;
     bool _isNetworkAvailable = true;
+    bool _worksAside;
 };
 
 /// The value of a field of a form post, as it was sent.

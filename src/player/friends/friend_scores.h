@@ -1,5 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
 #include "player/context.h"
 #include "player/friends/card.h"
 
@@ -23,9 +28,27 @@ public:
     Cards getLeaderboard(int level);
 
 private:
-    /// Answers the friends that the reply has a record of.
-    Cards takeFriendScores(const core::JsonReader& reply);
-    void mergeOwnScores(const core::JsonReader& record);
+    /// What an answer of the score endpoint holds for the players asked about, read where it arrives: a thousand
+    /// records of every level are too many to read, or to free, in a frame.
+    struct Answer {
+        /// The answer is an object, as the server writes it.
+        bool isObject = false;
+        /// The records that are objects, by game id, of the players asked about.
+        std::map<std::string, ScoreTable, std::less<>> records;
+        /// The player's own record, whatever it is, and the level that it names; empty unless an own id was given.
+        ScoreTable own;
+        int ownLevel = 0;
+        /// What the cards had before, which goes aside with the answer to be freed.
+        std::vector<ScoreTable> former;
+    };
+
+    /// Asks for the records of `ids` and, unless `ownId` is empty, of the player. `onAnswer` runs unless the request
+    /// fails.
+    void askForScores(const GameIds& ids, const std::string& ownId, std::function<void(Answer& answer)> onAnswer,
+                      std::function<void()> onFailed);
+    /// Answers the friends that the answer has a record of.
+    Cards takeFriendScores(Answer& answer);
+    void mergeOwnScores(const ScoreTable& stored, int storedLevel);
 
     const Context& _context;
     UserData& _userData;

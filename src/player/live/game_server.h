@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "core/json.h"
@@ -64,11 +65,12 @@ public:
     /// As ask, with `onReply` given what `pick` makes of the answer where it is parsed (absent after a failure).
     void askFor(std::string_view endpoint, const Form& form, frame::Command::Picker pick, const OnReply& onReply);
     /// As post, for an answer that `read` turns into `Outcome` where it arrives, never in a frame; `onRead` gets that
-    /// outcome on the frame. `read` runs aside, so it may reach nothing that the game can change meanwhile: give it
-    /// copies of what it needs.
+    /// outcome on the frame, and may move out of it what it keeps and leave there what it gives up, since the outcome
+    /// is freed aside afterwards. `read` runs aside, so it may reach nothing that the game can change meanwhile: give
+    /// it copies of what it needs.
     template <class Outcome>
     void postToRead(std::string_view endpoint, const Form& form, std::function<Outcome(std::string answer)> read,
-                    std::function<void(const Outcome& outcome)> onRead, std::function<void()> onFailed);
+                    std::type_identity_t<std::function<void(Outcome& outcome)>> onRead, std::function<void()> onFailed);
     /// Posts the members of `body` as JSON to the offer server. `onReply` runs unless the request fails.
     void askOfferServer(std::string_view endpoint, const std::vector<std::pair<std::string_view, core::Json>>& body,
                         const OnReply& onReply, frame::Command::Picker pick = {});
@@ -95,17 +97,17 @@ private:
 template <class Outcome>
 void GameServer::postToRead(std::string_view endpoint, const Form& form,
                             std::function<Outcome(std::string answer)> read,
-                            std::function<void(const Outcome& outcome)> onRead, std::function<void()> onFailed) {
+                            std::type_identity_t<std::function<void(Outcome& outcome)>> onRead,
+                            std::function<void()> onFailed) {
     auto command = formPost(endpoint, form, std::move(onFailed));
     // Only `read` goes aside; the handler stays on the frame.
     command.onReadAside(
-        [read = std::move(read)](std::string answer) -> std::shared_ptr<const void> {
-            return std::make_shared<const Outcome>(read(std::move(answer)));
+        [read = std::move(read)](std::string answer) -> std::shared_ptr<void> {
+            return std::make_shared<Outcome>(read(std::move(answer)));
         },
-        [this, endpoint = std::string(endpoint),
-         onRead = std::move(onRead)](const std::shared_ptr<const void>& outcome) {
+        [this, endpoint = std::string(endpoint), onRead = std::move(onRead)](const std::shared_ptr<void>& outcome) {
             _refused.erase(endpoint);
-            if (onRead) onRead(*std::static_pointer_cast<const Outcome>(outcome));
+            if (onRead) onRead(*std::static_pointer_cast<Outcome>(outcome));
         });
     _platform.commands.send(command, _lifetime);
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/json.h"
 
@@ -81,6 +82,8 @@ public:
 
     const ScoreTable& getScoreInfo() const { return _scores; }
     void setScoreInfo(ScoreTable scores) { _scores = std::move(scores); }
+    /// Takes these scores and gives back those that the card had, for whoever is to free them.
+    ScoreTable swapScoreInfo(ScoreTable scores) { return std::exchange(_scores, std::move(scores)); }
     /// 0 for a level without a score.
     int getScoreByLevel(int level) const;
     /// Raises the table's level to `level`, and stores `score` unless it is negative.

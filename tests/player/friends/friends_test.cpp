@@ -190,6 +190,35 @@ TEST_F(FriendsTest, OwnScoresAreMergedWithTheServers) {
     }
 }
 
+TEST_F(FriendsTest, EachAnswerOfScoresReplacesTheRecordsThatItHoldsAndLeavesTheOthers) {
+    const auto scoresOf = [this] {
+        std::vector<std::vector<int>> scores;
+        for (const Card& card : friends().getFriendDatas()) {
+            scores.push_back(
+                {card->getScoreByLevel(1), card->getScoreByLevel(2), card->getScoreInfo().curLevel.value_or(0)});
+        }
+        return scores;
+    };
+    http.reply("loadscore.php", R"({"ann": {"curLevel": 2, "1": 10, "2": 20}, "bob": {"curLevel": 1, "1": 5}})");
+    loadFriends(R"([{"userid": "ann"}, {"userid": "bob"}, {"userid": "cy"}])");
+    ASSERT_THAT(scoresOf(), ElementsAre(ElementsAre(10, 20, 2), ElementsAre(5, 0, 1), ElementsAre(0, 0, 0)));
+
+    const std::pair<std::string_view, std::vector<std::vector<int>>> answers[] = {
+        {R"({"ann": {"curLevel": 1, "1": 30}, "bob": [7], "cy": {"2": 4}, "zed": {"1": 9}})",
+         {{30, 0, 1}, {5, 0, 1}, {0, 4, 0}}},
+        {"[]", {{30, 0, 1}, {5, 0, 1}, {0, 4, 0}}},
+        {"<html>", {{30, 0, 1}, {5, 0, 1}, {0, 4, 0}}},
+        {R"({"bob": {}})", {{30, 0, 1}, {0, 0, 0}, {0, 4, 0}}},
+    };
+    for (const auto& [answer, scores] : answers) {
+        SCOPED_TRACE(answer);
+        http.reply("loadscore.php", std::string(answer));
+        services().friendScores.loadScores();
+        settle();
+        EXPECT_EQ(scoresOf(), scores);
+    }
+}
+
 TEST_F(FriendsTest, AnAgreedFriendJoinsOnceHoweverTheAnswersCross) {
     loadApplications(R"([{"userid": "ann"}, {"userid": "bob"}, {"userid": "cat"}])");
     http.hold("agreefriend3.php");
