@@ -189,7 +189,10 @@ TEST_F(Listening, ASlowUploadIsStoredWhileOtherAddressesFloodConnections) {
             std::list<RawClient> open;
             while (isFlooding) {
                 std::erase_if(open, [](const RawClient& client) { return client.isClosedWithin(0ms); });
-                if (open.size() < 12) open.emplace_back(port, from.c_str());
+                if (open.size() < 12) {
+                    if (RawClient next = RawClient::attempt(port, from.c_str()); next.isOpen())
+                        open.push_back(std::move(next));
+                }
                 std::this_thread::sleep_for(1ms);
             }
         });
@@ -218,8 +221,8 @@ TEST_F(Listening, ASlowUploadIsStoredWhileOtherAddressesHoldBodiesAsLongAsItsOwn
         for (int address = 0; isHolding; ++address) {
             std::erase_if(held, [](const RawClient& client) { return client.isClosedWithin(0ms); });
             if (held.size() < 8) {
-                held.emplace_back(port, fmt::format("127.0.2.{}", 1 + address % 250).c_str())
-                    .send(upload.substr(0, upload.size() - 16));
+                RawClient next = RawClient::attempt(port, fmt::format("127.0.2.{}", 1 + address % 250).c_str());
+                if (next.isOpen()) held.emplace_back(std::move(next)).send(upload.substr(0, upload.size() - 16));
             }
             std::this_thread::sleep_for(20ms);
         }
@@ -254,7 +257,7 @@ TEST_F(Listening, LongAnswersThatWaitForTheDatabaseLeaveRoomForOtherAddresses) {
     for (int address = 0; address < 4; ++address) {
         loops.emplace_back([&, from = fmt::format("127.0.2.{}", address)] {
             while (isAsking) {
-                const RawClient client(port, from.c_str());
+                const RawClient client = RawClient::attempt(port, from.c_str());
                 client.send(longest);
                 client.rest();
             }

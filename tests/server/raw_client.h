@@ -21,19 +21,13 @@ class RawClient {
 public:
     /// From one of the loopback addresses, each of which the server takes for another client.
     explicit RawClient(int port, const char* from = "127.0.0.1", bool readsSlowly = false)
-        : _socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-        if (readsSlowly) {
-            // Takes little before it reads, as a slow link does.
-            const int bytes = 4096;
-            setsockopt(_socket, SOL_SOCKET, SO_RCVBUF, &bytes, sizeof bytes);
-        }
-        sockaddr_in source{.sin_family = AF_INET};
-        inet_pton(AF_INET, from, &source.sin_addr);
-        bind(_socket, reinterpret_cast<sockaddr*>(&source), sizeof source);
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        if (connect(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) ADD_FAILURE() << "no line";
-    }
-    RawClient(RawClient&& other) noexcept : _socket(std::exchange(other._socket, -1)) {}
+        : RawClient(port, from, readsSlowly, Opening::mustConnect) {}
+    /// One of an attacker's many, whose line the server may refuse before it is open: a server that closes the
+    /// connections of an address past its share does so as they come.
+    static RawClient attempt(int port, const char* from) { return RawClient(port, from, false, Opening::mayFail); }
+    bool isOpen() const { return _isOpen; }
+    RawClient(RawClient&& other) noexcept
+        : _socket(std::exchange(other._socket, -1)), _isOpen(std::exchange(other._isOpen, false)) {}
     ~RawClient() {
         if (_socket >= 0) close(_socket);
     }
@@ -78,7 +72,24 @@ public:
     }
 
 private:
+    enum class Opening { mustConnect, mayFail };
+    RawClient(int port, const char* from, bool readsSlowly, Opening opening)
+        : _socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        if (readsSlowly) {
+            // Takes little before it reads, as a slow link does.
+            const int bytes = 4096;
+            setsockopt(_socket, SOL_SOCKET, SO_RCVBUF, &bytes, sizeof bytes);
+        }
+        sockaddr_in source{.sin_family = AF_INET};
+        inet_pton(AF_INET, from, &source.sin_addr);
+        bind(_socket, reinterpret_cast<sockaddr*>(&source), sizeof source);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        _isOpen = connect(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        if (!_isOpen && opening == Opening::mustConnect) ADD_FAILURE() << "no line from " << from;
+    }
+
     int _socket;
+    bool _isOpen = false;
 };
 
 /// The bytes of the post as a game sends it.
