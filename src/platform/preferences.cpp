@@ -13,6 +13,9 @@ namespace {
 /// The game and the stand-ins behind its bridge keep a few dozen preferences.
 constexpr std::size_t kMostPreferences = 1000;
 
+/// A file that is written in a frame: it takes well under a millisecond to make.
+constexpr std::size_t kLongestWrittenAtOnce = 64 << 10;
+
 std::string pathIn(const FileUtil& files) {
     return files.getWritablePath() + "preferences.json";
 }
@@ -67,6 +70,7 @@ Preferences::Preferences(FileUtil& files, WriteQueue& writes, Values stored)
 
 void Preferences::take(Values stored) {
     for (auto& [key, value] : stored) {
+        _bytes += key.size() + value.size();
         _values.emplace(key, std::make_shared<const std::string>(std::move(value)));
     }
 }
@@ -89,9 +93,11 @@ std::int64_t Preferences::getIntegerForKey(std::string_view key, std::int64_t fa
 }
 
 void Preferences::setStringForKey(std::string_view key, std::string_view value) {
-    const bool isSaved = !*_failed;
+    if (_isAside) _isSaved = !*_asideFailed;
     const auto found = _values.find(key);
-    if (isSaved && found != _values.end() && *found->second == value) return;
+    if (_isSaved && found != _values.end() && *found->second == value) return;
+    if (found != _values.end()) _bytes -= found->first.size() + found->second->size();
+    _bytes += key.size() + value.size();
     _values.insert_or_assign(std::string(key), std::make_shared<const std::string>(value));
     save();
 }
@@ -112,9 +118,11 @@ void Preferences::save() {
         if (!written) core::logLine(written.error().message);
         return static_cast<bool>(written);
     };
-    // Every write goes through the queue, short ones too, so that the files change in the order of the changes to
-    // them all, the launcher's among them.
-    _writes->post(_files, _path, [write, path = _path, values = _values, failed = _failed](FileUtil& files) {
+    // Once a write of the queue is aside, the next waits behind it, so that the files change in the order of the
+    // changes.
+    _isAside = _bytes > kLongestWrittenAtOnce || !_writes->isIdle();
+    if (!_isAside) return void(_isSaved = write(_files, _path, _values));
+    _writes->post(_files, _path, [write, path = _path, values = _values, failed = _asideFailed](FileUtil& files) {
         const bool written = write(files, path, values);
         *failed = !written;
         return written;

@@ -14,7 +14,7 @@ class FileUtil;
 class WriteQueue;
 
 /// The key-value preference store, kept as "preferences.json" in the writable folder. Each change is written at once,
-/// on the write queue, so that no frame waits for it, and always in the order of the changes to it and to the other
+/// a long file aside, so that no frame waits for it, and always in the order of the changes to it and to the other
 /// files of the same write queue; one that can't be written is logged, holds for this run, and goes out with the next
 /// write.
 class Preferences {
@@ -62,8 +62,11 @@ private:
     FileUtil& _files;
     std::string _path;
     Stored _values;
-    /// Whether the last write has failed, so that the next change is written even if it leaves a value as it was.
-    std::shared_ptr<std::atomic<bool>> _failed = std::make_shared<std::atomic<bool>>(false);
+    std::size_t _bytes = 0;
+    bool _isSaved = true;
+    /// Whether the last write went aside, and then, whether it has failed.
+    bool _isAside = false;
+    std::shared_ptr<std::atomic<bool>> _asideFailed = std::make_shared<std::atomic<bool>>(false);
     std::unique_ptr<WriteQueue> _ownWrites;
     WriteQueue* _writes;
 };

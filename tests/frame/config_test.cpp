@@ -40,7 +40,6 @@ TEST_F(Configuration, ThePlayersSwitchesStartOnAndAreStoredAtOnce) {
     EXPECT_TRUE(settings.isSoundEnabled() && settings.isMusicEnabled());
     settings.enableMusic(false);
 
-    host.writes.finish();
     platform::Preferences stored(host.files);
     const Settings nextRun(stored);
     EXPECT_TRUE(nextRun.isSoundEnabled());

@@ -14,13 +14,9 @@ struct HostFixture : testing::Test {
     void writePackageFile(const std::string& name, std::string_view content) {
         ASSERT_TRUE(host.files.writeFile(host.packageFolder + name, content));
     }
-    /// Answers requests and ends the writes that they lead to, as frames would, until no new ones come.
+    /// Answers requests until no new ones come.
     void settle() {
-        host.writes.finish();
-        while (!http.isIdle()) {
-            http.pump();
-            host.writes.finish();
-        }
+        while (!http.isIdle()) http.pump();
     }
 
     support::LogCapture log;

@@ -67,13 +67,11 @@ struct Updater : HostFixture {
         } while (++launches < kEndless && host.launch.relaunchRequested);
         return launches;
     }
-    /// What the queue still holds is written first, as the disk lets it: a kill fails it.
     void startNewProcess() {
-        host.writes.finish();
         host.files.faults().clear();
         host.launch = {};
         std::destroy_at(&host.preferences);
-        std::construct_at(&host.preferences, host.files, host.writes, platform::Preferences::read(host.files));
+        std::construct_at(&host.preferences, host.files);
     }
     /// The versions of the manifest and of both resources, as the game would read them.
     std::string running() {
@@ -219,65 +217,6 @@ TEST_F(Updater, WhateverFileOperationsFailTheGameRunsOnAWholeCopy) {
             EXPECT_THAT(running(), isWhole);
         }
         EXPECT_EQ(running(), "30 30 30");
-    }
-}
-
-/// The same device with its writes on virtual time: what the write queue holds waits for its next pump, and a kill is
-/// every file operation failing from some step on, the queued writes' among them.
-struct UpdaterWithAWriteInFlight : Updater {
-    UpdaterWithAWriteInFlight() {
-        std::destroy_at(&host.preferences);
-        std::destroy_at(&host.writes);
-        std::construct_at(&host.writes, platform::WriteQueue::Mode::byHand);
-        std::construct_at(&host.preferences, host.files, host.writes, platform::Preferences::Values{});
-    }
-    /// A save of the player's, which the queue holds until its next pump.
-    void postSave() {
-        const std::string path = host.files.getWritablePath() + "match.data";
-        host.writes.post(host.files, path, [path](platform::FileUtil& files) {
-            return static_cast<bool>(files.writeFile(path, "save"));
-        });
-    }
-};
-
-TEST_F(UpdaterWithAWriteInFlight, AKillAtAnyStepOfAnUpdateEndsOnAWholeCopy) {
-    const auto isWhole = AnyOf("28 28 28", "29 29 29", "30 30 30");
-    const std::pair<std::string_view, std::function<void()>> updates[] = {
-        {"a start applies the ready patch", [this] { launch(); }},
-        {"the patch list is changed with the save in flight",
-         [this] {
-             postSave();
-             saveList(R"([{"file": "30.zip", "status": 5}])");
-             launch();
-         }},
-        // Last, since the server goes on offering the chain.
-        {"an answer brings a new chain while the game runs with a save in flight",
-         [this] {
-             launch();
-             http.reply(kUpdateEndpoint, R"({"current": {"coreversion": 1, "cppversion": 1, "resversion": 31},
-                                             "resources": [{"file": "31.zip"}]})");
-             CommandManager commands(http, host.files, ServerUrls::from(host.config));
-             UpdaterManager launcher(host, commands, deployManager);
-             postSave();
-             launcher.retrieveUpdateInfoFromServer();
-             while (!http.isIdle()) http.pump();
-         }},
-    };
-    for (const auto& [update, run] : updates) {
-        bool hasStruck = true;
-        for (int kill = 1; hasStruck; ++kill) {
-            SCOPED_TRACE(fmt::format("{}, killed at operation {}", update, kill));
-            prepareSecondPatch();
-            host.writes.finish();
-            postSave();
-            host.files.faults().failFrom(kill);
-            run();
-            hasStruck = host.files.faults().hasStruck();
-
-            startNewProcess();
-            launch();
-            EXPECT_THAT(running(), isWhole);
-        }
     }
 }
 

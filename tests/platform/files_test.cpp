@@ -11,7 +11,6 @@
 #include "platform/files/file_util.h"
 #include "platform/files/path.h"
 #include "platform/files/temporary_folder.h"
-#include "platform/files/write_queue.h"
 #include "platform/files/zip.h"
 #include "platform/preferences.h"
 #include "support/log_capture.h"
@@ -282,13 +281,10 @@ TEST_F(Files, AZipThatLiesAboutItsContentIsRefused) {
 }
 
 TEST_F(Files, PreferencesOutliveTheRun) {
-    {
-        // The run ends with its last write.
-        Preferences first(files);
-        first.setStringForKey("name", "牛 \"moo\"");
-        first.setBoolForKey("sound", false);
-        first.setIntegerForKey("time", 1LL << 40);
-    }
+    Preferences first(files);
+    first.setStringForKey("name", "牛 \"moo\"");
+    first.setBoolForKey("sound", false);
+    first.setIntegerForKey("time", 1LL << 40);
 
     const Preferences second(files);
     EXPECT_EQ(second.getStringForKey("name"), "牛 \"moo\"");
@@ -301,16 +297,13 @@ TEST_F(Files, PreferencesOutliveTheRun) {
 TEST_F(Files, PreferencesSurviveADamagedFileAndAFailedWrite) {
     const support::LogCapture log;
     write("preferences.json", R"({"sound": )");
-    WriteQueue writes(WriteQueue::Mode::byHand);
-    Preferences preferences(files, writes, Preferences::read(files));
+    Preferences preferences(files);
     files.faults().failNth(1);
     preferences.setBoolForKey("sound", true);
-    writes.finish();
     EXPECT_TRUE(log.contains("preferences.json"));
     EXPECT_TRUE(preferences.getBoolForKey("sound"));
 
     preferences.setBoolForKey("sound", true);
-    writes.finish();
     EXPECT_TRUE(Preferences(files).getBoolForKey("sound"));
 }
 

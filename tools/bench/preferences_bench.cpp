@@ -57,42 +57,4 @@ void writeLargestPreferencesInTheFrame(benchmark::State& state) {
 }
 BENCHMARK(writeLargestPreferencesInTheFrame)->Unit(benchmark::kMillisecond);
 
-/// A short file: the few dozen settings that most games keep.
-struct ShortPreferences {
-    static constexpr int kSettings = 40;
-
-    ShortPreferences() {
-        platform::Preferences preferences(files);
-        for (int setting = 0; setting < kSettings; ++setting) {
-            preferences.setStringForKey("setting" + std::to_string(setting), "1234567890");
-        }
-    }
-
-    platform::TemporaryFolder folder;
-    platform::FileUtil files{folder.path()};
-};
-
-/// One change of a short file, as a frame makes it.
-void writeShortPreferences(benchmark::State& state) {
-    ShortPreferences few;
-    platform::Preferences preferences(few.files);
-    bool isOn = false;
-    while (state.KeepRunning()) preferences.setBoolForKey("sound", isOn = !isOn);
-}
-BENCHMARK(writeShortPreferences)->Unit(benchmark::kMillisecond);
-
-/// What one change of a short file cost the frame while the frame wrote it itself.
-void writeShortPreferencesInTheFrame(benchmark::State& state) {
-    ShortPreferences few;
-    const std::string path = few.files.getWritablePath() + "preferences.json";
-    while (state.KeepRunning()) {
-        core::Json document = core::Json::object();
-        for (int setting = 0; setting < ShortPreferences::kSettings; ++setting) {
-            document.add("setting" + std::to_string(setting), "1234567890");
-        }
-        benchmark::DoNotOptimize(few.files.writeFile(path, document.dump()));
-    }
-}
-BENCHMARK(writeShortPreferencesInTheFrame)->Unit(benchmark::kMillisecond);
-
 }  // namespace

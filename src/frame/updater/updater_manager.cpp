@@ -32,14 +32,12 @@ UpdaterManager::UpdaterManager(Host& host, CommandManager& commands, const Deplo
 bool UpdaterManager::start() {
     core::logLine("===start launcher===");
     if (!_host.launch.ignoresUpd) {
-        waitForWrites();
         _patchList.loadPatchStatus();
         if (checkApplyPatches()) {
             core::logLine("===apply patches, relaunch===");
             return false;
         }
         if (!checkVersions()) return false;
-        waitForWrites();
         clearPatchLeftovers(_host.files, _directory, _patchList.items);
     }
     _directory.removeLegacyDirectory();
@@ -68,7 +66,6 @@ bool UpdaterManager::checkApplyPatches() {
     }
     if (failed) core::logLine("apply or try apply again failed.");
     _patchList.savePatchStatus();
-    waitForWrites();
 
     if (failed) {
         core::logLine("apply patch failed, delete upd to restore.");
@@ -101,14 +98,9 @@ bool UpdaterManager::checkVersions() {
 void UpdaterManager::deleteUpdAndRelaunch() {
     core::logLine("===delete upd and relaunch===");
     // While the directory is still there, a failed patch stays in the list to have the next run delete it.
-    waitForWrites();
     if (_directory.remove()) _patchList.resetPatchStatus();
     _host.launch.hasDeletedUpd = true;
     restartLauncher();
-}
-
-void UpdaterManager::waitForWrites() {
-    _host.writes.finish();
 }
 
 void UpdaterManager::restartLauncher() {

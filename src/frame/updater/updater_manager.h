@@ -28,9 +28,6 @@ private:
     bool checkApplyPatches();
     bool checkVersions();
     void deleteUpdAndRelaunch();
-    /// Lets every write that the game queued end, so that the patch list on the disk, written through the same queue,
-    /// always speaks of the update directory and the work folders as they stand before the launcher changes them.
-    void waitForWrites();
     void retrieveUpdateInfoSucceed(const core::JsonReader& response);
     void retrieveUpdateInfoFailed(int errorCode, const std::string& errorMessage);
     void onBrokenFlist();
