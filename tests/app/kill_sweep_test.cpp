@@ -359,6 +359,18 @@ ui::CustomManager& hub() {
     return ui::services().customManager;
 }
 
+/// The map at the gate that has been reached, with its unlock popup up.
+void showGate(harness::Harness& game) {
+    harness::keepMapScreensOnly(game);
+    ui::MapChangeModel& navigation = ui::services().mapChangeModel;
+    navigation.setLocateLevel(30);
+    navigation.setMoveToNextEnabled(true);
+    navigation.setUnlockAnimationEnabled(true);
+    hub().showMap();
+    game.waitFor<screens::LayerUnlock>();
+    game.run(1.3);
+}
+
 /// On the map, with what `open` opens on it.
 void onMap(harness::Harness& game, const std::function<void()>& open) {
     // Or the wheel would pop up by itself.
@@ -1084,14 +1096,7 @@ std::vector<Row> rows() {
                    [](harness::Harness& game) {
                        harness::reachGate(game, 2, 29);
                        setDiamonds(100);
-                       harness::keepMapScreensOnly(game);
-                       ui::MapChangeModel& navigation = ui::services().mapChangeModel;
-                       navigation.setLocateLevel(30);
-                       navigation.setMoveToNextEnabled(true);
-                       navigation.setUnlockAnimationEnabled(true);
-                       hub().showMap();
-                       game.waitFor<screens::LayerUnlock>();
-                       game.run(1.3);
+                       showGate(game);
                    },
                    [](harness::Harness& game) {
                        game.tapText(res::text::unlock_pass);
@@ -1102,14 +1107,7 @@ std::vector<Row> rows() {
         {"PageGateHelped",
          [](harness::Harness& game) {
              harness::reachGate(game, 2, 29);
-             harness::keepMapScreensOnly(game);
-             ui::MapChangeModel& navigation = ui::services().mapChangeModel;
-             navigation.setLocateLevel(30);
-             navigation.setMoveToNextEnabled(true);
-             navigation.setUnlockAnimationEnabled(true);
-             hub().showMap();
-             game.waitFor<screens::LayerUnlock>();
-             game.run(1.3);
+             showGate(game);
          },
          [](harness::Harness& game) {
              game.tapText(res::text::unlock_open);

@@ -158,9 +158,7 @@ TEST_F(Friends, ScoresComeBackByGameIdForThoseWhoHaveAny) {
 }
 
 TEST_F(Friends, AScoreRecordIsTakenAsLargeAsAGameWritesItAndNoLarger) {
-    auto largest = core::Json::object({{"curLevel", core::kLastScoredLevel}});
-    for (int level = 1; level <= core::kLastScoredLevel; ++level) largest.add(std::to_string(level), INT32_MAX);
-    tell(posts.scores("ann", largest.dump()));
+    tell(posts.scores("ann", largestScoreRecord().dump()));
     Ids everybody(core::kMostFriends, "bob");
     everybody.push_back("ann");
     const auto loaded = ask("loadscore.php", {{"facebookids", core::Json::listOf(everybody).dump()}})["ann"];

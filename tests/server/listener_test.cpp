@@ -65,13 +65,7 @@ TEST_F(Listening, SlowAndIdleClientsCostASocketAndNotAThread) {
 
 TEST_F(Listening, AnAddressPastItsShareIsRefusedAndAnotherIsServedAsBefore) {
     // A thousand players with a score for every level: their records answer 8.7 MB, more than a socket takes.
-    auto largest = core::Json::object({{"curLevel", core::kLastScoredLevel}});
-    for (int level = 1; level <= core::kLastScoredLevel; ++level) largest.add(std::to_string(level), INT32_MAX);
-    serverrig::Ids everybody;
-    for (int player = 0; player < core::kMostFriends + 1; ++player) {
-        everybody.push_back(fmt::format("player{}", player));
-        tell(posts.scores(everybody.back(), largest.dump()));
-    }
+    const serverrig::Ids everybody = addLargestScores();
     const serverrig::Post scores = posts.form("loadscore.php", {{"facebookids", core::Json::listOf(everybody).dump()}});
     const serverrig::Post padded = posts.form("p.php", {{"userid", "ann"}, {"pad", std::string(40 << 10, 'p')}});
     servePatch(16 << 20);
@@ -239,13 +233,7 @@ TEST_F(Listening, ASlowUploadIsStoredWhileOtherAddressesHoldBodiesAsLongAsItsOwn
 }
 
 TEST_F(Listening, LongAnswersThatWaitForTheDatabaseLeaveRoomForOtherAddresses) {
-    auto largest = core::Json::object({{"curLevel", core::kLastScoredLevel}});
-    for (int level = 1; level <= core::kLastScoredLevel; ++level) largest.add(std::to_string(level), INT32_MAX);
-    serverrig::Ids everybody;
-    for (int player = 0; player < core::kMostFriends + 1; ++player) {
-        everybody.push_back(fmt::format("player{}", player));
-        tell(posts.scores(everybody.back(), largest.dump()));
-    }
+    const serverrig::Ids everybody = addLargestScores();
     const std::string longest =
         postOf(posts.form("loadscore.php", {{"facebookids", core::Json::listOf(everybody).dump()}}));
     const std::string few = postOf(posts.form(

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <fstream>
 
 #include "core/json.h"
+#include "core/server_limits.h"
 #include "platform/files/temporary_folder.h"
 #include "server/service.h"
 #include "serverrig/posts.h"
@@ -54,6 +56,22 @@ struct ServerFixture : testing::Test {
     /// Each is named after its id.
     void addPlayers(const serverrig::Ids& ids) const {
         for (const std::string& id : ids) tell(posts.profile(id, id, 1));
+    }
+    /// The largest score record that a game sends: the longest score on every level that it scores.
+    static core::Json largestScoreRecord() {
+        auto record = core::Json::object({{"curLevel", core::kLastScoredLevel}});
+        for (int level = 1; level <= core::kLastScoredLevel; ++level) record.add(std::to_string(level), INT32_MAX);
+        return record;
+    }
+    /// As many players as `loadscore.php` answers for, each with the largest record; their ids.
+    serverrig::Ids addLargestScores() const {
+        const std::string record = largestScoreRecord().dump();
+        serverrig::Ids everybody;
+        for (int player = 0; player < core::kMostFriends + 1; ++player) {
+            everybody.push_back(fmt::format("player{}", player));
+            tell(posts.scores(everybody.back(), record));
+        }
+        return everybody;
     }
 
     /// One member of each item of a list, as text.
