@@ -10,6 +10,7 @@
 #include <array>
 #include <atomic>
 #include <charconv>
+#include <cmath>
 #include <condition_variable>
 #include <cstdint>
 #include <cstring>
@@ -17,6 +18,7 @@
 #include <list>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -47,6 +49,8 @@ constexpr auto kLongestStop = std::chrono::milliseconds(1500);
 constexpr auto kSweepInterval = std::chrono::milliseconds(100);
 /// Held for an answer that is only a line of text.
 constexpr std::size_t kLineAnswer = 256;
+/// What an address had of the workers before this long ago counts half, as at the database.
+constexpr auto kWorkHalfLife = std::chrono::seconds(1);
 /// How often the server says what its budgets have cost clients, if anything: a flood costs one line a minute.
 constexpr auto kReportInterval = std::chrono::minutes(1);
 /// A body grows by at least this much, and by a quarter of its length, so that a trickle is not copied at every byte.
@@ -170,8 +174,10 @@ struct Outgoing {
 
 }  // namespace
 
-/// Reads requests as their bytes come, on a few threads that each wait on many connections, and answers each on the
-/// thread that read it. What it holds for its clients is counted against their budgets as it is taken.
+/// Reads requests as their bytes come, on a few threads that each wait on many connections, and answers each post read
+/// whole on a worker of its own, its connection set aside meanwhile, so that a post that waits for the database holds
+/// none of the connections that its thread reads. What it holds for its clients is counted against their budgets as it
+/// is taken.
 class HttpServer {
 public:
     HttpServer(Service& service, const ListenOptions& options, std::string url)
@@ -186,7 +192,7 @@ public:
 
     /// Takes the socket, which is closed in any case.
     bool start(const ListenSocket& listening) {
-        unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_USE_ITC;
+        unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME;
         if (listening.isIpv6) flags |= MHD_USE_IPv6;
         // Past its own limit, which is kept above this one's, the library would refuse the newest connection.
         const auto libraryLimit = static_cast<unsigned>(2 * _budgets[kConnections].total + _options.threads);
@@ -202,6 +208,7 @@ public:
             return false;
         }
         _sweeper = std::jthread([this](const std::stop_token& stop) { sweep(stop); });
+        for (int worker = 0; worker < _workerCount; ++worker) _workers.emplace_back([this] { work(); });
         return true;
     }
 
@@ -218,6 +225,17 @@ public:
         }
         _settled.wait_until(lock, deadline, [this] { return _answering == 0; });
         lock.unlock();
+        // The posts under way are answered; those that wait for a worker are closed unanswered, as nothing of them
+        // has been stored. The library stops only once no connection is set aside.
+        std::vector<Job> waiting;
+        {
+            const std::scoped_lock work(_work);
+            _isClosing = true;
+            waiting.swap(_jobs);
+        }
+        _workArrived.notify_all();
+        _workers.clear();
+        for (const Job& job : waiting) MHD_resume_connection(job.connection);
         _sweeper = {};
         MHD_stop_daemon(_daemon);
     }
@@ -263,6 +281,25 @@ private:
         std::string body;
         /// Its body found no room in its budget, and the rest of it is read and dropped.
         bool isBusy = false;
+        /// It was handed to a worker, with its connection set aside until the worker is done.
+        bool isHandedOn = false;
+        /// What the worker answered; none if the server stopped before a worker took it.
+        std::optional<Reply> reply;
+    };
+    /// A post read whole that waits for a worker.
+    struct Job {
+        MHD_Connection* connection = nullptr;
+        Link* link = nullptr;
+        Exchange* exchange = nullptr;
+        std::string path;
+        std::string host;
+        AddressKey client{};
+        Clock::time_point since;
+    };
+    /// How long an address has had workers lately, in seconds, fading by half each `kWorkHalfLife`.
+    struct Use {
+        double seconds = 0;
+        Clock::time_point at;
     };
 
     static MHD_Result onRequest(void* server, MHD_Connection* connection, const char* url, const char* method,
@@ -315,6 +352,11 @@ private:
             *uploadSize = 0;
             return MHD_YES;
         }
+        if (exchange->isHandedOn) {  // Its worker is done, or the server stops.
+            if (!exchange->reply) return MHD_NO;
+            releaseBody(link, *exchange);
+            return send(connection, link, *std::exchange(exchange->reply, std::nullopt));
+        }
         if (exchange->isTooLarge)
             return refuseTooLarge(connection, link, url, headerOf(connection, MHD_HTTP_HEADER_CONTENT_LENGTH));
         if (exchange->isBusy) return send(connection, link, busy());
@@ -331,16 +373,83 @@ private:
         }
         if (!exchange->isPost)
             return send(connection, link, _service.answer({Request::Method::get, url}), "application/octet-stream");
-        const AddressKey& client = link->client->address;
-        const Request request{Request::Method::post,
-                              url,
-                              exchange->body,
-                              headerOf(connection, MHD_HTTP_HEADER_HOST),
-                              {reinterpret_cast<const char*>(client.data()), client.size()},
-                              [this, link] { return makeRoom(*link); }};
-        Reply reply = _service.answer(request);
-        releaseBody(link, *exchange);
-        return send(connection, link, std::move(reply));
+        // Set aside before a worker can take it, so that the worker's resuming cannot come first.
+        exchange->isHandedOn = true;
+        MHD_suspend_connection(connection);
+        {
+            const std::scoped_lock work(_work);
+            _jobs.push_back({connection, link, exchange, url, std::string(headerOf(connection, MHD_HTTP_HEADER_HOST)),
+                             link->client->address, Clock::now()});
+        }
+        _workArrived.notify_all();
+        return MHD_YES;
+    }
+
+    /// Answers the posts handed on, one at a time.
+    void work() {
+        std::unique_lock lock(_work);
+        while (true) {
+            if (_isClosing) return;
+            const auto now = Clock::now();
+            const auto next = nextJob(now);
+            if (next == _jobs.end()) {
+                _workArrived.wait(lock);
+                continue;
+            }
+            const Job job = std::move(*next);
+            _jobs.erase(next);
+            ++_working;
+            const double had = useOf(job.client, now);
+            _running.push_back(had);
+            lock.unlock();
+            const Request request{Request::Method::post,
+                                  job.path,
+                                  job.exchange->body,
+                                  job.host,
+                                  {reinterpret_cast<const char*>(job.client.data()), job.client.size()},
+                                  [this, link = job.link] { return makeRoom(*link); }};
+            job.exchange->reply = _service.answer(request);
+            lock.lock();
+            const auto done = Clock::now();
+            Use& use = _uses[job.client];
+            use.seconds = fadedUse(use, done) + std::chrono::duration<double>(done - now).count();
+            use.at = done;
+            if (_uses.size() > kMostRemembered) {
+                std::erase_if(_uses, [&](const auto& entry) { return fadedUse(entry.second, done) < 1e-6; });
+            }
+            --_working;
+            _running.erase(std::ranges::find(_running, had));
+            lock.unlock();
+            MHD_resume_connection(job.connection);
+            // A post kept from the last worker may now have one.
+            _workArrived.notify_all();
+            lock.lock();
+        }
+    }
+
+    /// Of the posts waiting, the one whose address has had the workers least lately, less what it has waited, as at
+    /// the database: a sound client's short post does not wait behind the long ones of those that ask without end.
+    /// The last worker free goes only to one whose address has had less than each of those being answered, so that
+    /// while the others wait for the database a post of such an address finds a worker at once.
+    std::vector<Job>::iterator nextJob(Clock::time_point now) {
+        const auto owed = [&](const Job& job) {
+            return useOf(job.client, now) - std::chrono::duration<double>(now - job.since).count();
+        };
+        const auto next = std::ranges::min_element(_jobs, [&](const Job& one, const Job& other) {
+            const double oneOwes = owed(one);
+            const double otherOwes = owed(other);
+            return oneOwes < otherOwes || (oneOwes == otherOwes && one.since < other.since);
+        });
+        if (next == _jobs.end() || _working + 1 < _workerCount || _running.empty()) return next;
+        return useOf(next->client, now) < *std::ranges::min_element(_running) ? next : _jobs.end();
+    }
+
+    static double fadedUse(const Use& use, Clock::time_point now) {
+        return use.seconds * std::exp2(-std::chrono::duration<double>(now - use.at) / kWorkHalfLife);
+    }
+    double useOf(const AddressKey& client, Clock::time_point now) const {
+        const auto found = _uses.find(client);
+        return found == _uses.end() ? 0 : fadedUse(found->second, now);
     }
 
     static Reply busy() { return {Status::busy, "the server is busy, ask again later"}; }
@@ -668,6 +777,19 @@ private:
     std::condition_variable _settled;
     std::condition_variable_any _sweeping;
     std::jthread _sweeper;
+
+    /// Addresses whose use of the workers has faded away are forgotten once more than this many are remembered.
+    static constexpr std::size_t kMostRemembered = 1024;
+    std::mutex _work;
+    std::condition_variable _workArrived;
+    std::vector<Job> _jobs;
+    std::map<AddressKey, Use> _uses;
+    /// What the address of each post being answered had had of the workers as it began.
+    std::vector<double> _running;
+    int _working = 0;
+    bool _isClosing = false;
+    const int _workerCount = std::max(_options.threads, 1);
+    std::vector<std::jthread> _workers;
 };
 
 core::Result<std::unique_ptr<Listener>> Listener::start(Service& service, const ListenOptions& options) {

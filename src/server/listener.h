@@ -41,7 +41,9 @@ struct ListenOptions {
     std::string host = "127.0.0.1";
     /// 0 takes any free port.
     int port = 0;
-    /// How many requests can be answered at once. Reading a request holds no thread.
+    /// Threads that read the connections and send the answers, and as many workers that answer the posts read whole, so
+    /// that at most this many posts are answered at once. Reading a request holds no thread, and a post that waits for
+    /// the database holds only its worker.
     int threads = 4;
     /// Open connections. A game closes each after its answer; at its busiest it has an icon for each of the 100
     /// offers under way beside its posts, 135 at the very most, and an address may hold as many. The total is what

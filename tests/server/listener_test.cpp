@@ -1,12 +1,14 @@
 #include <atomic>
 #include <functional>
 #include <list>
+#include <optional>
 #include <random>
 #include <thread>
 
 #include "server/listener.h"
 #include "server/raw_client.h"
 #include "server/server_fixture.h"
+#include "server/storage/database.h"
 
 namespace server {
 namespace {
@@ -258,6 +260,37 @@ TEST_F(Listening, LongAnswersThatWaitForTheDatabaseLeaveRoomForOtherAddresses) {
         ASSERT_THAT(client.rest().substr(0, 12), Eq("HTTP/1.1 200")) << "ask " << ask;
     }
     isAsking = false;
+}
+
+TEST_F(Listening, APostThatWaitsForTheDatabaseHoldsNoneOfTheConnectionsOfItsThread) {
+    servePatch(1 << 10);
+    listen({});
+    Database other(database);
+    std::optional<Transaction> writing(std::in_place, other);
+    const RawClient post(port, "127.0.0.2");
+    post.send(postOf(posts.profile("ann", "ann", 1)));
+    std::this_thread::sleep_for(100ms);
+    // Read and answered by the thread that read the post, which waits for the other writer.
+    const RawClient download(port, "127.0.0.3");
+    download.send("GET /resource/1/k7/patch-29.zip HTTP/1.1\r\nHost: farm\r\n\r\n");
+    EXPECT_THAT(download.rest(), StartsWith("HTTP/1.1 200"));
+    writing.reset();
+    EXPECT_THAT(post.rest(), StartsWith("HTTP/1.1 200"));
+}
+
+TEST_F(Listening, AStopAnswersThePostUnderWayAndClosesThoseThatWaitForAWorker) {
+    listen({});
+    Database other(database);
+    const Transaction writing(other);
+    const RawClient answering(port, "127.0.0.2");
+    answering.send(postOf(posts.profile("ann", "ann", 1)));
+    std::this_thread::sleep_for(100ms);
+    const RawClient waiting(port, "127.0.0.3");
+    waiting.send(postOf(posts.profile("bob", "bob", 1)));
+    std::this_thread::sleep_for(100ms);
+    listener.reset();
+    EXPECT_THAT(answering.rest(), StartsWith("HTTP/1.1 500"));
+    EXPECT_THAT(waiting.rest(), Eq(""));
 }
 
 TEST_F(Listening, AFileLargerThanTheAnswersBudgetIsSentWholeAPieceAtATime) {
