@@ -19,6 +19,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -51,6 +52,9 @@ constexpr auto kSweepInterval = std::chrono::milliseconds(100);
 constexpr std::size_t kLineAnswer = 256;
 /// What an address had of the workers before this long ago counts half, as at the database.
 constexpr auto kWorkHalfLife = std::chrono::seconds(1);
+/// Of the addresses that hold as much as the first that has a link to give way, how many more are looked at: giving
+/// way then costs about the same however many addresses are equal, as a flood from many addresses makes them.
+constexpr std::size_t kEqualsLookedAt = 16;
 /// How often the server says what its budgets have cost clients, if anything: a flood costs one line a minute.
 constexpr auto kReportInterval = std::chrono::minutes(1);
 /// A body grows by at least this much, and by a quarter of its length, so that a trickle is not copied at every byte.
@@ -407,7 +411,7 @@ private:
                                   job.exchange->body,
                                   job.host,
                                   {reinterpret_cast<const char*>(job.client.data()), job.client.size()},
-                                  [this, link = job.link] { return makeRoom(*link); }};
+                                  [this, link = job.link](std::size_t most) { return makeRoom(*link, most); }};
             job.exchange->reply = _service.answer(request);
             lock.lock();
             const auto done = Clock::now();
@@ -466,37 +470,41 @@ private:
     bool keep(MHD_Connection* connection, Link* link, Exchange& exchange, std::string_view bytes) {
         if (!link) return false;
         const std::size_t wanted = std::min(exchange.body.size() + bytes.size(), kLargestBody);
-        const auto now = Clock::now();
-        if (!exchange.isBusy && wanted > exchange.body.capacity()) {
+        const bool isGrowing = !exchange.isBusy && wanted > exchange.body.capacity();
+        std::size_t capacity = exchange.body.capacity();
+        if (isGrowing) {
             // A quarter longer each time, up to what it announces: a client holds about what it has sent, not what it
             // says that it will send, so that one that sends slowly does not hold more than those that sent theirs.
             const auto announced = core::parseInteger(headerOf(connection, MHD_HTTP_HEADER_CONTENT_LENGTH));
             const std::size_t most = announced && *announced > 0
                                          ? std::min(kLargestBody, static_cast<std::size_t>(*announced))
                                          : kLargestBody;
-            const std::size_t grown = std::max(exchange.body.capacity() * 5 / 4, kBodyStep);
-            const std::size_t capacity =
-                std::max(wanted, std::min(most, (grown + kBodyStep - 1) / kBodyStep * kBodyStep));
+            const std::size_t grown = std::max(capacity * 5 / 4, kBodyStep);
+            capacity = std::max(wanted, std::min(most, (grown + kBodyStep - 1) / kBodyStep * kBodyStep));
+        }
+        {
+            // Every thread reads its connections through this lock, so nothing is copied while it is held.
             const std::scoped_lock lock(_turn);
             if (link->isDropped) return false;
-            link->arrived = now;
+            link->arrived = Clock::now();
             link->filled = wanted;
-            if (claim(*link, kBodyBytes, capacity - link->held[kBodyBytes])) {
-                // A string that grows by itself may take twice what it was asked.
-                std::string grown;
-                grown.reserve(capacity);
-                grown.append(exchange.body);
-                exchange.body.swap(grown);
-            } else {
+            if (isGrowing && !claim(*link, kBodyBytes, capacity - link->held[kBodyBytes])) {
                 exchange.isBusy = true;
-                exchange.body = std::string();
                 release(*link, kBodyBytes, link->held[kBodyBytes]);
             }
         }
-        if (!exchange.isBusy) exchange.body.append(bytes.substr(0, kLargestBody - exchange.body.size()));
-        const std::scoped_lock lock(_turn);
-        link->arrived = now;
-        link->filled = exchange.body.size();
+        if (exchange.isBusy) {
+            exchange.body = std::string();
+            return true;
+        }
+        if (isGrowing) {
+            // A string that grows by itself may take twice what it was asked.
+            std::string grown;
+            grown.reserve(capacity);
+            grown.append(exchange.body);
+            exchange.body.swap(grown);
+        }
+        exchange.body.append(bytes.substr(0, kLargestBody - exchange.body.size()));
         return true;
     }
 
@@ -530,10 +538,13 @@ private:
         return Admission::admitted;
     }
 
-    /// Holds the rest of the most that the answer of a post can hold.
-    bool makeRoom(Link& link) {
+    /// Holds the rest of the most that the answer of a post can hold: of its endpoint's longest, or of `most` if the
+    /// endpoint could tell that it is less, with the buffer through which it is sent.
+    bool makeRoom(Link& link, std::size_t most) {
         const std::scoped_lock lock(_turn);
-        const std::size_t rest = link.promised;
+        const std::size_t held = link.held[kAnswerBytes];
+        const std::size_t wanted = most >= SIZE_MAX - kAnswerBuffer ? SIZE_MAX : most + kAnswerBuffer;
+        const std::size_t rest = std::min(link.promised, wanted - std::min(wanted, held));
         promise(link, 0);
         return claim(link, kAnswerBytes, rest);
     }
@@ -632,9 +643,10 @@ private:
         }
         while (_held[what] + amount > budget.total) {
             Link* giver = givingWay(what, link);
-            // Bodies and connections are what the claimant has sent: one that would then hold no less than the giver
-            // gives way itself. What an answer holds is the most that it may make, and not comparable so.
-            if (giver && what != kAnswerBytes) {
+            // A claimant that would then hold no less than the giver gives way itself: no connection, body or answer
+            // on its way is dropped for one as large, and an answer that is being sent is not dropped for the room of
+            // a longer one that is yet to be made.
+            if (giver) {
                 const Amounts before = link.held;
                 link.client->held[what] += amount;
                 link.held[what] += amount;
@@ -657,7 +669,7 @@ private:
     /// Of the address that holds the most of it, the link that holds the most; never one that is being answered, nor
     /// the one that claims. Between equals, the one that has the most of its body, and then the one whose client
     /// has sent nothing for the longest: a client that sent its body at once and holds its end back gives way
-    /// before one whose bytes are still flowing.
+    /// before one whose bytes are still flowing. Of many equal addresses, only the first few are looked at.
     static bool isBefore(Resource what, const Link& one, const Link& other) {
         if (one.client->held[what] != other.client->held[what])
             return one.client->held[what] > other.client->held[what];
@@ -667,9 +679,10 @@ private:
     }
     Link* givingWay(Resource what, const Link& claimant) {
         Link* giver = nullptr;
-        for (auto& [address, client] : _clients) {
-            if (giver && client.held[what] < giver->client->held[what]) continue;
-            for (Link* link : client.links) {
+        std::size_t looked = 0;
+        for (const auto& [held, client] : _ranks[what]) {
+            if (giver && (held < giver->client->held[what] || ++looked > kEqualsLookedAt)) break;
+            for (Link* link : client->links) {
                 if (link != &claimant && !link->isDropped && link->stage != Stage::answering && link->held[what] > 0 &&
                     (!giver || isBefore(what, *link, *giver)))
                     giver = link;
@@ -680,9 +693,14 @@ private:
 
     /// Sets what the link holds, without looking at the budget: for what it has been given already.
     void settle(Link& link, Resource what, std::size_t amount) {
+        Client& client = *link.client;
+        const std::size_t before = client.held[what];
         _held[what] = _held[what] - link.held[what] + amount;
-        link.client->held[what] = link.client->held[what] - link.held[what] + amount;
+        client.held[what] = before - link.held[what] + amount;
         link.held[what] = amount;
+        if (client.held[what] == before) return;
+        if (before > 0) _ranks[what].erase({before, &client});
+        if (client.held[what] > 0) _ranks[what].insert({client.held[what], &client});
     }
     void release(Link& link, Resource what, std::size_t amount) {
         settle(link, what, link.held[what] - std::min(amount, link.held[what]));
@@ -768,6 +786,9 @@ private:
     /// From the oldest.
     std::list<Link> _links;
     std::map<AddressKey, Client> _clients;
+    /// Of each budget, the addresses that hold some of it, from the one that holds the most.
+    using Ranks = std::set<std::pair<std::size_t, Client*>, std::greater<>>;
+    std::array<Ranks, kResources> _ranks;
     /// Of each budget, by all the links that are not dropped.
     Amounts _held{};
     /// Links whose requests have been read whole and that are not closed yet.

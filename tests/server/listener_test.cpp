@@ -242,11 +242,15 @@ TEST_F(Listening, LongAnswersThatWaitForTheDatabaseLeaveRoomForOtherAddresses) {
         "loadscore.php", {{"facebookids", core::Json::listOf(serverrig::Ids{"player1", "player2"}).dump()}}));
     // Room for two of the longest answers, which four addresses ask for without end on threads of their own.
     listen({.answerBytes = {12 << 20, 20 << 20}}, 6);
-    std::atomic<bool> isAsking = true;
-    std::vector<std::jthread> loops;
+    // Stopped also when an assertion ends the test early.
+    struct Loops {
+        std::atomic<bool> isAsking = true;
+        std::vector<std::jthread> threads;
+        ~Loops() { isAsking = false; }
+    } loops;
     for (int address = 0; address < 4; ++address) {
-        loops.emplace_back([&, from = fmt::format("127.0.2.{}", address)] {
-            while (isAsking) {
+        loops.threads.emplace_back([&, from = fmt::format("127.0.2.{}", address)] {
+            while (loops.isAsking) {
                 const RawClient client = RawClient::attempt(port, from.c_str());
                 client.send(longest);
                 client.rest();
@@ -259,7 +263,6 @@ TEST_F(Listening, LongAnswersThatWaitForTheDatabaseLeaveRoomForOtherAddresses) {
         client.send(few);
         ASSERT_THAT(client.rest().substr(0, 12), Eq("HTTP/1.1 200")) << "ask " << ask;
     }
-    isAsking = false;
 }
 
 TEST_F(Listening, APostThatWaitsForTheDatabaseHoldsNoneOfTheConnectionsOfItsThread) {

@@ -21,7 +21,7 @@ core::Random& Call::random() {
 }
 
 void Call::requireRoom() {
-    if (hasRoom && !std::exchange(hasRoom, nullptr)())
+    if (hasRoom && !std::exchange(hasRoom, nullptr)(longestAnswer))
         throw Refusal(Status::busy, "the server is busy, ask again later");
 }
 

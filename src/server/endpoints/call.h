@@ -34,11 +34,16 @@ public:
     Database& db();
     /// Taken in turns like the database.
     core::Random& random();
+    /// Commits the transaction, if one has begun. The next use of the database begins another in a turn of its own, so
+    /// that an endpoint that only reads can let others have the database between its pieces.
     void commit();
-    /// Asked as the transaction begins, or else by the caller once the answer is made: false refuses the call as
-    /// busy.
-    std::function<bool()> hasRoom;
+    /// Asked, with `longestAnswer`, as the first transaction begins, or else by the caller once the answer is made:
+    /// false refuses the call as busy.
+    std::function<bool(std::size_t)> hasRoom;
     void requireRoom();
+    /// The most that this call's answer can hold, if the endpoint can tell it from the fields before it first uses the
+    /// database: less than the endpoint's longest answer, which is held for it otherwise.
+    std::size_t longestAnswer = SIZE_MAX;
 
     /// The player named by the field `userid`.
     PlayerKey caller();

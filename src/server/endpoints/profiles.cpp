@@ -16,6 +16,8 @@ constexpr std::size_t kLongestScoreRecord = 16 << 10;
 constexpr int kDefaultIcon = 1;
 /// The game's own, and itself.
 constexpr std::size_t kMostScoredPlayers = core::kMostFriends + 1;
+/// Records read in one turn at the database: about 2 ms of it.
+constexpr std::size_t kScoresATurn = 64;
 
 /// A level's best score or `curLevel`, as a game writes them: a whole number within the bounds.
 bool isWhole(const core::JsonReader& value, std::int64_t lowest, std::int64_t highest) {
@@ -67,12 +69,19 @@ std::string saveScores(Call& call) {
 }
 
 std::string loadScores(Call& call) {
-    const auto userids = call.fields.ids("facebookids", kMostScoredPlayers);
+    const auto asked = call.fields.ids("facebookids", kMostScoredPlayers);
+    const std::set<std::string> userids(asked.begin(), asked.end());
     // The records are long and were stored as clean JSON, so they are joined without being parsed again, into room
-    // for the longest that they can be: the answer, of up to 8.7 MB, is never copied nor grown.
+    // for the longest that they can be: the answer, of up to 8.7 MB, is never copied nor grown. Only that room is
+    // held for it, so that a game with a few friends holds no more than their records.
+    call.longestAnswer = core::answer::list(userids.size(), core::answer::kId + 1 + core::answer::scoreRecord());
     std::string answer = "{";
-    answer.reserve(2 + userids.size() * (core::answer::kId + 2 + core::answer::scoreRecord()));
-    for (const std::string& userid : std::set(userids.begin(), userids.end())) {
+    answer.reserve(call.longestAnswer);
+    std::size_t read = 0;
+    for (const std::string& userid : userids) {
+        // A read of all the game's friends holds the database some 20 to 60 ms: it lets others have it between
+        // pieces of a few milliseconds, each as it stood at its turn.
+        if (read++ % kScoresATurn == 0) call.commit();
         auto row =
             call.db().query("SELECT record FROM players JOIN level_scores ON player = id WHERE userid = ?", userid);
         if (!row.next()) continue;

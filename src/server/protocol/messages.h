@@ -38,9 +38,9 @@ struct Request {
     std::string_view host;
     /// Who sent it, as far as the server can tell one client from another; empty where it can't.
     std::string_view client;
-    /// Called once before the answer to a post is made: as its turn at the database begins, or else as the answer is
-    /// made. False refuses the post as busy, and nothing of it is stored.
-    std::function<bool()> hasRoom;
+    /// Called once before the answer to a post is made, with the most that the answer can hold: as its turn at the
+    /// database begins, or else as the answer is made. False refuses the post as busy, and nothing of it is stored.
+    std::function<bool(std::size_t)> hasRoom;
 };
 
 /// A regular file open for reading, sent a piece at a time so that none of it is held. Closed when dropped.
