@@ -35,8 +35,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 /// What one connection may hold of a request besides its body. Its line and headers must fit, which bounds the
-/// length of each and their count; the library answers a request that does not fit with an error and closes.
-constexpr std::size_t kConnectionMemory = 16 << 10;
+/// length of each and their count; the library answers a request that does not fit with an error and closes. A game's
+/// line and headers take some 200 bytes, and the rest of this is room for the body as it is read.
+constexpr std::size_t kConnectionMemory = 8 << 10;
 /// How long an answer waits for a client that does not take it.
 constexpr unsigned kStallSeconds = 20;
 /// A body too large is read to its end and dropped, so that a client that sends it whole before it listens hears the

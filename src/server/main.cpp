@@ -15,8 +15,11 @@
 namespace {
 
 constexpr int kLastPort = 65535;
-/// Far more connections than the games of a farm keep open, and few enough that their buffers stay small.
-constexpr int kMostConnections = 4096;
+/// Far more connections than the games of a farm keep open, and few enough that their buffers stay small: the library
+/// holds at most 8 KiB for each, 64 MiB for all. A crowd's connections that fit are dropped only at their deadlines,
+/// and one that must give way for another comes back at once, so that a total that the crowd fills costs the server
+/// an opening for every one of them that it closes, many times what a total that holds them costs.
+constexpr int kMostConnections = 8192;
 /// Descriptors kept for the database, the settings' files and the log.
 constexpr rlim_t kOtherFiles = 64;
 

@@ -370,6 +370,14 @@ TEST_F(Listening, AHeaderTooLongOrTooManyOfThemAreRefused) {
         EXPECT_THAT(flood.rest(), StartsWith("HTTP/1.1 431"));
     }
     EXPECT_THAT(ask(time), HasSubstr("currenttime"));
+    // Twenty times the head that a game sends, with a body of the longest, is still read.
+    const RawClient longHead(port);
+    const std::string save(kLargestBody - 64, 'a');
+    longHead.send(
+        fmt::format("POST /commonserver/service/p.php HTTP/1.1\r\nHost: farm\r\nX-Long: {}\r\n"
+                    "Content-Length: {}\r\n\r\n{}&{}",
+                    std::string(4000, 'x'), time.body.size() + 1 + save.size(), time.body, save));
+    EXPECT_THAT(longHead.rest(), HasSubstr("currenttime"));
 }
 
 /// The status of the answer after any "100 Continue", or 0 for none.
