@@ -88,7 +88,9 @@ TEST_F(ServerProgram, SurvivesWhatNoGameWouldSendAndEndsCleanlyOnASignal) {
     EXPECT_EQ(client.Post(time.path, "", "multipart/form-data; boundary=x").value().status, 400);
     EXPECT_EQ(client.Get("/", {{"Range", "bytes=0-,0-"}}).value().status, 400);
     EXPECT_EQ(client.Delete(time.path).value().status, 400);
-    EXPECT_EQ(client.Get("/" + std::string(8000, 'a')).value().status, 404);
+    EXPECT_EQ(client.Get("/" + std::string(4000, 'a')).value().status, 404);
+    // A line longer than what a connection may hold of its head.
+    EXPECT_EQ(client.Get("/" + std::string(8000, 'a')).value().status, 431);
 
     EXPECT_THAT(process.post(time.path, time.body).value().body, testing::HasSubstr("currenttime"));
     EXPECT_TRUE(process.end(SIGTERM));
