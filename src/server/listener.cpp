@@ -56,6 +56,8 @@ constexpr auto kWorkHalfLife = std::chrono::seconds(1);
 /// Of the addresses that hold as much as the first that has a link to give way, how many more are looked at: giving
 /// way then costs about the same however many addresses are equal, as a flood from many addresses makes them.
 constexpr std::size_t kEqualsLookedAt = 16;
+/// Within which a sound body grows by a step, `kBodyStep`, however poor its link.
+constexpr auto kStalledAfter = std::chrono::seconds(1);
 /// How often the server says what its budgets have cost clients, if anything: a flood costs one line a minute.
 constexpr auto kReportInterval = std::chrono::minutes(1);
 /// A body grows by at least this much, and by a quarter of its length, so that a trickle is not copied at every byte.
@@ -262,6 +264,9 @@ private:
         Clock::time_point arrived;
         /// Of its body, what has arrived so far.
         std::size_t filled = 0;
+        /// When its body last grew by a step, and how much it held then.
+        Clock::time_point grew;
+        std::size_t grewFrom = 0;
         /// What its answer will hold once its turn at the database begins.
         std::size_t promised = 0;
         std::shared_ptr<std::atomic<std::uint64_t>> sent;
@@ -489,6 +494,10 @@ private:
             if (link->isDropped) return false;
             link->arrived = Clock::now();
             link->filled = wanted;
+            if (wanted >= link->grewFrom + kBodyStep) {
+                link->grew = link->arrived;
+                link->grewFrom = wanted;
+            }
             if (isGrowing && !claim(*link, kBodyBytes, capacity - link->held[kBodyBytes])) {
                 exchange.isBusy = true;
                 release(*link, kBodyBytes, link->held[kBodyBytes]);
@@ -611,7 +620,7 @@ private:
         const auto* address = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
         const std::scoped_lock lock(_turn);
         Link& link = _links.emplace_back(Link{socket ? socket->connect_fd : MHD_INVALID_SOCKET, Clock::now()});
-        link.arrived = link.opened;
+        link.arrived = link.grew = link.opened;
         link.at = std::prev(_links.end());
         const AddressKey key = keyOf(address ? address->client_addr : nullptr);
         link.client = &_clients[key];
@@ -642,20 +651,17 @@ private:
             ++_dropped.refused[what];
             return false;
         }
+        const auto now = Clock::now();
         while (_held[what] + amount > budget.total) {
-            Link* giver = givingWay(what, link);
-            // A claimant that would then hold no less than the giver gives way itself: no connection, body or answer
-            // on its way is dropped for one as large, and an answer that is being sent is not dropped for the room of
-            // a longer one that is yet to be made.
-            if (giver) {
-                const Amounts before = link.held;
-                link.client->held[what] += amount;
-                link.held[what] += amount;
-                const bool isLarger = !isBefore(what, *giver, link);
-                link.client->held[what] -= amount;
-                link.held = before;
-                if (isLarger) giver = nullptr;
-            }
+            Link* giver = givingWay(what, link, now);
+            // A claimant whose address would then hold more than the giver's gives way itself, and one that would
+            // hold as much unless the giver has stalled: no connection, body or answer on its way is dropped for
+            // one as large, and an answer that is being sent is not dropped for the room of a longer one that is yet
+            // to be made.
+            const std::size_t claimed = link.client->held[what] + amount;
+            if (giver && (claimed > giver->client->held[what] ||
+                          (claimed == giver->client->held[what] && !isStalled(*giver, now))))
+                giver = nullptr;
             if (!giver) {
                 ++_dropped.refused[what];
                 return false;
@@ -668,24 +674,32 @@ private:
     }
 
     /// Of the address that holds the most of it, the link that holds the most; never one that is being answered, nor
-    /// the one that claims. Between equals, the one that has the most of its body, and then the one whose client
-    /// has sent nothing for the longest: a client that sent its body at once and holds its end back gives way
-    /// before one whose bytes are still flowing. Of many equal addresses, only the first few are looked at.
-    static bool isBefore(Resource what, const Link& one, const Link& other) {
+    /// the one that claims. Between equal addresses, one that has stalled, then the one that holds the most, then the
+    /// one that has the most of its body, and then the one whose client has sent nothing for the longest: a client
+    /// that sent its body at once and holds its end back gives way before one whose bytes are still flowing. Of many
+    /// addresses with as many connections or requests, only the first few are looked at.
+    static bool isBefore(Resource what, const Link& one, const Link& other, Clock::time_point now) {
         if (one.client->held[what] != other.client->held[what])
             return one.client->held[what] > other.client->held[what];
+        if (isStalled(one, now) != isStalled(other, now)) return isStalled(one, now);
         if (one.held[what] != other.held[what]) return one.held[what] > other.held[what];
         if (one.filled != other.filled) return one.filled > other.filled;
         return one.arrived < other.arrived;
     }
-    Link* givingWay(Resource what, const Link& claimant) {
+    /// Whether its client has sent less than a step of its body in the last `kStalledAfter`, as one that holds back the
+    /// end of its body does, and one that sends none. A body that comes more slowly than that, a poor phone link's
+    /// sixteenth, is no sound upload.
+    static bool isStalled(const Link& link, Clock::time_point now) { return now - link.grew > kStalledAfter; }
+    Link* givingWay(Resource what, const Link& claimant, Clock::time_point now) {
         Link* giver = nullptr;
+        // Bodies and answers are held by few addresses at once, their totals being a few of the longest.
+        const std::size_t most = what == kConnections || what == kRequests ? kEqualsLookedAt : SIZE_MAX;
         std::size_t looked = 0;
         for (const auto& [held, client] : _ranks[what]) {
-            if (giver && (held < giver->client->held[what] || ++looked > kEqualsLookedAt)) break;
+            if (giver && (held < giver->client->held[what] || ++looked > most)) break;
             for (Link* link : client->links) {
                 if (link != &claimant && !link->isDropped && link->stage != Stage::answering && link->held[what] > 0 &&
-                    (!giver || isBefore(what, *link, *giver)))
+                    (!giver || isBefore(what, *link, *giver, now)))
                     giver = link;
             }
         }

@@ -52,18 +52,21 @@ struct ListenOptions {
     /// Requests read whole whose answers are not sent whole yet: as many, since each connection carries one request.
     Budget requests{kMostAGameAsks, 256};
     /// Bytes of the bodies being read. A game sends one post at a time, the longest a cloud copy of 1 MiB, so an
-    /// address may hold two of the longest. The total takes 48 of them at once, which with the answers' total is
-    /// under 100 MB; what the library holds for each connection comes beside it.
-    Budget bodyBytes{2 * kLargestBody, 48 << 20};
+    /// address may hold two of the longest. A body holds what has arrived of it, and a sound one comes whole within
+    /// seconds even over a poor link, so the total takes sixteen of the longest at once, or a great many of what games
+    /// usually send. It is the server's memory that bounds it: with the answers' total, the database's cache and what
+    /// the library holds for each of the connections, it comes to under 200 MB.
+    Budget bodyBytes{2 * kLargestBody, 16 << 20};
     /// Bytes of the answers not sent yet, and of the buffer through which each is sent; a file is sent from the file
-    /// and holds only that buffer. Before a post is answered its endpoint's longest answer is held for it, so that no
-    /// client can have the server make more than it will hold: in its address's share as soon as it is read, in the
-    /// total once its turn at the database begins, so that long answers that wait for their turns hold no room that
-    /// other addresses need. A game waits for one answer of an endpoint before it
-    /// asks it again, so an address may hold all that a game's answers can hold at once; that leaves room for one of
-    /// the longest, `loadscore.php` with a game's 999 friends, and not two, so that one address cannot hold the
-    /// database with them. The total holds nearly three such addresses.
-    Budget answerBytes{everyLongestAnswer(), 48 << 20};
+    /// and holds only that buffer. Before a post is answered its endpoint's longest answer is held for it, or the
+    /// longest that its fields allow where the endpoint tells it, so that no client can have the server make more than
+    /// it will hold: in its address's share as soon as it is read, in the total once its turn at the database begins,
+    /// so that long answers that wait for their turns hold no room that other addresses need. A game waits for one
+    /// answer of an endpoint before it asks it again, so an address may hold all that a game's answers can hold at
+    /// once; that leaves room for one of the longest, `loadscore.php` with a game's 999 friends, and not two, so that
+    /// one address cannot hold the database with them. The total holds nearly two such addresses, and the answers of
+    /// games with fewer friends take far less; like the bodies' total, it is bounded by the server's memory.
+    Budget answerBytes{everyLongestAnswer(), 32 << 20};
     /// Bytes a second below which a client that takes an answer is dropped, once `slowStart` has passed since the
     /// answer began. A poor phone link carries 1 Mbit/s and takes a 1 MiB answer in 8 s, well within the 20 s that a
     /// game waits for one; the floor is an eighth of that, at which the same answer would take over a minute.

@@ -122,7 +122,9 @@ Database::Database(const std::string& path) {
     sqlite3_busy_timeout(connection, kBusyMilliseconds);
     // A commit hands its pages to the system without waiting for the disk. No crash of this process can lose it, and
     // a power cut can lose the last few but not damage the file.
-    runScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA cache_size = -65536");
+    // The cache holds the pages read most, such as the index of the players and the records of those whom many count
+    // as friends; the rest comes from the system's cache of the file. 16 MiB, a part of what the server may hold.
+    runScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA cache_size = -16384");
 }
 
 void Database::runScript(Sql sql) {
