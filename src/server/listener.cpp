@@ -504,7 +504,7 @@ private:
             }
         }
         if (exchange.isBusy) {
-            exchange.body = std::string();
+            dropBody(exchange);
             return true;
         }
         if (isGrowing) {
@@ -518,8 +518,11 @@ private:
         return true;
     }
 
+    /// An empty string assigned to the body would leave it its buffer.
+    static void dropBody(Exchange& exchange) { std::string().swap(exchange.body); }
+
     void releaseBody(Link* link, Exchange& exchange) {
-        exchange.body = std::string();
+        dropBody(exchange);
         const std::scoped_lock lock(_turn);
         if (link && !link->isDropped) release(*link, kBodyBytes, link->held[kBodyBytes]);
     }

@@ -1,5 +1,4 @@
 #include <gmock/gmock.h>
-#include <malloc.h>
 
 #include "app/main_scene.h"
 #include "app/my_app.h"
@@ -9,10 +8,7 @@
 #include "frame/services.h"
 #include "frame/updater/updater_manager.h"
 #include "harness/harness.h"
-
-#ifdef __SANITIZE_ADDRESS__
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#endif
+#include "support/heap.h"
 
 namespace app {
 namespace {
@@ -20,14 +16,7 @@ namespace {
 using harness::Harness;
 using platform::Language;
 
-std::size_t allocatedBytes() {
-#ifdef __SANITIZE_ADDRESS__
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    const auto heap = mallinfo2();
-    return heap.uordblks + heap.hblkhd;
-#endif
-}
+using support::allocatedBytes;
 
 TEST(LifeCycle, ComingBackReloadsAfterMoreThanTwoHoursOrAChangeOfJapanese) {
     const std::tuple<core::Seconds, Language, bool> cases[] = {

@@ -9,6 +9,7 @@
 #include "server/raw_client.h"
 #include "server/server_fixture.h"
 #include "server/storage/database.h"
+#include "support/heap.h"
 
 namespace server {
 namespace {
@@ -232,6 +233,20 @@ TEST_F(Listening, ASlowUploadIsStoredWhileOtherAddressesHoldBodiesAsLongAsItsOwn
     isHolding = false;
     holders = {};
     EXPECT_NE(tell(posts.form("loaddata.php", {{"facebookid", "77"}})).find(save), std::string::npos);
+}
+
+TEST_F(Listening, ABodyRefusedForItsBudgetHoldsNoneOfItsBufferWhileItsRestIsRead) {
+    listen({.bodyBytes = {2 * kLargestBody, 2 * kLargestBody}}, 4);
+    const std::string upload = postOf(posts.cloudCopy("77", std::string(kLargestBody - 1024, 's')));
+    const std::size_t before = support::allocatedBytes();
+    // Each sent at once but for its end, which never comes: fifty times what the total holds.
+    std::vector<RawClient> holders;
+    for (int client = 0; client < 100; ++client) {
+        holders.emplace_back(port, fmt::format("127.0.2.{}", 1 + client).c_str());
+        holders.back().send(std::string_view(upload).substr(0, upload.size() - 16));
+    }
+    std::this_thread::sleep_for(500ms);  // Until all of it is read.
+    EXPECT_LT(support::allocatedBytes() - before, 2 * 2 * kLargestBody);
 }
 
 TEST_F(Listening, LongAnswersThatWaitForTheDatabaseLeaveRoomForOtherAddresses) {
