@@ -53,10 +53,10 @@ struct ListenOptions {
     Budget requests{kMostAGameAsks, 256};
     /// Bytes of the bodies being read. A game sends one post at a time, the longest a cloud copy of 1 MiB, so an
     /// address may hold two of the longest. A body holds what has arrived of it, and a sound one comes whole within
-    /// seconds even over a poor link, so the total takes sixteen of the longest at once, or a great many of what games
+    /// seconds even over a poor link, so the total takes 32 of the longest at once, or a great many of what games
     /// usually send. It is the server's memory that bounds it: with the answers' total, the database's cache and what
     /// the library holds for each of the connections, it comes to under 200 MB.
-    Budget bodyBytes{2 * kLargestBody, 16 << 20};
+    Budget bodyBytes{2 * kLargestBody, 32 << 20};
     /// Bytes of the answers not sent yet, and of the buffer through which each is sent; a file is sent from the file
     /// and holds only that buffer. Before a post is answered its endpoint's longest answer is held for it, or the
     /// longest that its fields allow where the endpoint tells it, so that no client can have the server make more than

@@ -16,8 +16,8 @@ constexpr std::size_t kLongestScoreRecord = 16 << 10;
 constexpr int kDefaultIcon = 1;
 /// The game's own, and itself.
 constexpr std::size_t kMostScoredPlayers = core::kMostFriends + 1;
-/// Records read in one turn at the database: about 2 ms of it.
-constexpr std::size_t kScoresATurn = 64;
+/// Records read in one turn at the database: about a millisecond of it.
+constexpr std::size_t kScoresATurn = 32;
 
 /// A level's best score or `curLevel`, as a game writes them: a whole number within the bounds.
 bool isWhole(const core::JsonReader& value, std::int64_t lowest, std::int64_t highest) {
@@ -80,7 +80,7 @@ std::string loadScores(Call& call) {
     std::size_t read = 0;
     for (const std::string& userid : userids) {
         // A read of all the game's friends holds the database some 20 to 60 ms: it lets others have it between
-        // pieces of a few milliseconds, each as it stood at its turn.
+        // pieces of about a millisecond, each as it stood at its turn.
         if (read++ % kScoresATurn == 0) call.commit();
         auto row =
             call.db().query("SELECT record FROM players JOIN level_scores ON player = id WHERE userid = ?", userid);
