@@ -827,7 +827,7 @@ private:
     std::vector<double> _running;
     int _working = 0;
     bool _isClosing = false;
-    const int _workerCount = std::max(_options.threads, 1);
+    const int _workerCount = std::max(2 * _options.threads, 1);
     std::vector<std::jthread> _workers;
 };
 

@@ -41,9 +41,10 @@ struct ListenOptions {
     std::string host = "127.0.0.1";
     /// 0 takes any free port.
     int port = 0;
-    /// Threads that read the connections and send the answers, and as many workers that answer the posts read whole, so
-    /// that at most this many posts are answered at once. Reading a request holds no thread, and a post that waits for
-    /// the database holds only its worker.
+    /// Threads that read the connections and send the answers, and twice as many workers that answer the posts read
+    /// whole, so that at most that many posts are answered at once. Reading a request holds no thread, and a post that
+    /// waits for the database holds only its worker; the long answers that a crowd asks for, which take the database a
+    /// piece at a time, then leave workers for the short ones of others.
     int threads = 4;
     /// Open connections. A game closes each after its answer; at its busiest it has an icon for each of the 100
     /// offers under way beside its posts, 135 at the very most, and an address may hold as many. The total is what

@@ -207,32 +207,38 @@ TEST_F(Listening, ASlowUploadIsStoredWhileOtherAddressesFloodConnections) {
     EXPECT_NE(tell(posts.form("loaddata.php", {{"facebookid", "77"}})).find(save), std::string::npos);
 }
 
-TEST_F(Listening, ASlowUploadIsStoredWhileOtherAddressesHoldBodiesAsLongAsItsOwn) {
+TEST_F(Listening, ASlowUploadIsStoredWhileOtherAddressesHoldBodiesAsLongAsItsOwnOrShorter) {
     const std::string save = "slow save " + std::string(40 << 10, 's');
     const std::string upload = postOf(posts.cloudCopy("77", save));
-    // Four such bodies fit; more come, each sent at once but for its end, from addresses of their own.
-    listen({.bodyBytes = {2 * upload.size(), 4 * upload.size()}});
-    std::atomic<bool> isHolding = true;
-    std::jthread holders([&] {
-        std::list<RawClient> held;
-        for (int address = 0; isHolding; ++address) {
-            std::erase_if(held, [](const RawClient& client) { return client.isClosedWithin(0ms); });
-            if (held.size() < 8) {
-                RawClient next = RawClient::attempt(port, fmt::format("127.0.2.{}", 1 + address % 250).c_str());
-                if (next.isOpen()) held.emplace_back(std::move(next)).send(upload.substr(0, upload.size() - 16));
+    // Held bodies shorter than the upload leave it the address that holds the most once most of it has come.
+    for (const std::size_t heldSave : {save.size(), save.size() * 3 / 4}) {
+        SCOPED_TRACE(heldSave);
+        const std::string other = postOf(posts.cloudCopy("77", "slow save " + std::string(heldSave - 10, 's')));
+        // Four such bodies fit; more come, each sent at once but for its end, from addresses of their own.
+        listen({.bodyBytes = {2 * upload.size(), 4 * upload.size()}});
+        std::atomic<bool> isHolding = true;
+        std::jthread holders([&] {
+            std::list<RawClient> held;
+            for (int address = 0; isHolding; ++address) {
+                std::erase_if(held, [](const RawClient& client) { return client.isClosedWithin(0ms); });
+                if (held.size() < 8) {
+                    RawClient next = RawClient::attempt(port, fmt::format("127.0.2.{}", 1 + address % 250).c_str());
+                    if (next.isOpen()) held.emplace_back(std::move(next)).send(other.substr(0, other.size() - 16));
+                }
+                std::this_thread::sleep_for(20ms);
             }
-            std::this_thread::sleep_for(20ms);
+        });
+        const RawClient slow(port, "127.0.0.9");
+        for (std::size_t sent = 0; sent < upload.size(); sent += upload.size() / 20 + 1) {
+            slow.send(std::string_view(upload).substr(sent, upload.size() / 20 + 1));
+            std::this_thread::sleep_for(100ms);
         }
-    });
-    const RawClient slow(port, "127.0.0.9");
-    for (std::size_t sent = 0; sent < upload.size(); sent += upload.size() / 20 + 1) {
-        slow.send(std::string_view(upload).substr(sent, upload.size() / 20 + 1));
-        std::this_thread::sleep_for(100ms);
+        EXPECT_THAT(slow.rest(), StartsWith("HTTP/1.1 200"));
+        isHolding = false;
+        holders = {};
+        EXPECT_NE(tell(posts.form("loaddata.php", {{"facebookid", "77"}})).find(save), std::string::npos);
+        listener.reset();
     }
-    EXPECT_THAT(slow.rest(), StartsWith("HTTP/1.1 200"));
-    isHolding = false;
-    holders = {};
-    EXPECT_NE(tell(posts.form("loaddata.php", {{"facebookid", "77"}})).find(save), std::string::npos);
 }
 
 TEST_F(Listening, ABodyRefusedForItsBudgetHoldsNoneOfItsBufferWhileItsRestIsRead) {
