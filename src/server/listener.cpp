@@ -56,8 +56,11 @@ constexpr auto kWorkHalfLife = std::chrono::seconds(1);
 /// Of the addresses that hold as much as the first that has a link to give way, how many more are looked at: giving
 /// way then costs about the same however many addresses are equal, as a flood from many addresses makes them.
 constexpr std::size_t kEqualsLookedAt = 16;
-/// Within which a sound body grows by a step, `kBodyStep`, however poor its link.
-constexpr auto kStalledAfter = std::chrono::seconds(1);
+/// Within which a sound body grows by a sixteenth of what it holds, and by 1 KiB at least: a body must come whole
+/// within the 20 s of its deadline, the longest at 52 kB a second, and the slowest that a game sends, a few kilobytes
+/// over the poorest link, comes at 2 kB a second.
+constexpr auto kStalledAfter = std::chrono::seconds(2);
+constexpr std::size_t kStallStep = 1 << 10;
 /// How often the server says what its budgets have cost clients, if anything: a flood costs one line a minute.
 constexpr auto kReportInterval = std::chrono::minutes(1);
 /// A body grows by at least this much, and by a quarter of its length, so that a trickle is not copied at every byte.
@@ -494,7 +497,7 @@ private:
             if (link->isDropped) return false;
             link->arrived = Clock::now();
             link->filled = wanted;
-            if (wanted >= link->grewFrom + kBodyStep) {
+            if (wanted >= link->grewFrom + std::max(kStallStep, link->held[kBodyBytes] / 16)) {
                 link->grew = link->arrived;
                 link->grewFrom = wanted;
             }
@@ -660,10 +663,11 @@ private:
             // A claimant whose address would then hold more than the giver's gives way itself, and one that would
             // hold as much unless the giver has stalled: no connection, body or answer on its way is dropped for
             // one as large, and an answer that is being sent is not dropped for the room of a longer one that is yet
-            // to be made.
+            // to be made. A body that has stalled gives way to one that comes, whatever their lengths.
             const std::size_t claimed = link.client->held[what] + amount;
-            if (giver && (claimed > giver->client->held[what] ||
-                          (claimed == giver->client->held[what] && !isStalled(*giver, now))))
+            const bool isIdle = giver && isStalled(*giver, now);
+            if (giver && !(what == kBodyBytes && isIdle) &&
+                (claimed > giver->client->held[what] || (claimed == giver->client->held[what] && !isIdle)))
                 giver = nullptr;
             if (!giver) {
                 ++_dropped.refused[what];
@@ -679,9 +683,11 @@ private:
     /// Of the address that holds the most of it, the link that holds the most; never one that is being answered, nor
     /// the one that claims. Between equal addresses, one that has stalled, then the one that holds the most, then the
     /// one that has the most of its body, and then the one whose client has sent nothing for the longest: a client
-    /// that sent its body at once and holds its end back gives way before one whose bytes are still flowing. Of many
-    /// addresses with as many connections or requests, only the first few are looked at.
+    /// that sent its body at once and holds its end back gives way before one whose bytes are still flowing. Of the
+    /// bodies, one that has stalled goes before all that come, whatever their addresses hold. Of many addresses with
+    /// as many connections or requests, only the first few are looked at.
     static bool isBefore(Resource what, const Link& one, const Link& other, Clock::time_point now) {
+        if (what == kBodyBytes && isStalled(one, now) != isStalled(other, now)) return isStalled(one, now);
         if (one.client->held[what] != other.client->held[what])
             return one.client->held[what] > other.client->held[what];
         if (isStalled(one, now) != isStalled(other, now)) return isStalled(one, now);
@@ -689,17 +695,19 @@ private:
         if (one.filled != other.filled) return one.filled > other.filled;
         return one.arrived < other.arrived;
     }
-    /// Whether its client has sent less than a step of its body in the last `kStalledAfter`, as one that holds back the
-    /// end of its body does, and one that sends none. A body that comes more slowly than that, a poor phone link's
-    /// sixteenth, is no sound upload.
+    /// Whether its client has sent less of its body in the last `kStalledAfter` than a sound one does, as one that
+    /// holds back the end of its body does, and one that sends none.
     static bool isStalled(const Link& link, Clock::time_point now) { return now - link.grew > kStalledAfter; }
     Link* givingWay(Resource what, const Link& claimant, Clock::time_point now) {
         Link* giver = nullptr;
-        // Bodies and answers are held by few addresses at once, their totals being a few of the longest.
+        // Bodies and answers are held by few addresses at once, their totals being a few of the longest; a stalled body
+        // may be held by any of them.
         const std::size_t most = what == kConnections || what == kRequests ? kEqualsLookedAt : SIZE_MAX;
         std::size_t looked = 0;
         for (const auto& [held, client] : _ranks[what]) {
-            if (giver && (held < giver->client->held[what] || ++looked > most)) break;
+            const bool isPast =
+                giver && held < giver->client->held[what] && !(what == kBodyBytes && !isStalled(*giver, now));
+            if (isPast || (giver && held == giver->client->held[what] && ++looked > most)) break;
             for (Link* link : client->links) {
                 if (link != &claimant && !link->isDropped && link->stage != Stage::answering && link->held[what] > 0 &&
                     (!giver || isBefore(what, *link, *giver, now)))
