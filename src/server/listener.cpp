@@ -10,7 +10,6 @@
 #include <array>
 #include <atomic>
 #include <charconv>
-#include <cmath>
 #include <condition_variable>
 #include <cstdint>
 #include <cstring>
@@ -28,6 +27,7 @@
 #include "core/text.h"
 #include "server/request_head.h"
 #include "server/service.h"
+#include "server/storage/turns.h"
 
 namespace server {
 namespace {
@@ -51,8 +51,6 @@ constexpr auto kLongestStop = std::chrono::milliseconds(1500);
 constexpr auto kSweepInterval = std::chrono::milliseconds(100);
 /// Held for an answer that is only a line of text.
 constexpr std::size_t kLineAnswer = 256;
-/// What an address had of the workers before this long ago counts half, as at the database.
-constexpr auto kWorkHalfLife = std::chrono::seconds(1);
 /// Of the addresses that hold as much as the first that has a link to give way, how many more are looked at: giving
 /// way then costs about the same however many addresses are equal, as a flood from many addresses makes them.
 constexpr std::size_t kEqualsLookedAt = 16;
@@ -137,6 +135,11 @@ using Amounts = std::array<std::size_t, kResources>;
 /// A client's address as far as it names one client: an IPv4 address whole, also when it comes through IPv6, and of
 /// an IPv6 address the first 64 bits, which a network gives to one subscriber.
 using AddressKey = std::array<std::uint8_t, 16>;
+
+/// As the database's turns and the workers' queue name a client.
+std::string_view textOf(const AddressKey& key) {
+    return {reinterpret_cast<const char*>(key.data()), key.size()};
+}
 
 AddressKey keyOf(const sockaddr* address) {
     AddressKey key{};
@@ -306,13 +309,9 @@ private:
         Exchange* exchange = nullptr;
         std::string path;
         std::string host;
-        AddressKey client{};
+        /// Its address, as the database's turns name it.
+        std::string client;
         Clock::time_point since;
-    };
-    /// How long an address has had workers lately, in seconds, fading by half each `kWorkHalfLife`.
-    struct Use {
-        double seconds = 0;
-        Clock::time_point at;
     };
 
     static MHD_Result onRequest(void* server, MHD_Connection* connection, const char* url, const char* method,
@@ -392,7 +391,7 @@ private:
         {
             const std::scoped_lock work(_work);
             _jobs.push_back({connection, link, exchange, url, std::string(headerOf(connection, MHD_HTTP_HEADER_HOST)),
-                             link->client->address, Clock::now()});
+                             std::string(textOf(link->client->address)), Clock::now()});
         }
         _workArrived.notify_all();
         return MHD_YES;
@@ -412,24 +411,19 @@ private:
             const Job job = std::move(*next);
             _jobs.erase(next);
             ++_working;
-            const double had = useOf(job.client, now);
+            const double had = _uses.of(job.client, now);
             _running.push_back(had);
             lock.unlock();
             const Request request{Request::Method::post,
                                   job.path,
                                   job.exchange->body,
                                   job.host,
-                                  {reinterpret_cast<const char*>(job.client.data()), job.client.size()},
+                                  job.client,
                                   [this, link = job.link](std::size_t most) { return makeRoom(*link, most); }};
             job.exchange->reply = _service.answer(request);
             lock.lock();
             const auto done = Clock::now();
-            Use& use = _uses[job.client];
-            use.seconds = fadedUse(use, done) + std::chrono::duration<double>(done - now).count();
-            use.at = done;
-            if (_uses.size() > kMostRemembered) {
-                std::erase_if(_uses, [&](const auto& entry) { return fadedUse(entry.second, done) < 1e-6; });
-            }
+            _uses.add(job.client, done - now, done);
             --_working;
             _running.erase(std::ranges::find(_running, had));
             lock.unlock();
@@ -446,7 +440,7 @@ private:
     /// while the others wait for the database a post of such an address finds a worker at once.
     std::vector<Job>::iterator nextJob(Clock::time_point now) {
         const auto owed = [&](const Job& job) {
-            return useOf(job.client, now) - std::chrono::duration<double>(now - job.since).count();
+            return _uses.of(job.client, now) - std::chrono::duration<double>(now - job.since).count();
         };
         const auto next = std::ranges::min_element(_jobs, [&](const Job& one, const Job& other) {
             const double oneOwes = owed(one);
@@ -454,15 +448,7 @@ private:
             return oneOwes < otherOwes || (oneOwes == otherOwes && one.since < other.since);
         });
         if (next == _jobs.end() || _working + 1 < _workerCount || _running.empty()) return next;
-        return useOf(next->client, now) < *std::ranges::min_element(_running) ? next : _jobs.end();
-    }
-
-    static double fadedUse(const Use& use, Clock::time_point now) {
-        return use.seconds * std::exp2(-std::chrono::duration<double>(now - use.at) / kWorkHalfLife);
-    }
-    double useOf(const AddressKey& client, Clock::time_point now) const {
-        const auto found = _uses.find(client);
-        return found == _uses.end() ? 0 : fadedUse(found->second, now);
+        return _uses.of(next->client, now) < *std::ranges::min_element(_running) ? next : _jobs.end();
     }
 
     static Reply busy() { return {Status::busy, "the server is busy, ask again later"}; }
@@ -825,12 +811,11 @@ private:
     std::condition_variable_any _sweeping;
     std::jthread _sweeper;
 
-    /// Addresses whose use of the workers has faded away are forgotten once more than this many are remembered.
-    static constexpr std::size_t kMostRemembered = 1024;
     std::mutex _work;
     std::condition_variable _workArrived;
     std::vector<Job> _jobs;
-    std::map<AddressKey, Use> _uses;
+    /// Of the workers, by address.
+    RecentUse _uses;
     /// What the address of each post being answered had had of the workers as it began.
     std::vector<double> _running;
     int _working = 0;

@@ -6,18 +6,34 @@
 namespace server {
 namespace {
 
-/// What a client had before this long ago counts half: a few of the longest requests, so that a client that asks for
-/// them without end is behind everyone else, and one that asked for one a while ago is not.
+/// What a client had before this long ago counts half.
 constexpr auto kHalfLife = std::chrono::seconds(1);
 /// Clients whose use has faded below this are forgotten once there are more than `kRememberedClients`.
 constexpr double kForgotten = 1e-6;
 constexpr std::size_t kRememberedClients = 1024;
 
-double faded(double seconds, FairTurns::Clock::duration since) {
+double faded(double seconds, RecentUse::Clock::duration since) {
     return seconds * std::exp2(-std::chrono::duration<double>(since) / kHalfLife);
 }
 
 }  // namespace
+
+double RecentUse::of(std::string_view client, Clock::time_point now) const {
+    const auto found = _uses.find(client);
+    return found == _uses.end() ? 0 : faded(found->second.seconds, now - found->second.at);
+}
+
+void RecentUse::add(std::string_view client, Clock::duration had, Clock::time_point now) {
+    auto found = _uses.find(client);
+    if (found == _uses.end()) found = _uses.emplace(std::string(client), Use{}).first;
+    Use& use = found->second;
+    use.seconds = faded(use.seconds, now - use.at) + std::chrono::duration<double>(had).count();
+    use.at = now;
+    if (_uses.size() > kRememberedClients) {
+        std::erase_if(
+            _uses, [&](const auto& entry) { return faded(entry.second.seconds, now - entry.second.at) < kForgotten; });
+    }
+}
 
 FairTurns::Turn::Turn(FairTurns& turns, std::string client) : _turns(turns), _client(std::move(client)) {
     _turns.take(_client);
@@ -43,20 +59,14 @@ void FairTurns::take(const std::string& client) {
 void FairTurns::give(const std::string& client, Clock::time_point since) {
     const auto now = Clock::now();
     const std::scoped_lock lock(_lock);
-    Use& use = _uses[client];
-    use.seconds = faded(use.seconds, now - use.at) + std::chrono::duration<double>(now - since).count();
-    use.at = now;
-    if (_uses.size() > kRememberedClients) {
-        std::erase_if(
-            _uses, [&](const auto& entry) { return faded(entry.second.seconds, now - entry.second.at) < kForgotten; });
-    }
+    _uses.add(client, now - since, now);
     if (_waiting.empty()) {
         _isHeld = false;
         return;
     }
     // The one whose client has had least lately, less what it has waited: the turn passes to it still held.
     const auto owed = [&](const Waiting& waiting) {
-        return useOf(waiting.client, now) - std::chrono::duration<double>(now - waiting.since).count();
+        return _uses.of(waiting.client, now) - std::chrono::duration<double>(now - waiting.since).count();
     };
     const auto next = std::ranges::min_element(_waiting, [&](const Waiting& one, const Waiting& other) {
         const double oneOwes = owed(one);
@@ -65,11 +75,6 @@ void FairTurns::give(const std::string& client, Clock::time_point since) {
     });
     _next = next->ticket;
     _passed.notify_all();
-}
-
-double FairTurns::useOf(const std::string& client, Clock::time_point now) const {
-    const auto found = _uses.find(client);
-    return found == _uses.end() ? 0 : faded(found->second.seconds, now - found->second.at);
 }
 
 }  // namespace server

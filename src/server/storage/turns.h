@@ -11,6 +11,25 @@
 
 namespace server {
 
+/// How long each client has had something lately, in seconds, fading by half each second: a few of the longest
+/// requests, so that a client that asks for them without end is behind everyone else, and one that asked for one a
+/// while ago is not. Clients whose use has faded away are forgotten once many are remembered.
+class RecentUse {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    double of(std::string_view client, Clock::time_point now) const;
+    void add(std::string_view client, Clock::duration had, Clock::time_point now);
+
+private:
+    struct Use {
+        double seconds = 0;
+        Clock::time_point at;
+    };
+
+    std::map<std::string, Use, std::less<>> _uses;
+};
+
 /// Lets one thread at a time have something, in favour of the clients that have had it least lately: a client that
 /// asks seldom goes before others that wait, and one that asks without end waits behind them, but no longer than it
 /// has had the turn lately, so that the threads that wait for it are not held for long. The caller names the clients;
@@ -39,15 +58,8 @@ private:
         std::uint64_t ticket = 0;
         Clock::time_point since;
     };
-    /// How long a client has had turns lately, in seconds, fading by half each `kHalfLife`.
-    struct Use {
-        double seconds = 0;
-        Clock::time_point at;
-    };
-
     void take(const std::string& client);
     void give(const std::string& client, Clock::time_point since);
-    double useOf(const std::string& client, Clock::time_point now) const;
 
     std::mutex _lock;
     std::condition_variable _passed;
@@ -55,7 +67,7 @@ private:
     std::uint64_t _tickets = 0;
     std::uint64_t _next = 0;
     std::vector<Waiting> _waiting;
-    std::map<std::string, Use, std::less<>> _uses;
+    RecentUse _uses;
 };
 
 }  // namespace server
