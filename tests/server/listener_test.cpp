@@ -32,6 +32,14 @@ struct Listening : ServerFixture {
         return client.rest();
     }
 
+    /// In twenty pieces, 100 ms apart, as a poor link sends it.
+    static void sendSlowly(const RawClient& client, std::string_view bytes) {
+        for (std::size_t sent = 0; sent < bytes.size(); sent += bytes.size() / 20 + 1) {
+            client.send(bytes.substr(sent, bytes.size() / 20 + 1));
+            std::this_thread::sleep_for(100ms);
+        }
+    }
+
     /// A patch of that many bytes, as the listener serves it.
     std::string servePatch(std::size_t size) {
         std::string content(size, '\0');
@@ -197,10 +205,7 @@ TEST_F(Listening, ASlowUploadIsStoredWhileOtherAddressesFloodConnections) {
     const std::string save = "slow save " + std::string(8 << 10, 's');
     const std::string upload = postOf(posts.cloudCopy("77", save));
     const RawClient slow(port, "127.0.0.9");
-    for (std::size_t sent = 0; sent < upload.size(); sent += upload.size() / 20 + 1) {
-        slow.send(std::string_view(upload).substr(sent, upload.size() / 20 + 1));
-        std::this_thread::sleep_for(100ms);
-    }
+    sendSlowly(slow, upload);
     EXPECT_THAT(slow.rest(), StartsWith("HTTP/1.1 200"));
     isFlooding = false;
     floods.clear();
@@ -229,10 +234,7 @@ TEST_F(Listening, ASlowUploadIsStoredWhileOtherAddressesHoldBodiesAsLongAsItsOwn
             }
         });
         const RawClient slow(port, "127.0.0.9");
-        for (std::size_t sent = 0; sent < upload.size(); sent += upload.size() / 20 + 1) {
-            slow.send(std::string_view(upload).substr(sent, upload.size() / 20 + 1));
-            std::this_thread::sleep_for(100ms);
-        }
+        sendSlowly(slow, upload);
         EXPECT_THAT(slow.rest(), StartsWith("HTTP/1.1 200"));
         isHolding = false;
         holders = {};
