@@ -47,6 +47,9 @@ constexpr unsigned kStallSeconds = 20;
 constexpr std::size_t kLongestRead = 16 * kLargestBody;
 /// How long a stop waits for the answers under way.
 constexpr auto kLongestStop = std::chrono::milliseconds(1500);
+/// How long a stop waits at least, once the workers are done, for the answers that they made last to be sent: on their
+/// way to a game's socket they take a few milliseconds, and a client that does not take them is not waited for.
+constexpr auto kLastSending = std::chrono::milliseconds(250);
 /// How often the deadlines of the requests and the pace of the answers are looked at.
 constexpr auto kSweepInterval = std::chrono::milliseconds(100);
 /// Held for an answer that is only a line of text.
@@ -249,6 +252,11 @@ public:
         _workArrived.notify_all();
         _workers.clear();
         for (const Job& job : waiting) MHD_resume_connection(job.connection);
+        // A worker that waited for the database past the deadline has its answer made only now, and the library
+        // would drop it unsent.
+        lock.lock();
+        _settled.wait_until(lock, std::max(deadline, Clock::now() + kLastSending), [this] { return _answering == 0; });
+        lock.unlock();
         _sweeper = {};
         MHD_stop_daemon(_daemon);
     }
