@@ -447,14 +447,8 @@ private:
     /// The last worker free goes only to one whose address has had less than each of those being answered, so that
     /// while the others wait for the database a post of such an address finds a worker at once.
     std::vector<Job>::iterator nextJob(Clock::time_point now) {
-        const auto owed = [&](const Job& job) {
-            return _uses.of(job.client, now) - std::chrono::duration<double>(now - job.since).count();
-        };
-        const auto next = std::ranges::min_element(_jobs, [&](const Job& one, const Job& other) {
-            const double oneOwes = owed(one);
-            const double otherOwes = owed(other);
-            return oneOwes < otherOwes || (oneOwes == otherOwes && one.since < other.since);
-        });
+        // The jobs are kept in the order in which they came.
+        const auto next = _uses.leastOwed(_jobs, now);
         if (next == _jobs.end() || _working + 1 < _workerCount || _running.empty()) return next;
         return _uses.of(next->client, now) < *std::ranges::min_element(_running) ? next : _jobs.end();
     }

@@ -64,16 +64,9 @@ void FairTurns::give(const std::string& client, Clock::time_point since) {
         _isHeld = false;
         return;
     }
-    // The one whose client has had least lately, less what it has waited: the turn passes to it still held.
-    const auto owed = [&](const Waiting& waiting) {
-        return _uses.of(waiting.client, now) - std::chrono::duration<double>(now - waiting.since).count();
-    };
-    const auto next = std::ranges::min_element(_waiting, [&](const Waiting& one, const Waiting& other) {
-        const double oneOwes = owed(one);
-        const double otherOwes = owed(other);
-        return oneOwes < otherOwes || (oneOwes == otherOwes && one.ticket < other.ticket);
-    });
-    _next = next->ticket;
+    // The one whose client has had least lately, less what it has waited: the turn passes to it still held. The
+    // waiting are kept in the order of their tickets.
+    _next = _uses.leastOwed(_waiting, now)->ticket;
     _passed.notify_all();
 }
 

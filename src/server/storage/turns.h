@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -20,6 +21,14 @@ public:
 
     double of(std::string_view client, Clock::time_point now) const;
     void add(std::string_view client, Clock::duration had, Clock::time_point now);
+    /// Of those that wait, each with its `client` and `since`, the one whose client has had least lately, less what it
+    /// has waited; of equals, the first. Kept in the order in which they came, the first is the one that came first.
+    template <class Waiting>
+    auto leastOwed(Waiting& waiting, Clock::time_point now) const {
+        return std::ranges::min_element(waiting, {}, [&](const auto& one) {
+            return of(one.client, now) - std::chrono::duration<double>(now - one.since).count();
+        });
+    }
 
 private:
     struct Use {
