@@ -55,6 +55,8 @@ Preferences::Found Preferences::find(const FileUtil& files) {
 Preferences::Values Preferences::take(FileUtil& files, Found found) {
     // The save relies on what they hold, such as the login that the next start resumes, so it must not go on alone.
     if (found.unreadable) files.keepWritableFolder(*found.unreadable);
+    // Their next copy comes first on the disk, from before anything else is made there.
+    files.keepRoomFor(pathIn(files));
     return std::move(found.values);
 }
 
@@ -65,6 +67,7 @@ Preferences::Preferences(FileUtil& files)
 
 Preferences::Preferences(FileUtil& files, WriteQueue& writes, Values stored)
     : _files(files), _path(pathIn(files)), _writes(&writes) {
+    _files.keepRoomFor(_path);
     take(std::move(stored));
 }
 

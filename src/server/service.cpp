@@ -9,9 +9,9 @@
 namespace server {
 
 core::Result<std::unique_ptr<Service>> Service::open(Settings settings, const std::string& databasePath,
-                                                     const core::Clock& clock, std::uint64_t seed) {
+                                                     const core::Clock& clock, std::uint64_t seed, Sharing sharing) {
     try {
-        auto database = std::make_unique<Database>(databasePath);
+        auto database = std::make_unique<Database>(databasePath, std::move(sharing));
         upgradeSchema(*database);
         return std::make_unique<Service>(std::move(settings), std::move(database), clock, seed);
     } catch (const DatabaseError& error) {
@@ -23,6 +23,15 @@ Service::Service(Settings settings, std::unique_ptr<Database> database, const co
     : _settings(std::move(settings)), _database(std::move(database)), _clock(clock), _random(seed) {}
 
 Service::~Service() = default;
+
+void Service::giveBackRoom() {
+    try {
+        _database->giveBackRoom();
+        core::log("server: the database gave back its log's room");
+    } catch (const DatabaseError& error) {
+        core::log("server: the database could not give back its log's room: {}", error.what());
+    }
+}
 
 Reply Service::answer(const Request& request) {
     if (request.method == Request::Method::get) return download(request.path);

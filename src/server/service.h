@@ -7,10 +7,10 @@
 #include "core/result.h"
 #include "server/protocol/messages.h"
 #include "server/settings/settings.h"
+#include "server/storage/database.h"
 
 namespace server {
 
-class Database;
 struct Route;
 
 /// The game server without its socket: every endpoint, over one database.
@@ -18,7 +18,8 @@ class Service {
 public:
     /// Creates or upgrades the database. The clock must outlive the service and allow reading from any thread.
     static core::Result<std::unique_ptr<Service>> open(Settings settings, const std::string& databasePath,
-                                                       const core::Clock& clock, std::uint64_t seed);
+                                                       const core::Clock& clock, std::uint64_t seed,
+                                                       Sharing sharing = {});
     Service(Settings settings, std::unique_ptr<Database> database, const core::Clock& clock, std::uint64_t seed);
     ~Service();
 
@@ -26,6 +27,9 @@ public:
 
     /// May be called from any thread. A request is stored whole before its success is returned, or not at all.
     Reply answer(const Request& request);
+    /// Leaves the disk holding no more than the database holds (Database::giveBackRoom). May be called from any
+    /// thread; a failure is logged.
+    void giveBackRoom();
 
 private:
     Reply answerPost(const Route& route, const Request& request);

@@ -10,7 +10,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <map>
+#include <vector>
 
 #include "core/codecs.h"
 #include "core/json.h"
@@ -215,6 +217,81 @@ TEST_F(HostileFolder, WhereverThePlayerKeepsTheFolderTheGamePlaysInItAndSavesThe
     }
     support::runShell(folder.path(), "umount small 2>/dev/null");
     if (skipped > 0) GTEST_SKIP() << skipped << " of the cases could not be set up here: a disk can't be mounted";
+}
+
+TEST_F(HostileFolder, OnEverySmallDiskTheEmbeddedServerLeavesTheSaveItsRoomStartAfterStart) {
+    // From a disk that holds the save and little else to one where the database fits with room to spare.
+    constexpr int kSmallestKibibytes = 48;
+    constexpr int kLargestKibibytes = 1024;
+    constexpr int kStepKibibytes = 16;
+    // Three starts that play with the embedded server, then one offline.
+    constexpr std::string_view kStarts[] = {"", "", "", "--offline"};
+    struct Start {
+        std::string md5Before;
+        std::string md5After;
+        std::string player;
+        std::string output;
+    };
+    // A disk a folder: each runs its starts one after the other, and a few disks at once.
+    const auto runDisk = [&](int kibibytes) {
+        const std::string disk = fmt::format("disk{}", kibibytes);
+        std::vector<Start> starts;
+        if (support::runShell(folder.path(),
+                              fmt::format("mkdir {0} && mount -t tmpfs -o size={1}k tmpfs {0}", disk, kibibytes))
+                .exitCode != 0) {
+            return starts;
+        }
+        const std::string data = folder.path() + disk + "/data/";
+        const auto md5 = [&] { return core::md5(platform::FileUtil(data).getTextFileContent(data + "match.data")); };
+        for (const std::string_view option : kStarts) {
+            Start start{.md5Before = md5()};
+            start.output =
+                support::runShell(folder.path(), fmt::format("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=none "
+                                                             "timeout -s KILL 120 '{}' --frames 100 --size 300x500 "
+                                                             "--data-dir {}/data {}; ls -l {}/data; df -k {}",
+                                                             program, disk, option, disk, disk))
+                    .output;
+            start.md5After = md5();
+            start.player = saved(disk + "/data/match.data");
+            starts.push_back(std::move(start));
+        }
+        support::runShell(folder.path(), fmt::format("umount {}", disk));
+        return starts;
+    };
+    constexpr int kDisksAtOnce = 4;
+    std::map<int, std::future<std::vector<Start>>> running;
+    std::map<int, std::vector<Start>> done;
+    for (int kibibytes = kSmallestKibibytes; kibibytes <= kLargestKibibytes; kibibytes += kStepKibibytes) {
+        if (running.size() == kDisksAtOnce) {
+            done[running.begin()->first] = running.begin()->second.get();
+            running.erase(running.begin());
+        }
+        running[kibibytes] = std::async(std::launch::async, runDisk, kibibytes);
+    }
+    for (auto& [kibibytes, starts] : running) done[kibibytes] = starts.get();
+
+    int skipped = 0;
+    for (const auto& [kibibytes, starts] : done) {
+        if (starts.empty()) {
+            ++skipped;
+            continue;
+        }
+        std::string player;
+        for (std::size_t index = 0; index < starts.size(); ++index) {
+            const Start& start = starts[index];
+            const std::string what = fmt::format("{} KiB, start {}\n{}", kibibytes, index + 1, start.output);
+            // Each start saves a profile of a version of its own, and it is the same player's.
+            EXPECT_NE(start.md5After, start.md5Before) << what;
+            EXPECT_FALSE(start.player.empty()) << what;
+            if (index == 0) player = start.player;
+            EXPECT_EQ(start.player, player) << what;
+        }
+        // Where there is room for it, the server is not pushed out by the save's room.
+        if (kibibytes == kLargestKibibytes) {
+            EXPECT_THAT(starts.front().output, testing::Not(testing::HasSubstr("playing offline")));
+        }
+    }
+    if (skipped > 0) GTEST_SKIP() << skipped << " disks could not be mounted here";
 }
 
 }  // namespace

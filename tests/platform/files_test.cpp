@@ -14,6 +14,7 @@
 #include "platform/files/zip.h"
 #include "platform/preferences.h"
 #include "support/log_capture.h"
+#include "support/shell.h"
 #include "support/zip_builder.h"
 
 namespace platform {
@@ -233,6 +234,48 @@ TEST_F(Files, AFileIsMovedAsideOnlyToANameWhereNothingStands) {
     write(std::string(250, 'a'), "");
     EXPECT_FALSE(files.moveAside(tooLong, std::string(10, 'b'), 100));
     EXPECT_TRUE(files.isFileExist(tooLong));
+}
+
+TEST_F(Files, EveryOtherWriteLeavesTheSaveItsRoomAndWhatHoldsRoomBesideItGivesWayToIt) {
+    if (support::runShell(folder.path(), "mkdir disk && mount -t tmpfs -o size=512k tmpfs disk").exitCode != 0) {
+        GTEST_SKIP() << "a disk can't be mounted here";
+    }
+    const std::string disk = at("disk/");
+    {
+        FileUtil gate(disk);
+        const std::string save = disk + "match.data";
+        gate.keepRoomFor(save);
+        const std::string content(40 << 10, 's');
+        ASSERT_TRUE(gate.writeFile(save, content));
+        EXPECT_EQ(gate.roomKept(), content.size() + SaveRoom::kRoomToGrow);
+
+        // Downloads, say, stop where the next copy of the save would find too little.
+        int pictures = 0;
+        for (;; ++pictures) {
+            const auto written = gate.writeFile(fmt::format("{}pictures/{}.png", disk, pictures), content);
+            if (!written) {
+                EXPECT_THAT(written.error().message, HasSubstr("room that the save needs"));
+                break;
+            }
+        }
+        EXPECT_GT(pictures, 0);
+        EXPECT_GE(*gate.freeRoom(), gate.roomKept());
+        ASSERT_TRUE(gate.writeFile(save, content + content));
+
+        // Filled by what the gate does not write, the disk has room for the save only once that gives some back.
+        support::runShell(disk, "head -c 1m /dev/zero > other || true");
+        int givenBack = 0;
+        gate.onShortOfRoom([&] {
+            ++givenBack;
+            support::runShell(disk, "rm other");
+        });
+        EXPECT_TRUE(gate.writeFile(save, content));
+        EXPECT_EQ(givenBack, 1);
+        EXPECT_EQ(gate.getTextFileContent(save), content);
+        EXPECT_TRUE(gate.writeFile(save, content));
+        EXPECT_EQ(givenBack, 1);
+    }
+    support::runShell(folder.path(), "umount disk");
 }
 
 TEST(Path, OnlyANameThatStaysInItsFolderIsPlain) {

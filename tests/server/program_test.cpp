@@ -2,11 +2,13 @@
 #include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <condition_variable>
 #include <csignal>
+#include <filesystem>
 #include <latch>
 #include <thread>
 
@@ -217,6 +219,48 @@ TEST_F(ServerProgram, OnlyADatabaseWithoutATableOrACommitHoldsNothing) {
     }
     EXPECT_FALSE(holdsNoTable(contents(made).first, ""));
     EXPECT_FALSE(holdsNoTable(std::string(100, '1'), ""));
+}
+
+TEST_F(ServerProgram, ADatabaseThatSharesItsDiskLeavesTheRoomAskedFreeAndGivesBackItsLog) {
+    const std::string disk = folder.path() + "disk";
+    if (support::runShell(folder.path(), "mkdir disk && mount -t tmpfs -o size=1m tmpfs disk").exitCode != 0) {
+        GTEST_SKIP() << "a disk can't be mounted here";
+    }
+    const auto free = [&] {
+        struct statvfs facts {};
+        ::statvfs(disk.c_str(), &facts);
+        return static_cast<std::uint64_t>(facts.f_bavail) * facts.f_frsize;
+    };
+    std::atomic<std::uint64_t> roomToLeave = 512 << 10;
+    {
+        Database shared(disk + "/server.db", {.isAlone = true, .roomToLeave = [&] { return roomToLeave.load(); }});
+        shared.runScript("CREATE TABLE t (a)");
+        const std::string row(8 << 10, 'r');
+        const auto fill = [&] {
+            int rows = 0;
+            try {
+                for (;; ++rows) {
+                    Transaction transaction(shared);
+                    shared.query("INSERT INTO t VALUES (?)", row).next();
+                    transaction.commit();
+                }
+            } catch (const DatabaseError& error) {
+                EXPECT_THAT(error.what(), HasSubstr("full"));
+            }
+            return rows;
+        };
+        EXPECT_GT(fill(), 0);
+        EXPECT_GE(free(), roomToLeave);
+        // Alone, it keeps no index of its log beside it.
+        EXPECT_FALSE(std::filesystem::exists(disk + "/server.db-shm"));
+        // The room asked for counts at each write.
+        roomToLeave = 128 << 10;
+        EXPECT_GT(fill(), 0);
+        EXPECT_GE(free(), roomToLeave);
+        shared.giveBackRoom();
+        EXPECT_EQ(std::filesystem::file_size(disk + "/server.db-wal"), 0);
+    }
+    support::runShell(folder.path(), "umount disk");
 }
 
 TEST_F(ServerProgram, MeetsBadInputWithOneLine) {

@@ -75,7 +75,9 @@ Network::Network(const Options& options, frame::AppConfig& config, const std::st
     }
 }
 
-Network::~Network() = default;
+Network::~Network() {
+    if (_files) _files->onShortOfRoom({});
+}
 
 core::Result<> Network::embedServer(frame::AppConfig& config, const std::string& packageFolder,
                                     platform::FileUtil& files, const core::Clock& clock) {
@@ -86,16 +88,30 @@ core::Result<> Network::embedServer(frame::AppConfig& config, const std::string&
     if (!database) return database.error();
     const bool isInFolder = *database != kInMemory;
     const bool wasFound = isInFolder && !files.isMissing(*database);
-    auto served = serve(std::move(*settings), *database, clock);
+    server::Sharing sharing{.isAlone = true};
+    if (isInFolder) {
+        // Alone, the database keeps its log's index in memory, so an index that a run left beside it only takes room.
+        if (auto removed = files.removeFile(*database + "-shm"); !removed) return removed;
+        // The save's room comes first: the database leaves it free, and gives back its log's room when the save
+        // finds too little.
+        sharing.roomToLeave = [room = files] { return room.roomKept(); };
+    }
+    auto served = serve(std::move(*settings), *database, clock, std::move(sharing));
     // Closed by now, the database is given up on.
     if (!served && isInFolder) removeGivenUp(files, *database, wasFound);
     if (!served) return served;
+    if (isInFolder) {
+        _files = &files;
+        files.onShortOfRoom([service = _service.get()] { service->giveBackRoom(); });
+    }
     config.gameHost = _listener->url();
     return {};
 }
 
-core::Result<> Network::serve(server::Settings settings, const std::string& database, const core::Clock& clock) {
-    auto service = server::Service::open(std::move(settings), database, clock, core::Random::freshSeed());
+core::Result<> Network::serve(server::Settings settings, const std::string& database, const core::Clock& clock,
+                              server::Sharing sharing) {
+    auto service =
+        server::Service::open(std::move(settings), database, clock, core::Random::freshSeed(), std::move(sharing));
     if (!service) return service.error();
     auto listener = server::Listener::start(**service);
     if (!listener) return listener.error();

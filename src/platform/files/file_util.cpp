@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 #include <linux/openat2.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -29,6 +30,7 @@ constexpr std::string_view kNotAFile = "it is not a regular file";
 constexpr std::string_view kKept = "the data folder is kept as it was found";
 constexpr std::string_view kTooLarge = "it is larger than the game ever makes it";
 constexpr std::string_view kSharedName = "it has a name outside the data folder too";
+constexpr std::string_view kTakesTheSavesRoom = "it would take the room that the save needs on the disk";
 constexpr mode_t kFolderMode = 0777;
 static_assert(FileUtil::kLargestResource == ZipLimits{}.maxUnpackedBytes);
 
@@ -185,6 +187,24 @@ std::string FileUtil::getTextFileContent(const std::string& path) const {
 
 core::Result<> FileUtil::writeFile(const std::string& path, std::string_view content) {
     if (auto allowed = refuseWhileKept("write", path); !allowed) return allowed;
+    if (!isInWritableFolder(path)) return replace(path, content);
+    if (!_room->isKeptFor(path)) {
+        const auto free = freeRoom();
+        if (free && *free < content.size() + _room->bytes()) return failure("write", path, kTakesTheSavesRoom);
+        return replace(path, content);
+    }
+    auto written = replace(path, content);
+    if (!written) {
+        // Whatever holds room beside the game's own files gives way to them.
+        if (const auto free = freeRoom(); !free || *free >= content.size()) return written;
+        _room->giveBack();
+        written = replace(path, content);
+    }
+    if (written) _room->noteWritten(path, content.size());
+    return written;
+}
+
+core::Result<> FileUtil::replace(const std::string& path, std::string_view content) {
     const std::string folder(folderOf(path));
     if (auto made = createDirectory(folder); !made) return made;
 
@@ -424,6 +444,18 @@ core::Result<std::vector<FileUtil::Entry>> FileUtil::list(const Descriptor& fold
     if (number != 0) return failure("list", path, number);
     std::ranges::sort(entries, {}, &Entry::name);
     return entries;
+}
+
+void FileUtil::keepRoomFor(const std::string& path) {
+    struct stat facts {};
+    const bool isThere = look(path, facts, true) == 0 && S_ISREG(facts.st_mode);
+    _room->keepFor(path, isThere ? static_cast<std::uint64_t>(facts.st_size) : 0);
+}
+
+std::optional<std::uint64_t> FileUtil::freeRoom() const {
+    struct statvfs disk {};
+    if (heldFolder() < 0 || ::fstatvfs(heldFolder(), &disk) != 0) return std::nullopt;
+    return static_cast<std::uint64_t>(disk.f_bavail) * disk.f_frsize;
 }
 
 void FileUtil::keepWritableFolder(std::string_view reason) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +12,7 @@
 #include "core/result.h"
 #include "platform/files/descriptor.h"
 #include "platform/files/file_faults.h"
+#include "platform/files/save_room.h"
 
 namespace platform {
 
@@ -54,7 +57,9 @@ public:
     std::string getTextFileContent(const std::string& path) const;
 
     /// Replaces a file atomically and durably, making its folder if need be. Whatever fails, and whenever the power
-    /// goes, the file holds either all of its old content or all of `content`.
+    /// goes, the file holds either all of its old content or all of `content`. In the writable folder, a file that the
+    /// room is kept for is tried again once what holds room beside it has given some back, when it finds no room; any
+    /// other is refused where it would take that room.
     core::Result<> writeFile(const std::string& path, std::string_view content);
     core::Result<> copyFile(const std::string& from, const std::string& to);
     core::Result<> renameFile(const std::string& from, const std::string& to);
@@ -86,6 +91,17 @@ public:
     void keepWritableFolder(std::string_view reason);
     bool keepsWritableFolder() const { return _isKept; }
 
+    /// Counts one of the game's own files, which it replaces as the player plays, among those whose next copies have
+    /// their room kept on the writable folder's disk (see SaveRoom), at what it holds now.
+    void keepRoomFor(const std::string& path);
+    /// The bytes that whatever else is written on the writable folder's disk must leave free there.
+    std::uint64_t roomKept() const { return _room->bytes(); }
+    /// The bytes free on the writable folder's disk for the game, or none if that can't be told.
+    std::optional<std::uint64_t> freeRoom() const;
+    /// Called when a kept file finds no room, on the thread that writes it; whoever holds room beside the game's own
+    /// files gives some back there. Shared with every copy of this gate.
+    void onShortOfRoom(std::function<void()> giveBack) { _room->setGiver(std::move(giveBack)); }
+
     FileFaults& faults() { return _faults; }
 
 private:
@@ -103,6 +119,7 @@ private:
     core::Result<std::vector<Entry>> list(const std::string& folder) const;
     core::Result<std::vector<Entry>> list(const Descriptor& folder, const std::string& path) const;
     core::Result<> writeAndSync(const Place& place, const std::string& path, std::string_view content);
+    core::Result<> replace(const std::string& path, std::string_view content);
     core::Result<> removeEntry(const Descriptor& folder, const std::string& name, const std::string& path);
     core::Result<> createInside(const std::string& relative, const std::string& path);
 
@@ -124,6 +141,7 @@ private:
     std::string _writablePath;
     /// Shared by copies, which work beside each other on other threads.
     mutable std::shared_ptr<const Descriptor> _folder;
+    std::shared_ptr<SaveRoom> _room = std::make_shared<SaveRoom>();
     std::vector<std::string> _searchPaths;
     mutable FileFaults _faults;
     std::vector<std::string> _madeForRun;

@@ -24,7 +24,10 @@ std::string keptName(const std::string& path, int number) {
 
 }  // namespace
 
-SaveFile::SaveFile(platform::FileUtil& files) : _files(files), _path(files.getWritablePath() + std::string(fileName)) {}
+SaveFile::SaveFile(platform::FileUtil& files) : _files(files), _path(files.getWritablePath() + std::string(fileName)) {
+    // Its next copy comes first on the disk.
+    _files.keepRoomFor(_path);
+}
 
 core::Result<std::string> SaveFile::read() {
     auto text = _files.readFile(_path, kLargestText);

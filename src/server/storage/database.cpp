@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 
 namespace server {
 namespace {
@@ -24,6 +25,11 @@ int check(sqlite3_stmt* statement, int result) {
     return result;
 }
 
+std::string folderOf(const std::string& path) {
+    std::string folder = std::filesystem::path(path).parent_path();
+    return folder.empty() ? "." : folder;
+}
+
 /// SQLite would open a file that it cannot write for reading alone, and fail each write. A link could lead to
 /// another program's file, and anything else than a regular file could hold up the opening.
 void requireWritable(const std::string& path) {
@@ -39,8 +45,7 @@ void requireWritableFiles(const std::string& path) {
     if (path == ":memory:") return;
     for (const char* suffix : {"", "-wal", "-shm"}) requireWritable(path + suffix);
     // The two others are made and removed there.
-    std::string folder = std::filesystem::path(path).parent_path();
-    if (folder.empty()) folder = ".";
+    const std::string folder = folderOf(path);
     if (access(folder.c_str(), W_OK | X_OK) != 0) throw DatabaseError(fmt::format("{} cannot be written", folder));
 }
 
@@ -109,11 +114,12 @@ void Database::Close::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
 }
 
-Database::Database(const std::string& path) {
+Database::Database(const std::string& path, Sharing sharing) {
     constexpr int kFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW;
     requireWritableFiles(path);
+    if (sharing.roomToLeave) _share = std::make_unique<DiskShare>(folderOf(path), std::move(sharing.roomToLeave));
     sqlite3* connection = nullptr;
-    const int result = sqlite3_open_v2(path.c_str(), &connection, kFlags, nullptr);
+    const int result = sqlite3_open_v2(path.c_str(), &connection, kFlags, _share ? _share->name() : nullptr);
     _connection.reset(connection);
     if (sqlite3_extended_errcode(connection) == SQLITE_CANTOPEN_SYMLINK)
         throw DatabaseError(fmt::format("{} is reached through a link", path));
@@ -124,6 +130,11 @@ Database::Database(const std::string& path) {
     // a power cut can lose the last few but not damage the file.
     // The cache holds the pages read most, such as the index of the players and the records of those whom many count
     // as friends; the rest comes from the system's cache of the file. 16 MiB, a part of what the server may hold.
+    // Alone, the log's index needs no file that other processes share, if that is said before the log is opened. The
+    // log is moved into the file after each commit, and cut back to nothing before the next one is written.
+    if (sharing.isAlone) {
+        runScript("PRAGMA locking_mode = EXCLUSIVE; PRAGMA wal_autocheckpoint = 1; PRAGMA journal_size_limit = 0");
+    }
     runScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA cache_size = -16384");
 }
 
@@ -136,6 +147,14 @@ std::int64_t Database::steps() const {
     for (const auto& [sql, statement] : _statements)
         steps += sqlite3_stmt_status(statement.get(), SQLITE_STMTSTATUS_VM_STEP, 0);
     return steps;
+}
+
+void Database::giveBackRoom() {
+    const FairTurns::Turn turn(_turns, {});
+    std::optional<DiskShare::Lift> lift;
+    if (_share) lift.emplace(*_share);
+    check(_connection.get(),
+          sqlite3_wal_checkpoint_v2(_connection.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr));
 }
 
 sqlite3_stmt* Database::prepare(Sql sql) {

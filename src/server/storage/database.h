@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -8,6 +9,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "server/storage/disk_share.h"
 #include "server/storage/turns.h"
 
 struct sqlite3;
@@ -53,13 +55,22 @@ private:
     std::unique_ptr<sqlite3_stmt, Reset> _statement;
 };
 
+/// How a database's files live beside others.
+struct Sharing {
+    /// Nothing but this server opens the file while it runs, as with a server that a game embeds: the log's index is
+    /// kept in memory, with no file beside it, and the log gives its room back after each commit.
+    bool isAlone = false;
+    /// When given, the bytes that the files must leave free on their disk, for what comes first there (DiskShare).
+    std::function<std::uint64_t()> roomToLeave;
+};
+
 /// One SQLite file in WAL mode, with its statements kept prepared. Threads take turns through Transaction, in favour
 /// of the clients that have had the database least lately. Every failure throws a DatabaseError.
 class Database {
 public:
     /// Creates the file if there is none. Refuses it, or one of the files that SQLite keeps beside it, if it is a link,
     /// is reached through one or cannot be written, naming the file.
-    explicit Database(const std::string& path);
+    explicit Database(const std::string& path, Sharing sharing = {});
 
     template <class... Values>
     Rows query(Sql sql, const Values&... values) {
@@ -90,6 +101,9 @@ public:
     /// The steps that SQLite's machine has taken for the statements that are kept prepared: what they cost,
     /// whatever the machine.
     std::int64_t steps() const;
+    /// Moves every commit from the log into the file and empties the log, so that the disk holds only what the
+    /// database holds, even where that takes room that the files must otherwise leave free. Waits for its turn.
+    void giveBackRoom();
 
 private:
     friend class Transaction;
@@ -101,6 +115,8 @@ private:
     sqlite3_stmt* prepare(Sql sql);
     bool hasChangedRows() const;
 
+    /// Outlives the connection that uses it.
+    std::unique_ptr<DiskShare> _share;
     std::unique_ptr<sqlite3, Close> _connection;
     std::unordered_map<const char*, std::unique_ptr<sqlite3_stmt, Close>> _statements;
     FairTurns _turns;
