@@ -235,6 +235,8 @@ TEST_F(ServerProgram, ADatabaseThatSharesItsDiskLeavesTheRoomAskedFreeAndGivesBa
     {
         Database shared(disk + "/server.db", {.isAlone = true, .roomToLeave = [&] { return roomToLeave.load(); }});
         shared.runScript("CREATE TABLE t (a)");
+        // Each commit is moved from the log into the file.
+        EXPECT_EQ(std::filesystem::file_size(disk + "/server.db-wal"), 0);
         const std::string row(8 << 10, 'r');
         const auto fill = [&] {
             int rows = 0;

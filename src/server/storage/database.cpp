@@ -114,7 +114,7 @@ void Database::Close::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
 }
 
-Database::Database(const std::string& path, Sharing sharing) {
+Database::Database(const std::string& path, Sharing sharing) : _path(path) {
     constexpr int kFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW;
     requireWritableFiles(path);
     if (sharing.roomToLeave) _share = std::make_unique<DiskShare>(folderOf(path), std::move(sharing.roomToLeave));
@@ -130,12 +130,27 @@ Database::Database(const std::string& path, Sharing sharing) {
     // a power cut can lose the last few but not damage the file.
     // The cache holds the pages read most, such as the index of the players and the records of those whom many count
     // as friends; the rest comes from the system's cache of the file. 16 MiB, a part of what the server may hold.
-    // Alone, the log's index needs no file that other processes share, if that is said before the log is opened. The
-    // log is moved into the file after each commit, and cut back to nothing before the next one is written.
-    if (sharing.isAlone) {
-        runScript("PRAGMA locking_mode = EXCLUSIVE; PRAGMA wal_autocheckpoint = 1; PRAGMA journal_size_limit = 0");
-    }
+    // Alone, the log's index needs no file that other processes share, if that is said before the log is opened.
+    if (sharing.isAlone) runScript("PRAGMA locking_mode = EXCLUSIVE");
     runScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA cache_size = -16384");
+    if (sharing.isAlone) sqlite3_wal_hook(connection, &Database::afterCommit, this);
+}
+
+int Database::afterCommit(void* database, sqlite3* connection, const char* name, int /*pages*/) {
+    // The log is moved into the file and cut back to nothing after each commit, so that the disk holds what the
+    // database holds and no more. The file may grow into the room to leave for it, since the log gives back more.
+    // Should that fail, the log holds the commit, and the next one moves it.
+    const auto lift = static_cast<const Database*>(database)->liftForCheckpoint();
+    sqlite3_wal_checkpoint_v2(connection, name, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    return SQLITE_OK;
+}
+
+std::optional<DiskShare::Lift> Database::liftForCheckpoint() const {
+    if (!_share) return std::nullopt;
+    // The file grows by no more than the log holds.
+    std::error_code error;
+    const std::uintmax_t log = std::filesystem::file_size(_path + "-wal", error);
+    return std::optional<DiskShare::Lift>(std::in_place, *_share, error ? 0 : log);
 }
 
 void Database::runScript(Sql sql) {
@@ -151,8 +166,7 @@ std::int64_t Database::steps() const {
 
 void Database::giveBackRoom() {
     const FairTurns::Turn turn(_turns, {});
-    std::optional<DiskShare::Lift> lift;
-    if (_share) lift.emplace(*_share);
+    const auto lift = liftForCheckpoint();
     check(_connection.get(),
           sqlite3_wal_checkpoint_v2(_connection.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr));
 }

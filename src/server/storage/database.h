@@ -58,7 +58,7 @@ private:
 /// How a database's files live beside others.
 struct Sharing {
     /// Nothing but this server opens the file while it runs, as with a server that a game embeds: the log's index is
-    /// kept in memory, with no file beside it, and the log gives its room back after each commit.
+    /// kept in memory, with no file beside it, and the log is moved into the file and emptied after each commit.
     bool isAlone = false;
     /// When given, the bytes that the files must leave free on their disk, for what comes first there (DiskShare).
     std::function<std::uint64_t()> roomToLeave;
@@ -112,9 +112,14 @@ private:
         void operator()(sqlite3_stmt* statement) const;
     };
 
+    /// Alone, moves the log into the file after each commit.
+    static int afterCommit(void* database, sqlite3* connection, const char* name, int pages);
+    /// Lets a checkpoint grow the file into the room to leave if it can move the whole log.
+    std::optional<DiskShare::Lift> liftForCheckpoint() const;
     sqlite3_stmt* prepare(Sql sql);
     bool hasChangedRows() const;
 
+    const std::string _path;
     /// Outlives the connection that uses it.
     std::unique_ptr<DiskShare> _share;
     std::unique_ptr<sqlite3, Close> _connection;

@@ -170,12 +170,14 @@ DiskShare::~DiskShare() {
 }
 
 bool DiskShare::allowsGrowth(std::int64_t bytes) const {
-    if (_isLifted) return true;
+    return _isLifted || hasFree(static_cast<std::uint64_t>(bytes) + _roomToLeave());
+}
+
+bool DiskShare::hasFree(std::uint64_t bytes) const {
     struct statvfs disk {};
     // A disk that can't be measured is taken as full.
     if (::statvfs(_folder.c_str(), &disk) != 0) return false;
-    const auto free = static_cast<std::uint64_t>(disk.f_bavail) * disk.f_frsize;
-    return free >= static_cast<std::uint64_t>(bytes) + _roomToLeave();
+    return static_cast<std::uint64_t>(disk.f_bavail) * disk.f_frsize >= bytes;
 }
 
 }  // namespace server

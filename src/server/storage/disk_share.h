@@ -24,11 +24,12 @@ public:
     /// The name to open a database with.
     const char* name() const { return _name.c_str(); }
 
-    /// While it lives, the files may grow into the room to leave: for a checkpoint, which gives back more of the disk
-    /// than it takes.
+    /// While it lives, the files may grow into the room to leave, if the disk has room for all `bytes` that they will
+    /// take: for a checkpoint, which then gives back more of the disk than it took. A checkpoint that would stop half
+    /// way for want of room is held to the room to leave, as everything else is.
     class Lift {
     public:
-        explicit Lift(DiskShare& share) : _share(share) { _share._isLifted = true; }
+        Lift(DiskShare& share, std::uint64_t bytes) : _share(share) { _share._isLifted = _share.hasFree(bytes); }
         ~Lift() { _share._isLifted = false; }
         Lift(const Lift&) = delete;
         Lift& operator=(const Lift&) = delete;
@@ -39,6 +40,8 @@ public:
 
     /// Whether a file may grow by `bytes`.
     bool allowsGrowth(std::int64_t bytes) const;
+    /// Whether the disk has `bytes` free, whatever the room to leave.
+    bool hasFree(std::uint64_t bytes) const;
 
     /// What SQLite is given: the share's file system, and the system's own that it passes everything to.
     struct System;
