@@ -126,12 +126,12 @@ Database::Database(const std::string& path, Sharing sharing) : _path(path) {
     check(connection, result);
     if (sqlite3_db_readonly(connection, "main") == 1) throw DatabaseError(fmt::format("{} cannot be written", path));
     sqlite3_busy_timeout(connection, kBusyMilliseconds);
+    // Alone, the log's index needs no file that other processes share, if that is said before the log is opened.
+    if (sharing.isAlone) runScript("PRAGMA locking_mode = EXCLUSIVE");
     // A commit hands its pages to the system without waiting for the disk. No crash of this process can lose it, and
     // a power cut can lose the last few but not damage the file.
     // The cache holds the pages read most, such as the index of the players and the records of those whom many count
     // as friends; the rest comes from the system's cache of the file. 16 MiB, a part of what the server may hold.
-    // Alone, the log's index needs no file that other processes share, if that is said before the log is opened.
-    if (sharing.isAlone) runScript("PRAGMA locking_mode = EXCLUSIVE");
     runScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA cache_size = -16384");
     if (sharing.isAlone) sqlite3_wal_hook(connection, &Database::afterCommit, this);
 }
