@@ -24,6 +24,7 @@
 #include "server/storage/database.h"
 #include "support/paths.h"
 #include "support/shell.h"
+#include "support/small_disk.h"
 
 namespace app {
 namespace {
@@ -236,11 +237,8 @@ TEST_F(HostileFolder, OnEverySmallDiskTheEmbeddedServerLeavesTheSaveItsRoomStart
     const auto runDisk = [&](int kibibytes) {
         const std::string disk = fmt::format("disk{}", kibibytes);
         std::vector<Start> starts;
-        if (support::runShell(folder.path(),
-                              fmt::format("mkdir {0} && mount -t tmpfs -o size={1}k tmpfs {0}", disk, kibibytes))
-                .exitCode != 0) {
-            return starts;
-        }
+        const support::SmallDisk small(folder.path(), disk, kibibytes);
+        if (!small.isMounted()) return starts;
         const std::string data = folder.path() + disk + "/data/";
         const auto md5 = [&] { return core::md5(platform::FileUtil(data).getTextFileContent(data + "match.data")); };
         for (const std::string_view option : kStarts) {
@@ -255,7 +253,6 @@ TEST_F(HostileFolder, OnEverySmallDiskTheEmbeddedServerLeavesTheSaveItsRoomStart
             start.player = saved(disk + "/data/match.data");
             starts.push_back(std::move(start));
         }
-        support::runShell(folder.path(), fmt::format("umount {}", disk));
         return starts;
     };
     constexpr int kDisksAtOnce = 4;

@@ -15,6 +15,7 @@
 #include "platform/preferences.h"
 #include "support/log_capture.h"
 #include "support/shell.h"
+#include "support/small_disk.h"
 #include "support/zip_builder.h"
 
 namespace platform {
@@ -237,9 +238,8 @@ TEST_F(Files, AFileIsMovedAsideOnlyToANameWhereNothingStands) {
 }
 
 TEST_F(Files, EveryOtherWriteLeavesTheSaveItsRoomAndWhatHoldsRoomBesideItGivesWayToIt) {
-    if (support::runShell(folder.path(), "mkdir disk && mount -t tmpfs -o size=512k tmpfs disk").exitCode != 0) {
-        GTEST_SKIP() << "a disk can't be mounted here";
-    }
+    const support::SmallDisk small(folder.path(), "disk", 512);
+    if (!small.isMounted()) GTEST_SKIP() << "a disk can't be mounted here";
     const std::string disk = at("disk/");
     {
         FileUtil gate(disk);
@@ -275,7 +275,6 @@ TEST_F(Files, EveryOtherWriteLeavesTheSaveItsRoomAndWhatHoldsRoomBesideItGivesWa
         EXPECT_TRUE(gate.writeFile(save, content));
         EXPECT_EQ(givenBack, 1);
     }
-    support::runShell(folder.path(), "umount disk");
 }
 
 TEST(Path, OnlyANameThatStaysInItsFolderIsPlain) {

@@ -16,6 +16,7 @@
 #include "server/server_fixture.h"
 #include "server/storage/database.h"
 #include "support/shell.h"
+#include "support/small_disk.h"
 
 namespace server {
 namespace {
@@ -222,10 +223,9 @@ TEST_F(ServerProgram, OnlyADatabaseWithoutATableOrACommitHoldsNothing) {
 }
 
 TEST_F(ServerProgram, ADatabaseThatSharesItsDiskLeavesTheRoomAskedFreeAndGivesBackItsLog) {
+    const support::SmallDisk small(folder.path(), "disk", 1024);
+    if (!small.isMounted()) GTEST_SKIP() << "a disk can't be mounted here";
     const std::string disk = folder.path() + "disk";
-    if (support::runShell(folder.path(), "mkdir disk && mount -t tmpfs -o size=1m tmpfs disk").exitCode != 0) {
-        GTEST_SKIP() << "a disk can't be mounted here";
-    }
     const auto free = [&] {
         struct statvfs facts {};
         ::statvfs(disk.c_str(), &facts);
@@ -262,7 +262,6 @@ TEST_F(ServerProgram, ADatabaseThatSharesItsDiskLeavesTheRoomAskedFreeAndGivesBa
         shared.giveBackRoom();
         EXPECT_EQ(std::filesystem::file_size(disk + "/server.db-wal"), 0);
     }
-    support::runShell(folder.path(), "umount disk");
 }
 
 TEST_F(ServerProgram, MeetsBadInputWithOneLine) {
