@@ -27,7 +27,7 @@ Services::Services(Host& host)
       _resourceUpdates(scheduleManager.addFrameUpdateModule(resourceManager)),
       _frameUpdates(director.scheduler().everyTick([this](float dt) { scheduleManager.updateFrame(dt); })) {
     // Written aside, a change reaches the disk a little later, and no server may hear of it before.
-    if (host.writes.isAside()) host.http.holdFor(&host.writes);
+    if (host.writes.fallsBehind()) host.http.holdFor(&host.writes);
     if (localization.isJapanese()) director.pictures().preferTwins("_JP");
     director.fonts().setFallbacks(
         {std::string(res::font::japanese), std::string(res::font::wide), std::string(res::font::symbols)});

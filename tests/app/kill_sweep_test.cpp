@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <utility>
 
 #include "board/game_model.h"
 #include "core/tool_type.h"
@@ -26,6 +27,8 @@
 #include "player/events/copy_info.h"
 #include "player/events/easter_info.h"
 #include "player/events/vs_info.h"
+#include "player/friends/cloud_copy.h"
+#include "player/meta/event_list.h"
 #include "player/services.h"
 #include "player/store/calendar_info.h"
 #include "player/store/catalogue.h"
@@ -167,7 +170,13 @@ struct Row {
     std::function<Balances(harness::Harness&, harness::SharedServer&)> held = {};
     /// The event whose window is open.
     std::optional<player::ActivityType> during = {};
+    /// The first request to that endpoint during the path gets that failure, and the server never hears of it.
+    std::optional<std::pair<std::string, platform::HttpReply>> failsOnce = {};
 };
+
+/// Whether the offered game that the rows install is on the phone.
+bool isOfferInstalled = false;
+constexpr std::string_view kOfferedPackage = "example.zentrik.pondhoppers";
 
 /// The files of a folder and of those inside it, by their paths within it.
 using Files = std::vector<std::pair<std::string, std::string>>;
@@ -208,6 +217,7 @@ public:
     explicit Sweep(const Row& row) : _row(row) {}
 
     void run() {
+        isOfferInstalled = false;
         Balances before;
         {
             harness::SharedServer server;
@@ -220,10 +230,12 @@ public:
             game.run(1);
             before = balancesOf(game, server);
             game.watchFrames([this, &game] { note(game, fmt::format("after frame {}", ++_frame)); });
+            std::optional<std::pair<std::string, platform::HttpReply>> failure = _row.failsOnce;
             game.http().respond(
-                platform::ScriptedHttp::kAnyEndpoint, [this, &game](const platform::HttpRequest& request) {
+                platform::ScriptedHttp::kAnyEndpoint, [this, &game, &failure](const platform::HttpRequest& request) {
                     const std::string endpoint(platform::getFileNameFromPath(request.url));
                     note(game, fmt::format("in frame {}, before the server hears {}", _frame + 1, endpoint));
+                    if (failure && failure->first == endpoint) return std::optional(std::exchange(failure, {})->second);
                     platform::HttpReply reply = _server->answer(request);
                     _serverChanged = true;
                     note(game, fmt::format("in frame {}, after the server answered {}", _frame + 1, endpoint));
@@ -249,10 +261,16 @@ public:
     }
 
 private:
+    /// The disk falls a frame behind, so that a request that did not wait for the writes before it would overtake them.
     static harness::Options options(harness::SharedServer& server, const std::string& folder) {
-        return {.sharedServer = &server, .dataFolder = folder, .onStartUp = [](frame::Services& frame) {
-                    frame.bridge.define(platform::bridge_class::AdsHelper, "showInterstitial", [] {});
-                }};
+        return {
+            .sharedServer = &server, .dataFolder = folder, .writesLate = true, .onStartUp = [](frame::Services& frame) {
+                using platform::bridge_class::AdsHelper;
+                frame.bridge.define(AdsHelper, "showInterstitial", [] {});
+                frame.bridge.define(AdsHelper, "getInstalledList", [] {
+                    return isOfferInstalled ? core::Json::list({std::string(kOfferedPackage)}).dump() : "[]";
+                });
+            }};
     }
 
     Balances balancesOf(harness::Harness& game, harness::SharedServer& server) const {
@@ -686,7 +704,7 @@ std::string myId(harness::Harness& game) {
 void befriendAndAnswer(harness::Harness& game, harness::SharedServer& server, const std::string& ask,
                        const std::string& send) {
     game.game().player().userData.saveProfile();
-    game.step(2);
+    game.run(1);  // Which the disk lets leave a frame late.
     std::vector<std::string> friends;
     for (int number = 1; number <= kFriends; ++number) friends.push_back(fmt::format("friend-{}", number));
     const auto list = [](const std::vector<std::string>& ids) { return core::Json::listOf(ids).dump(); };
@@ -762,6 +780,148 @@ void inContest(harness::Harness& game) {
 void tapAndSettle(harness::Harness& game, const engine::Node& node) {
     game.tap(node);
     game.run(4);
+}
+
+/// In the contest, with the points for every milestone and those before `milestone` claimed.
+void atContestMilestone(harness::Harness& game, int milestone) {
+    inContest(game);
+    player::VsInfo& contest = profile().getVSInfo();
+    contest.addTempData(player::VsInfo::getMilestone(player::VsInfo::kMilestones).target);
+    game.step(10);
+    for (int before = 1; before < milestone; ++before) contest.claimMilestone(before);
+    game.run(1);
+}
+
+/// The cake of that kind, with the materials of its recipe.
+void withCakeToMake(harness::Harness& game, player::CakeType type) {
+    player::CakeInfo& cake = profile().getCakeInfo();
+    for (int draws = 0; cake.getCakeType() != type && draws < 100; ++draws) cake.createCake();
+    const player::CakeInfo::Cake& recipe = cake.getCurrentCakeConfig();
+    for (int slot = 1; slot <= player::CakeInfo::kSlots; ++slot) {
+        const player::CakeInfo::Slot& rate = player::CakeInfo::getExchangeConfig(slot);
+        while (cake.getMaterialNumByType(slot) < recipe.recipe.at(slot - 1)) {
+            if (!cake.isCollectionValid(slot)) cake.addCollectionByType(rate.piece, rate.rate);
+            cake.exchangeCollection(slot);
+        }
+    }
+    onEventMap(game, res::CAKE_ICON);
+}
+
+void makeCake(harness::Harness& game) {
+    game.tapText(res::text::cake_make);
+    game.waitFor<screens::LayerMakeCake>();
+    game.run(1.3);
+    game.tapText(res::text::ok);
+    game.run(3);
+}
+
+/// The other cakes than the first, which CakeMade makes, with their recipes used up and their rewards.
+void addCakeRows(std::vector<Row>& all) {
+    using enum ToolType;
+    using player::CakeType;
+    const std::vector<std::pair<CakeType, Balances>> cakes{
+        {CakeType::carrot, {{"coins", 1500}, {limitedBoosterOf(forceremove), 1}, {limitedBoosterOf(arrowsetting), 1}}},
+        {CakeType::candy, {{"coins", 5000}, {"diamonds", 10}, {boosterOf(forceremove), 1}, {boosterOf(rearrange), 1}}},
+    };
+    for (const auto& [type, rewards] : cakes) {
+        Balances change = rewards;
+        const player::CakeInfo::Cake& cake = player::CakeInfo::getCakeConfig(type);
+        for (int slot = 1; slot <= player::CakeInfo::kSlots; ++slot) {
+            change[fmt::format("cake material {}", slot)] = -cake.recipe.at(slot - 1);
+        }
+        all.push_back({fmt::format("CakeMade{}", core::toInt(type)),
+                       [type](harness::Harness& game) { withCakeToMake(game, type); },
+                       makeCake,
+                       change,
+                       {},
+                       {},
+                       player::ActivityType::cake});
+    }
+}
+
+/// The milestones of the contest after the first, each claimed in its turn.
+void addContestRows(std::vector<Row>& all) {
+    using enum ToolType;
+    // The first is ContestGift.
+    const std::vector<Balances> milestones{
+        {},
+        {{"coins", 600}, {limitedBoosterOf(rearrange), 2}},
+        {{"coins", 1000}, {"diamonds", 2}},
+        {{"coins", 2500}, {boosterOf(forceremove), 3}},
+    };
+    for (int milestone = 2; milestone <= player::VsInfo::kMilestones; ++milestone) {
+        Balances change = milestones.at(milestone - 1);
+        change["contest gifts claimed"] = 1;
+        all.push_back({fmt::format("ContestMilestone{}", milestone),
+                       [milestone](harness::Harness& game) { atContestMilestone(game, milestone); },
+                       [milestone](harness::Harness& game) {
+                           const auto bar = harness::findAll<ui::NodeButton>(game.waitFor<screens::MilestoneBar>());
+                           tapAndSettle(game, *bar.at(milestone - 1));
+                       },
+                       change,
+                       {},
+                       {},
+                       player::ActivityType::vs});
+    }
+}
+
+/// On the cover with the stand-in's box open and an account's name typed in it, of an account that has no copy at the
+/// server yet.
+void beforeFirstSignIn(harness::Harness& game) {
+    game.tapText(res::text::Connect);
+    game.run(1);
+    game.type("newcomer");
+}
+
+void signIn(harness::Harness& game) {
+    game.tapText(res::text::standin_facebook_sign_in);
+    game.run(4);
+}
+
+/// The first sign-in's gift, while the server has no copy of the account to show that it was paid: the upload made
+/// after it goes through, is refused, or meets a server that has no room for it.
+void addSignInRows(std::vector<Row>& all) {
+    const Balances gift{{"diamonds", player::CloudCopy::kFirstLoginDiamonds}};
+    all.push_back({"FirstSignIn", beforeFirstSignIn, signIn, gift});
+    using platform::HttpReply;
+    for (const auto& [name, reply] : {std::pair{"Refused", HttpReply::failure(403, "wrong signature")},
+                                      std::pair{"Unavailable", HttpReply::failure(503, "busy")}}) {
+        all.push_back({fmt::format("FirstSignInUpload{}", name),
+                       beforeFirstSignIn,
+                       signIn,
+                       gift,
+                       {},
+                       {},
+                       {},
+                       std::pair{std::string("savedata.php"), reply}});
+    }
+}
+
+/// The started offers whose game is installed, which the task list offers to claim.
+Balances offersToClaim(harness::Harness& game, harness::SharedServer&) {
+    return {{"offers to claim", game.game().player().offerList.getRewardEventCount()}};
+}
+
+/// On the map with the task list open, where an offered game that the player started has been installed, and the
+/// only reward left to claim is the offer's.
+void withOfferInstalled(harness::Harness& game) {
+    player::Services& player = game.game().player();
+    onMap(game, [&player] { player.offerList.loadDownloadEvent(); });
+    game.run(2);
+    const auto offers = player.offerList.getGameEvent();
+    const auto offer = std::ranges::find(offers, kOfferedPackage, &player::GameOffer::package);
+    if (offer == offers.end()) throw harness::Failure("the offer is not listed");
+    player.offerList.downloadGame(*offer);
+    isOfferInstalled = true;
+    player.onResume();
+    for (const player::EventEntry& entry : player::listEvents(player)) {
+        if (entry.isClaimable() && entry.type != player::EventEntry::Type::offer) player::claimEvent(player, entry);
+    }
+    game.run(1);
+    hub().addLayerNewBie();
+    game.run(1.3);
+    game.tapText(res::text::event);
+    game.run(1.3);
 }
 
 void addEventRows(std::vector<Row>& all) {
@@ -983,6 +1143,9 @@ std::vector<Row> rows() {
     }
     addStoreRows(all);
     addEventRows(all);
+    addCakeRows(all);
+    addContestRows(all);
+    addSignInRows(all);
     const Balances allLives{{bagOf(ToolType::energy1), kFriends}, {"lives at the server", -kFriends}};
     all.push_back({"InboxAcceptAll", openInbox,
                    [](harness::Harness& game) {
@@ -1075,6 +1238,15 @@ std::vector<Row> rows() {
                        const int due = game.game().player().userData.serverEvents.getCompleteEventCount();
                        return Balances{{"server tasks to claim", due}};
                    }});
+    all.push_back({"OfferListReward",
+                   withOfferInstalled,
+                   [](harness::Harness& game) {
+                       game.tapText(res::text::Claim);
+                       game.run(4);
+                   },
+                   {{"diamonds", 10}, {"offers to claim", -1}},
+                   {},
+                   offersToClaim});
     all.push_back({"GiftCode",
                    [](harness::Harness& game) {
                        onMap(game, [] { hub().addLayerCode(); });

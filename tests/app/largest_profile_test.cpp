@@ -72,7 +72,8 @@ TEST_F(LargestProfile, KeepsEveryListBoundedAndTheServerTakesAllThatTheGameSends
         EXPECT_THAT(refusedPosts(*each), IsEmpty());
     }
     for (const std::string_view account : {"largest", "other"}) {
-        for (const std::string_view key : {"mailArray", "request", "limitTool", "levelInfo", "giftCodes"}) {
+        for (const std::string_view key :
+             {"mailArray", "request", "limitTool", "levelInfo", "giftCodes", "paidOffers"}) {
             EXPECT_EQ(cloudCopy(account)[key].dump(), kept[key].dump()) << account << " " << key;
         }
     }

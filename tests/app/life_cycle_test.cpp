@@ -8,6 +8,8 @@
 #include "frame/services.h"
 #include "frame/updater/updater_manager.h"
 #include "harness/harness.h"
+#include "harness/saved_profile.h"
+#include "player/services.h"
 #include "support/heap.h"
 
 namespace app {
@@ -102,6 +104,21 @@ TEST(LifeCycle, ARelaunchWaitsForTheEndOfTheFrameAndEndsTheSceneBeforeTheService
     game.step();
     EXPECT_EQ(game.launchCount(), 2);
     EXPECT_EQ(seen, first);
+}
+
+TEST(LifeCycle, ARelaunchWaitsForTheWritesThatADiskFallingBehindHasNotDone) {
+    Harness game({.writesLate = true});
+    game.step(2);
+    player::Services& before = game.game().player();
+    const int coins = before.userData.wallet.getCoin() + 1234;
+    before.userData.wallet.addCoin(1234);
+    before.saveRequest.saveData();
+    game.step();  // Which posts the write, which the disk has yet to do when the relaunch comes.
+    game.game().appLauncher().restartLauncher();
+    game.step();
+    ASSERT_EQ(game.launchCount(), 2);
+    EXPECT_EQ(game.game().player().userData.wallet.getCoin(), coins);
+    EXPECT_EQ(harness::savedProfile(game.host())["coin"].integer(), coins);
 }
 
 TEST(LifeCycle, FiftyRelaunchesDoNotGrow) {

@@ -68,7 +68,7 @@ TEST_F(SaveTest, AFirstStartSavesAFreshProfileAsValidJson) {
         "hasBagClaimed heart iconName id isLocked isNewBiePackAccept isRated lastBlackFridayPack lastChildrenPack "
         "lastChineseyearPack lastChristmasPack lastEasterPack lastHalloweenPack lastIndepenPack lastMidAutumnPack "
         "lastNewYearPack lastPurchaseTime lastRateTime lastSpringPack lastSummerPack lastValentinePack levelInfo "
-        "limitTool mailArray name purchased request superPackInfo taskConfig timeLineData timeStamp tool "
+        "limitTool mailArray name paidOffers purchased request superPackInfo taskConfig timeLineData timeStamp tool "
         "unlimitDuration unlimitTimeStamp vsInfo ");
 }
 

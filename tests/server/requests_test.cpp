@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "core/codecs.h"
 #include "core/server_limits.h"
 #include "core/text.h"
@@ -117,6 +119,32 @@ TEST_F(Requests, AGiftCodeIsGoodForItsUsesAcrossRestartsAndAPlayersRepeatUsesNoM
     restart();
     EXPECT_EQ(ask("giftcode.php", {{"giftcode", "moo*1"}, {"userid", "ann"}}).dump(), items);
     EXPECT_EQ(send(posts.form("giftcode.php", {{"giftcode", "moo*1"}, {"userid", "a#b"}})).status, Status::badRequest);
+}
+
+TEST_F(Requests, APlayersRepeatGetsItsItemsOnlyAmongTheCodesThatThePlayerWasLastAnsweredWith) {
+    const auto redeem = [this](const std::string& code) {
+        return ask("giftcode.php", {{"giftcode", code}, {"userid", "ann"}})["items"].exists();
+    };
+    restart(R"({"giftCodes": {"old": {"uses": 1, "items": {"diamond": 5}}}})");
+    ASSERT_TRUE(redeem("old"));
+    auto codes = core::Json::object();
+    for (int code = 0; code < core::kMostGiftCodes; ++code) {
+        codes.add(fmt::format("c{}", code),
+                  core::Json::object({{"uses", 1}, {"items", core::Json::object({{"coin", 1}})}}));
+    }
+    restart(core::Json::object({{"giftCodes", codes}}).dump());
+    for (int code = 0; code + 1 < core::kMostGiftCodes; ++code) ASSERT_TRUE(redeem(fmt::format("c{}", code)));
+    // Gone from the settings, and the 999 answered since leave it among the latest; a repeat makes it the latest.
+    EXPECT_TRUE(redeem("old"));
+    ASSERT_TRUE(redeem(fmt::format("c{}", core::kMostGiftCodes - 1)));
+    EXPECT_FALSE(redeem("c0")) << "answered before 1,000 others";
+    for (int code = 1; code + 1 < core::kMostGiftCodes; ++code) ASSERT_TRUE(redeem(fmt::format("c{}", code)));
+    EXPECT_TRUE(redeem("old")) << "with 999 answered after it";
+    for (int code = 1; code < core::kMostGiftCodes; ++code) ASSERT_TRUE(redeem(fmt::format("c{}", code)));
+    restart(R"({"giftCodes": {"new": {"uses": 1, "items": {"coin": 1}}}})");
+    ASSERT_TRUE(redeem("new"));
+    EXPECT_EQ(ask("giftcode.php", {{"giftcode", "old"}, {"userid", "ann"}}).dump(), R"({"errorcode":2})");
+    EXPECT_TRUE(redeem("c1"));
 }
 
 TEST_F(Requests, ADatabaseFromBeforeGiftTakersCountsItsUsesOnAndRemembersNewTakers) {

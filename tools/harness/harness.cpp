@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <utility>
 
 #include "app/application.h"
 #include "engine/events/input.h"
@@ -32,6 +33,12 @@ std::unique_ptr<platform::HttpManager> connect(const Options& options) {
     return options.sharedServer ? options.sharedServer->connect() : nullptr;
 }
 
+platform::WriteQueue::Mode writeMode(const Options& options) {
+    using enum platform::WriteQueue::Mode;
+    if (options.writesAside) return aside;
+    return options.writesLate ? late : byHand;
+}
+
 frame::AppConfig configFor(const Options& options) {
     frame::AppConfig config = options.config;
     config.useServer(options.server.value_or(std::string(kScriptedServer)));
@@ -58,6 +65,8 @@ struct Harness::Parts {
     std::unique_ptr<engine::Window> window = openWindow(options);
     core::Random seeds{options.seed};
     std::function<void()> afterFrame;
+    /// With writesLate: the last write that the frame before posted.
+    platform::WriteQueue::Ticket lateWrites = 0;
     std::unique_ptr<Process> process;
 
     explicit Parts(Options given) : options(std::move(given)) {}
@@ -73,8 +82,7 @@ struct Harness::Parts {
             .device = {.language = options.language},
             .frameSize = options.size,
             .renderer = window ? &window->renderer() : nullptr,
-            .writes = platform::WriteQueue(options.writesAside ? platform::WriteQueue::Mode::aside
-                                                               : platform::WriteQueue::Mode::byHand),
+            .writes = platform::WriteQueue(writeMode(options)),
         };
     }
 };
@@ -96,6 +104,7 @@ void Harness::restart(const std::function<void(frame::Host&)>& prepare) {
 
 void Harness::start(const std::function<void(frame::Host&)>& prepare) {
     _parts->process = std::make_unique<Process>(*_parts);
+    _parts->lateWrites = 0;
     if (prepare) prepare(host());
     const auto launched = _parts->process->application.launch();
     director().tick();
@@ -182,7 +191,11 @@ void Harness::stepOnce() {
     if (input().appState() == engine::AppState::foreground) director().tick();
     checkErrors();
     if (_parts->afterFrame) _parts->afterFrame();
-    // Whatever the frame changed reaches the disk after it, and before the next frame tells a server of it.
+    if (_parts->options.writesLate) {
+        // What the frame before posted, the frame has had the chance to tell a server of.
+        host().writes.writeUpTo(std::exchange(_parts->lateWrites, host().writes.posted()));
+    }
+    // Otherwise whatever the frame changed reaches the disk after it, and before the next frame tells a server of it.
     host().writes.pump();
 }
 

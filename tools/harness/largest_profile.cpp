@@ -70,6 +70,9 @@ const std::map<std::string, std::string, std::less<>> kSamples = {
 /// in the profile, and the redeemed gift codes, which are made of small letters and digits.
 const std::map<std::string, std::string, std::less<>> kFixed = {{".info", desktop::facebookIdOf("largest")},
                                                                 {".giftCodes[0]", "code"}};
+/// Texts of one length, whose copies end in their numbers in place of as many of their last characters: the digests
+/// of the offers paid.
+const std::map<std::string, std::string, std::less<>> kFixedLength = {{".paidOffers[0]", std::string(32, 'a')}};
 
 /// The record grown from what the game last kept, and the places whose texts are tried shorter.
 class Grower {
@@ -178,6 +181,9 @@ private:
         // Copies differ, as the ids of a game's friends do.
         const std::string copy = _copy > 0 ? std::to_string(_copy) : "";
         if (const auto fixed = kFixed.find(place); fixed != kFixed.end()) return core::Json(fixed->second + copy);
+        if (const auto fixed = kFixedLength.find(place); fixed != kFixedLength.end()) {
+            return core::Json(fixed->second.substr(0, fixed->second.size() - copy.size()) + copy);
+        }
         const std::size_t rung = _rungs[place];
         const std::size_t length = kTextLengths[rung % kTextLengths.size()];
         const auto& alphabet = kAlphabets[rung / kTextLengths.size()];
@@ -239,6 +245,7 @@ void playLong(Harness& game) {
         profile.energyBags.addEnergyBag(bag, 999);
     }
     profile.redeemedCodes.add("welcome");
+    profile.paidOffers.add("1");
     using frame::MessageType;
     for (const auto type :
          {MessageType::giveLife, MessageType::sendLife, MessageType::acceptFriend, MessageType::sendUnlock}) {

@@ -43,6 +43,9 @@ struct Options {
     /// Whether the game writes its files on a thread of its own, as in a window, or at the end of each step, so that
     /// after a step the disk holds what the step changed.
     bool writesAside = false;
+    /// Whether the writes that a frame posts reach the disk only at the end of the step after it, as a slow disk
+    /// leaves them: by then the next frame has told the servers what it would.
+    bool writesLate = false;
     /// Whether the scripted server's answers are read on a thread of their own, as in a window, or at once, so that
     /// a step that takes an answer also runs its handler.
     bool readsAside = false;

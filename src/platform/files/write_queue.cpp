@@ -65,7 +65,7 @@ WriteQueue::Ticket WriteQueue::written() const {
 
 void WriteQueue::pump() {
     std::unique_lock lock(_mutex);
-    if (!isAside()) {
+    if (_mode == Mode::byHand) {
         while (!_waiting.empty()) writeNext(lock);
     }
     std::vector<Outcome> ended = std::exchange(_ended, {});
@@ -75,11 +75,16 @@ void WriteQueue::pump() {
     }
 }
 
+void WriteQueue::writeUpTo(Ticket ticket) {
+    std::unique_lock lock(_mutex);
+    while (_mode == Mode::late && !_waiting.empty() && _waiting.front().ticket <= ticket) writeNext(lock);
+}
+
 void WriteQueue::finish() {
-    if (isAside()) {
-        std::unique_lock lock(_mutex);
-        _changed.wait(lock, [this] { return _waiting.empty() && !_isWriting; });
-    }
+    std::unique_lock lock(_mutex);
+    if (isAside()) _changed.wait(lock, [this] { return _waiting.empty() && !_isWriting; });
+    while (!_waiting.empty()) writeNext(lock);
+    lock.unlock();
     pump();
 }
 

@@ -24,6 +24,9 @@ public:
         aside,
         /// On the calling thread, at pump(): for tests that step frames on virtual time.
         byHand,
+        /// On the calling thread as well, but only at writeUpTo(): for tests of a disk that falls behind the frames,
+        /// and so behind the requests that they send.
+        late,
     };
     /// Writes through the gate that it is given, and gives whether the file was written.
     using Write = std::function<bool(FileUtil& files)>;
@@ -39,6 +42,8 @@ public:
     WriteQueue& operator=(const WriteQueue&) = delete;
 
     bool isAside() const { return _mode == Mode::aside; }
+    /// Whether a write may still be under way once the frame after the one that posted it has begun.
+    bool fallsBehind() const { return _mode != Mode::byHand; }
 
     /// Queues a write of `path`, through a copy of `files` as the gate is now, which refuses the write as `files` would
     /// if the data folder is kept; by hand through `files` itself. Waits while many writes are queued already.
@@ -51,6 +56,8 @@ public:
 
     /// Tells the writes that ended; by hand, does the writes that wait first.
     void pump();
+    /// Late: does the writes that wait up to that ticket.
+    void writeUpTo(Ticket ticket);
     /// Waits until every write posted is done, and tells them.
     void finish();
 

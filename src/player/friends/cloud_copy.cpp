@@ -5,6 +5,7 @@
 #include "player/profile/user_data.h"
 #include "player/reports/statistics_helper.h"
 #include "player/save/data_manager.h"
+#include "player/save/save_request.h"
 #include "player/store/offer_list.h"
 
 namespace player {
@@ -51,9 +52,13 @@ bool CloudCopy::merge(const CloudAnswer& answer, FormerAccount former) {
 }
 
 void CloudCopy::firstTimeLogin() {
+    // Until the account's copy is on the server, every sign-in finds none: only the profile knows what was paid.
+    if (_userData.identity.hasFirstLoginGift(facebookId())) return;
     if (!_userData.toolModel.admits(Goods{core::ToolType::diamond, kFirstLoginDiamonds})) return;
+    _userData.identity.markFirstLoginGift(facebookId());
     _userData.wallet.addDiamond(kFirstLoginDiamonds);
     _context.statistics.sendCurrencyChange(core::ToolType::diamond, kFirstLoginDiamonds, getEventId(stat::FB_GIFT));
+    _context.save.saveData();
 }
 
 void CloudCopy::bindFacebookId(bool isFirstTimeLogin) {

@@ -128,6 +128,9 @@ GiftCodeResult dealResult(Services& player, const std::string& code, const core:
 
 void sendGiftCode(Services& player, const std::string& code, const std::function<void(GiftCodeResult)>& onDone) {
     if (!isGiftCode(code)) return onDone(GiftCodeResult::incorrect);
+    // Never asked again while it is kept: the server answers a repeat with its goods only among the codes that it has
+    // answered this player with last, as many as the profile keeps.
+    if (player.userData.redeemedCodes.contains(code)) return onDone(GiftCodeResult::used);
     // The player is named so that a repeat after a lost answer gets the same goods instead of a used code.
     player.gameServer.ask(
         "giftcode.php", {{"giftcode", code}, {"userid", player.userData.identity.getId()}},

@@ -15,7 +15,7 @@ enum class GiftCodeResult { granted, incorrect, used, noRoom, networkError };
 
 /// Asks the server what the code is worth and credits that, whether or not anybody still waits for the answer: the
 /// whole gift or nothing of it, noted with the code and saved in the frame of the answer. `onDone` runs at once for a
-/// malformed code, and must look after its own lifetime.
+/// malformed code and for one that the profile has been granted, and must look after its own lifetime.
 void sendGiftCode(Services& player, const std::string& code, const std::function<void(GiftCodeResult)>& onDone);
 
 }  // namespace player

@@ -36,6 +36,7 @@ void Identity::reset() {
     _showId.reset();
     _isEditGuideGet = false;
     _firstLoginTime = _context.serverClock.now();
+    _firstLoginGift.reset();
     _card = PlayerInfo(_context.social);
     _card.setGameLevel(1);
     updateCard();
@@ -47,6 +48,7 @@ void Identity::load(const core::JsonReader& user, RecordSource source) {
     if (const auto name = user["name"].text()) _name = engine::typedLine(*name, kLongestName);
     if (const auto icon = user["iconName"].text(); icon && icon->size() <= kLongestIcon) _icon = *icon;
     _isEditGuideGet = user["_isEditGuideGet"].booleanOr(_isEditGuideGet);
+    _firstLoginGift = readId(user["firstLoginGift"]);
     _firstLoginTime.reset();
     Archive archive(user, stampClocks(_context));
     bringBackStamps(archive);
@@ -61,6 +63,7 @@ void Identity::save(core::Json& user) const {
     user.add("id", _id).add("name", _name).add("iconName", avatar ? core::Json(*avatar) : core::Json(_icon));
     user.add("showId", _showId).add("_isEditGuideGet", _isEditGuideGet).add("firstLoginTime", _firstLoginTime);
     if (!_card.getFacebookId().empty()) user.add("info", _card.getFacebookId());
+    if (_firstLoginGift) user.add("firstLoginGift", *_firstLoginGift);
 }
 
 void Identity::adoptId(const core::JsonReader& user) {

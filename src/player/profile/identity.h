@@ -55,6 +55,12 @@ public:
     bool isEditGuidePlay() const { return !_isEditGuideGet; }
     void editGuideFinish();
 
+    /// Whether the first-login gift has been paid to this profile for that Facebook account. The mark is saved with
+    /// the gift, so that a sign-in that again finds no cloud copy (its upload lost, or the game killed before it)
+    /// pays nothing twice.
+    bool hasFirstLoginGift(const std::string& facebookId) const { return _firstLoginGift == facebookId; }
+    void markFirstLoginGift(const std::string& facebookId) { _firstLoginGift = facebookId; }
+
     /// Walks the stamps with an archive that brings them back (Archive::bringingBack).
     void bringBackStamps(Archive& archive);
     void markFirstLoginTime();
@@ -73,6 +79,8 @@ private:
     std::optional<std::string> _showId;
     bool _isEditGuideGet = false;
     std::optional<core::Seconds> _firstLoginTime;
+    /// The Facebook account whose first-login gift this profile has had.
+    std::optional<std::string> _firstLoginGift;
     PlayerInfo _card;
 };
 

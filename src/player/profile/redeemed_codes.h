@@ -17,7 +17,8 @@ inline constexpr std::size_t kMaxGiftCodeLength = 16;
 bool isGiftCode(std::string_view code);
 
 /// The gift codes whose goods this profile has been granted. The server answers a player's repeat of a code with the
-/// same goods, so this record is what keeps them from being granted twice.
+/// same goods while it is among the latest that it has answered the player with, as many as this keeps: a kept code is
+/// never asked again, so one let go of has had as many answers for others after it, and the server answers it as used.
 class RedeemedCodes {
 public:
     void reset() { _codes.clear(); }

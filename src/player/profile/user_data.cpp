@@ -73,7 +73,7 @@ SuperpackInfo& UserData::getSuperPackInfo() { return _records->superPack; }
 template <class Visit>
 void UserData::forEachPart(Visit visit) {
     const auto visitAll = [&](auto&... parts) { (visit(parts), ...); };
-    visitAll(progress, energy, wallet, boosters, energyBags, daily, purchases, redeemedCodes, rating, mail,
+    visitAll(progress, energy, wallet, boosters, energyBags, daily, purchases, redeemedCodes, paidOffers, rating, mail,
              serverEvents);
 }
 

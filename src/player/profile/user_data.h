@@ -10,6 +10,7 @@
 #include "player/profile/energy_bags.h"
 #include "player/profile/identity.h"
 #include "player/profile/mail_queue.h"
+#include "player/profile/paid_offers.h"
 #include "player/profile/progress.h"
 #include "player/profile/purchases.h"
 #include "player/profile/rating.h"
@@ -50,6 +51,7 @@ public:
     DailyRewards daily;
     Purchases purchases;
     RedeemedCodes redeemedCodes;
+    PaidOffers paidOffers;
     Rating rating;
     MailQueue mail;
     ServerEvents serverEvents;

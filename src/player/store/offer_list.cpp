@@ -11,6 +11,7 @@
 #include "player/profile/user_data.h"
 #include "player/reports/event_tracker.h"
 #include "player/save/preference_helper.h"
+#include "player/save/save_request.h"
 
 namespace player {
 
@@ -59,6 +60,14 @@ void OfferList::restore() {
             _players[player].claimed[aid] = package.textOr();
         }
     }
+    // A claim stays among the started offers until the profile that holds its diamonds has been read back, so that a
+    // game ended between the two files leaves it either unpaid and started, or paid.
+    Lists& lists = own();
+    const auto isPaid = [this](const GameOffer& offer) { return _userData.paidOffers.contains(offer.aid); };
+    for (const GameOffer& offer : lists.started) {
+        if (isPaid(offer)) lists.claimed.try_emplace(offer.aid, offer.package);
+    }
+    if (std::erase_if(lists.started, isPaid) > 0) store();
 }
 
 void OfferList::store() {
@@ -93,7 +102,9 @@ std::vector<GameOffer> OfferList::getGameEvent() {
 }
 
 std::vector<GameOffer> OfferList::getRewardEvent() {
-    return showable(own().started, true);
+    std::vector<GameOffer> started = own().started;
+    std::erase_if(started, [this](const GameOffer& offer) { return _userData.paidOffers.contains(offer.aid); });
+    return showable(std::move(started), true);
 }
 
 std::vector<GameOffer> OfferList::showable(std::vector<GameOffer> offers, bool isInstalled) const {
@@ -118,7 +129,9 @@ void OfferList::loadGameList(bool force) {
 
 void OfferList::takeList(Lists& lists, const core::JsonReader& reply, bool force) {
     lists.listed = readList(reply, GameOffer::read, core::kMostOffers);
-    std::erase_if(lists.listed, [&](const GameOffer& offer) { return lists.claimed.contains(offer.aid); });
+    std::erase_if(lists.listed, [&](const GameOffer& offer) {
+        return lists.claimed.contains(offer.aid) || _userData.paidOffers.contains(offer.aid);
+    });
     for (GameOffer& offer : lists.listed)
         offer.path = _pictures.download(offer.icon, offer.iconmd5, force).value_or("");
 }
@@ -133,11 +146,17 @@ void OfferList::downloadGame(const GameOffer& offer) {
 }
 
 bool OfferList::acceptReward(const GameOffer& offer) {
-    if (removeOffer(own().started, offer.aid) == 0) return false;
-    removeOffer(own().listed, offer.aid);
-    own().claimed[offer.aid] = offer.package;
-    store();
+    Lists& lists = own();
+    const bool isStarted = std::ranges::find(lists.started, offer.aid, &GameOffer::aid) != lists.started.end();
+    if (!isStarted || _userData.paidOffers.contains(offer.aid)) return false;
+    // What is paid and the mark that it was go into the profile's file together. The preferences, which may reach the
+    // disk before or after it, keep the offer among the started ones until a start has read that mark back.
+    _userData.paidOffers.add(offer.aid);
     _userData.wallet.addDiamond(offer.reward);
+    _context.save.saveData();
+    removeOffer(lists.listed, offer.aid);
+    lists.claimed[offer.aid] = offer.package;
+    store();
     loadRewardList();
     _context.tracker.logDownloadGame(offer.name);
     return true;

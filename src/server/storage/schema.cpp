@@ -48,6 +48,13 @@ constexpr Sql kSteps[] = {R"(
     CREATE TABLE gift_takers (
         code TEXT, player INTEGER, items TEXT NOT NULL, PRIMARY KEY (code, player)) WITHOUT ROWID;
     PRAGMA user_version = 3;
+)",
+                          R"(
+    -- When each of a player's codes was last answered with its items, counted for each player: a repeat is answered so
+    -- only among the latest ones, as many as the game keeps a record of.
+    ALTER TABLE gift_takers ADD COLUMN answered INTEGER NOT NULL DEFAULT 0;
+    CREATE INDEX gift_answers ON gift_takers (player, answered);
+    PRAGMA user_version = 4;
 )"};
 
 }  // namespace

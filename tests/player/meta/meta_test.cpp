@@ -158,6 +158,8 @@ TEST_F(Meta, AGiftCodeNamesThePlayerAndItsGoodsAreGrantedOnceHoweverOftenTheServ
     EXPECT_EQ(redeem(reply, "moo"), GiftCodeResult::used);
     restart();
     EXPECT_EQ(redeem(reply, "moo"), GiftCodeResult::used);
+    // A kept code is not asked for again, so the server's repeats stay among the codes that the profile keeps.
+    EXPECT_EQ(http.requestsTo("giftcode.php").size(), 1U);
     EXPECT_EQ(me().wallet.getDiamond(), diamonds + 5);
     EXPECT_EQ(me().boosters.getTool(ToolType::rearrange), 2);
     EXPECT_EQ(redeem(reply, "moo2"), GiftCodeResult::granted);
