@@ -83,7 +83,7 @@ bool CalendarInfo::isCalendarShow() const {
 
 core::Seconds CalendarInfo::getRemainTime() const {
     if (!_saved.hasBuy) return _context.calendar.getPackRemainTime(FestivalType::calendar);
-    return core::periodLeft(*_saved.buyTime, kDays * core::kDay, _context.serverClock.now());
+    return *_saved.buyTime + kDays * core::kDay - _context.serverClock.now();
 }
 
 void CalendarInfo::bringBackStamps(Archive& archive) {
