@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <map>
 #include <set>
 
 #include "player/fixture.h"
@@ -88,16 +89,23 @@ protected:
         };
     }
 
-    /// A fresh profile, with what `daily` needs.
-    void beginAfresh(const Daily& daily) {
+    /// A fresh profile, with what each of `these` needs.
+    void beginAfresh(const std::vector<Daily>& these) {
         load("{}");
         me().purchases.reset();
         me().daily.reset();
-        daily.begin(*this);
+        for (const Daily& daily : these) daily.begin(*this);
+    }
+
+    /// Takes the device and the server to `moment`, as though the test began there.
+    void travelTo(Seconds moment) {
+        _serverStart += moment - clock.now();
+        clock.setNow(moment);
+        answerTime();
     }
 
 private:
-    const Seconds _serverStart = clock.now() - clock.millis() / 1000;
+    Seconds _serverStart = clock.now() - clock.millis() / 1000;
 };
 
 constexpr Seconds kTryEvery = 15 * kMinute;
@@ -107,36 +115,64 @@ std::int64_t dateNow(const core::Clock& clock) {
     return core::floorDiv(clock.now() + clock.utcOffset(), kDay);
 }
 
-// A player who stays in one zone, whichever it is, takes each calendar day's reward at the first try of that day and at
-// no other, and the sign-in run goes on from day to day.
-TEST_F(ClockMovesTest, APlayerWhoKeepsOneZoneTakesEachDayAtTheFirstTryOfIt) {
-    std::vector<std::pair<std::string, std::function<Seconds()>>> keepers;
-    for (const Seconds offset : everyOffset())
-        keepers.emplace_back(fmt::format("{} s", offset), [=] { return offset; });
-    for (const char* name : kRealZones)
-        keepers.emplace_back(name, [this, name] { return offsetIn(name, clock.now()); });
+// A player who stays in one zone, whichever it is, takes each calendar day's reward once, and the sign-in run goes on
+// from day to day. In a zone that keeps its offset the reward comes at the first try of each day. In one that moves its
+// clocks, the days around each move of the year are tried: a claim made in the hours before a move forward counts in
+// the zone that it was made in, so the next day may wait for the hour that the move took away.
+TEST_F(ClockMovesTest, APlayerWhoKeepsOneZoneTakesEachDayOnce) {
+    constexpr Seconds kYear2027 = 1'798'761'600;
+    constexpr int kDays = 4;
+    struct Keeper {
+        std::string name;
+        std::function<Seconds()> zone;
+        Seconds from;
+        bool keepsItsOffset;
+    };
+    std::vector<Keeper> keepers;
+    for (const Seconds offset : everyOffset()) {
+        keepers.push_back({fmt::format("{} s", offset), [=] { return offset; }, clock.now(), true});
+    }
+    for (const char* name : kRealZones) {
+        const auto zone = [this, name] { return offsetIn(name, clock.now()); };
+        keepers.push_back({name, zone, clock.now(), true});
+        for (Seconds day = kYear2027; day < kYear2027 + 365 * kDay; day += kDay) {
+            if (offsetIn(name, day) == offsetIn(name, day + kDay)) continue;
+            keepers.push_back({fmt::format("{} around {}", name, day), zone, day - kDay, false});
+        }
+    }
 
-    for (const Daily& daily : dailies()) {
-        for (const auto& [zoneName, zone] : keepers) {
-            SCOPED_TRACE(fmt::format("{} in {}", daily.name, zoneName));
-            clock.setZone(zone());
-            beginAfresh(daily);
-            // A minute past each quarter of an hour, as the server's clock runs a second behind the device's.
-            wait(kTryEvery - (clock.now() - kMinute) % kTryEvery);
-            std::int64_t lastDate = dateNow(clock) - 1;
-            std::vector<int> runDays;
-            for (int tried = 0; tried < 4 * 96; ++tried, wait(kTryEvery)) {
-                clock.setZone(zone());
-                const bool isNewDate = std::exchange(lastDate, dateNow(clock)) != dateNow(clock);
-                ASSERT_EQ(daily.isOffered(*this), isNewDate) << "try " << tried;
-                if (!isNewDate) continue;
+    for (const Keeper& keeper : keepers) {
+        SCOPED_TRACE(keeper.name);
+        travelTo(keeper.from);
+        clock.setZone(keeper.zone());
+        beginAfresh(dailies());
+        // A minute past each quarter of an hour, as the server's clock runs a second behind the device's.
+        wait(kTryEvery - (clock.now() - kMinute) % kTryEvery);
+        std::int64_t lastDate = dateNow(clock) - 1;
+        std::map<std::string_view, std::set<std::int64_t>> takenOn;
+        std::vector<int> runDays;
+        for (int tried = 0; tried < kDays * 96; ++tried, wait(kTryEvery)) {
+            clock.setZone(keeper.zone());
+            const bool isNewDate = std::exchange(lastDate, dateNow(clock)) != dateNow(clock);
+            for (const Daily& daily : dailies()) {
+                // The calendar pass counts whole days of 24 hours from the midnight that began the day it was bought.
+                if (daily.name == "calendar pass" && !keeper.keepsItsOffset) continue;
+                const bool isOffered = daily.isOffered(*this);
+                if (keeper.keepsItsOffset) {
+                    ASSERT_EQ(isOffered, isNewDate) << daily.name << ", try " << tried;
+                }
+                if (!isOffered) continue;
+                EXPECT_TRUE(takenOn[daily.name].insert(dateNow(clock)).second) << daily.name << ", try " << tried;
                 daily.take(*this);
-                runDays.push_back(me().daily.getCurDay().day);
-            }
-            if (daily.name == "daily sign-in") {
-                EXPECT_THAT(runDays, testing::IsSupersetOf({1, 2, 3, 4}));
+                if (daily.name == "daily sign-in") runDays.push_back(me().daily.getCurDay().day);
             }
         }
+        for (const Daily& daily : dailies()) {
+            if (daily.name == "calendar pass" && !keeper.keepsItsOffset) continue;
+            EXPECT_EQ(takenOn[daily.name].size(), static_cast<std::size_t>(lastDate - *takenOn[daily.name].begin() + 1))
+                << daily.name;
+        }
+        EXPECT_THAT(runDays, testing::IsSupersetOf({1, 2, 3, 4}));
     }
 }
 
@@ -158,7 +194,7 @@ TEST_F(ClockMovesTest, MovingTheZoneBeforeEachTryGivesNoDayTwice) {
             SCOPED_TRACE(fmt::format("{}, {}", daily.name,
                                      takesTheFirstZoneThatGives ? "to a zone that gives it" : "to the next zone"));
             clock.setZone(0);
-            beginAfresh(daily);
+            beginAfresh({daily});
             const Seconds from = clock.now();
             std::vector<Seconds> claims;
             for (int tried = 0; tried < kDays * 96; ++tried, wait(kTryEvery)) {
