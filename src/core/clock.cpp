@@ -1,5 +1,6 @@
 #include "core/clock.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 
@@ -26,7 +27,8 @@ Milliseconds SystemClock::millis() const {
 Seconds SystemClock::utcOffset() const {
     const std::time_t time = now();
     std::tm local{};
-    return localtime_r(&time, &local) ? local.tm_gmtoff : 0;
+    if (!localtime_r(&time, &local)) return 0;
+    return std::clamp<Seconds>(local.tm_gmtoff, -kMostZoneOffset, kMostZoneOffset);
 }
 
 Seconds ManualClock::now() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 
@@ -14,6 +15,17 @@ inline constexpr Seconds kHour = 60 * kMinute;
 inline constexpr Seconds kDay = 24 * kHour;
 inline constexpr Seconds kWeek = 7 * kDay;
 
+/// No zone lies a day or more from UTC: what a device reports beyond that is read as this.
+inline constexpr Seconds kMostZoneOffset = kDay - 1;
+
+/// What is left at `now` of a paid period that began at `start` and lasts `length`. A clock that reads before the start
+/// was put back, and the period is whole: no reading of a clock that the player can set shortens what was paid for.
+constexpr Seconds periodLeft(Seconds start, Seconds length, Seconds now) {
+    if (length <= 0) return 0;
+    if (now < start) return length;
+    return std::clamp<Seconds>(start + length - now, 0, length);
+}
+
 /// Everything in the game advances in steps of this length.
 inline constexpr int kTicksPerSecond = 60;
 inline constexpr double kTickSeconds = 1.0 / kTicksPerSecond;
@@ -27,7 +39,7 @@ public:
     virtual Seconds now() const = 0;
     /// A clock that never runs backwards, counted from an arbitrary moment.
     virtual Milliseconds millis() const = 0;
-    /// How far local time is ahead of UTC.
+    /// How far local time is ahead of UTC, in the zone that the device is in now: within kMostZoneOffset.
     virtual Seconds utcOffset() const = 0;
 };
 
@@ -38,26 +50,29 @@ public:
     Seconds utcOffset() const override;
 };
 
-/// A clock in UTC that moves only when told to. May be read from any thread.
+/// A clock that moves only when told to, in UTC until it is given a zone. May be read from any thread.
 class ManualClock final : public Clock {
 public:
     explicit ManualClock(Seconds start = kDefaultStart) : _start(start) {}
 
     Seconds now() const override;
     Milliseconds millis() const override;
-    Seconds utcOffset() const override { return 0; }
+    Seconds utcOffset() const override { return _zone; }
 
     void advance(double seconds);
     /// Lets time pass until the wall clock reads `moment`, which lies ahead: both clocks move.
     void advanceTo(Seconds moment) { advance(static_cast<double>(moment - now())); }
     /// Sets the wall clock alone, as a player would.
     void setNow(Seconds now);
+    /// Moves the device to the zone `offset` seconds ahead of UTC, as a player or a time service does: no clock moves.
+    void setZone(Seconds offset) { _zone = std::clamp(offset, -kMostZoneOffset, kMostZoneOffset); }
 
 private:
     static constexpr Seconds kDefaultStart = 1'800'000'000;
 
     std::atomic<Seconds> _start;
     std::atomic<std::int64_t> _elapsedNanos = 0;
+    std::atomic<Seconds> _zone = 0;
 };
 
 }  // namespace core

@@ -238,7 +238,19 @@ void Monkey::leaveAndReturn() {
     time > app::MyApp::kReloadAfter ? playtest::checkSaveSurvives(_game, comeBack) : comeBack();
 }
 
+// Now and then the device moves to another zone instead, in quarters of an hour from 12 hours behind UTC to 14 ahead,
+// as far as devices go.
 void Monkey::jumpClock() {
+    constexpr double kZoneMoveChance = 0.25;
+    constexpr core::Seconds kQuarter = 15 * core::kMinute;
+    if (_random.unit() < kZoneMoveChance) {
+        constexpr int kWestmost = -12 * core::kHour / kQuarter;
+        constexpr int kEastmost = 14 * core::kHour / kQuarter;
+        const core::Seconds zone = _random.between(kWestmost, kEastmost) * kQuarter;
+        note(fmt::format("the device moves to the zone {} s ahead of UTC", zone));
+        _game.clock().setZone(zone);
+        return;
+    }
     const core::Seconds jump = _random.pick(kTimeSpans) * (_random.unit() < 0.25 ? -1 : 1);
     note(fmt::format("the clock jumps by {} s", jump));
     _game.clock().setNow(_game.clock().now() + jump);

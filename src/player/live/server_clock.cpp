@@ -1,5 +1,6 @@
 #include "player/live/server_clock.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -13,6 +14,11 @@ namespace {
 constexpr double kHeldBack = 1;
 constexpr double kMillisPerSecond = 1000;
 
+/// The calendar date of `time` in the zone `zone` seconds ahead of UTC, counted in days from 1970-01-01.
+std::int64_t dateOf(core::Seconds time, core::Seconds zone) {
+    return core::floorDiv(time + zone, core::kDay);
+}
+
 }  // namespace
 
 double ServerClock::getServerTime() const {
@@ -24,12 +30,24 @@ core::Seconds ServerClock::now() const {
     return static_cast<core::Seconds>(std::floor(getServerTime()));
 }
 
-std::int64_t ServerClock::dayOf(core::Seconds time) const {
-    return core::floorDiv(time + _device.utcOffset(), core::kDay);
+DayStamp ServerClock::stampDay() const {
+    return {.time = now(), .zone = _device.utcOffset()};
+}
+
+std::int64_t ServerClock::daysSince(const DayStamp& stamp) const {
+    const core::Seconds zoneNow = _device.utcOffset();
+    const core::Seconds zoneThen = stamp.zone.value_or(zoneNow);
+    const core::Seconds current = now();
+    return std::min(dateOf(current, zoneNow), dateOf(current, zoneThen)) - dateOf(stamp.time, zoneThen);
 }
 
 core::Seconds ServerClock::startOfDay(core::Seconds time) const {
-    return dayOf(time) * core::kDay - _device.utcOffset();
+    const core::Seconds zone = _device.utcOffset();
+    return dateOf(time, zone) * core::kDay - zone;
+}
+
+bool ServerClock::isDeviceRight() const {
+    return isSound() && std::abs(_device.now() - now()) <= kDriftMargin;
 }
 
 bool ServerClock::bringBack(core::Seconds& stamp) const {

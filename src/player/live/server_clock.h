@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/clock.h"
+#include "player/live/day_stamp.h"
 
 namespace player {
 
@@ -31,9 +32,20 @@ public:
     /// be the wrong one.
     bool isSound() const;
 
-    /// The calendar day of `time` in the device's time zone, counted from 1970.
-    std::int64_t dayOf(core::Seconds time) const;
+    /// Now, in the zone that the device is in now.
+    DayStamp stampDay() const;
+    /// How many calendar days have turned since `stamp`: 0 or less while its date lasts. The date of the stamp is taken
+    /// in the zone that it was made in, and a day turns only once a later date has begun both in that zone and in the
+    /// zone now, so that moving the device from zone to zone gives no day twice: a player who keeps one zone sees its
+    /// midnights, and one who moves waits at most the difference between the two zones. The fewer of the days counted
+    /// in the two zones.
+    std::int64_t daysSince(const DayStamp& stamp) const;
+    /// The midnight that began the calendar day of `time` in the device's time zone now.
     core::Seconds startOfDay(core::Seconds time) const;
+    /// The device clock reads true: the server has answered, the device clock has kept with the estimate since, and it
+    /// reads what the estimate reads, within the drift margin. Only then may what the device clock says has ended be
+    /// taken as ended for good.
+    bool isDeviceRight() const;
 
     /// A stamp that lies ahead of this clock counts as made now, and is moved to now: so whatever a clock that ran
     /// ahead has stamped waits from the moment the clock came back, and never for the date it gave. Says whether the

@@ -1,8 +1,10 @@
 #include "player/profile/boosters.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "player/amounts.h"
+#include "player/live/server_clock.h"
 #include "player/save/archive.h"
 #include "player/save/save_request.h"
 
@@ -11,6 +13,7 @@ namespace player {
 using core::ToolType;
 
 void Boosters::reset() {
+    _keptEnded = 0;
     _tool = {};
     _tempTool.clear();
     _limitTool.clear();
@@ -81,29 +84,52 @@ int Boosters::getTempToolNum(ToolType type) const {
 }
 
 std::vector<core::Seconds> Boosters::getLimitTool(ToolType type) const {
-    const auto found = _limitTool.find(type);
-    return found == _limitTool.end() ? std::vector<core::Seconds>{} : found->second;
+    std::vector<core::Seconds> live;
+    if (const auto found = _limitTool.find(type); found != _limitTool.end()) {
+        std::ranges::copy_if(found->second, std::back_inserter(live),
+                             [this](core::Seconds expiry) { return !hasEnded(expiry); });
+    }
+    return live;
+}
+
+// A unit is a period that begins at its grant and lasts through the second of its expiry.
+bool Boosters::hasEnded(core::Seconds expiry) const {
+    return core::periodLeft(expiry - kLimitLife, kLimitLife + 1, _context.deviceClock.now()) == 0;
 }
 
 void Boosters::pushLimitTool(ToolType type, int count) {
     auto& units = _limitTool[type];
+    // Expired units kept for a clock that may be put back give way to new ones.
+    if (units.size() + static_cast<std::size_t>(std::max(count, 0)) > std::size_t{kMostShownCount}) {
+        std::erase_if(units, [this](core::Seconds expiry) { return hasEnded(expiry); });
+    }
     const auto room = static_cast<int>(kMostShownCount - std::min(units.size(), std::size_t{kMostShownCount}));
     units.insert(units.end(), std::clamp(count, 0, room), _context.deviceClock.now() + kLimitLife);
     _context.save.saveData();
 }
 
 void Boosters::useLimitTool(ToolType type) {
-    if (getLimitToolNum(type) == 0) return;
     auto& units = _limitTool[type];
-    units.erase(units.begin());
+    const auto oldest = std::ranges::find_if(units, [this](core::Seconds expiry) { return !hasEnded(expiry); });
+    if (oldest == units.end()) return;
+    units.erase(oldest);
     _context.save.saveData();
 }
 
+// Units that the device clock reads as expired are dropped only while that clock reads true: a clock set ahead and put
+// back again finds them as they were.
 bool Boosters::checkLimit() {
-    const auto isExpired = [now = _context.deviceClock.now()](core::Seconds expiry) { return expiry < now; };
-    std::size_t dropped = 0;
-    for (auto& [type, units] : _limitTool) dropped += std::erase_if(units, isExpired);
-    return dropped > 0;
+    const auto isEnded = [this](core::Seconds expiry) { return hasEnded(expiry); };
+    std::size_t ended = 0;
+    for (const auto& [type, units] : _limitTool)
+        ended += static_cast<std::size_t>(std::ranges::count_if(units, isEnded));
+    const bool hasNewlyEnded = ended > _keptEnded;
+    _keptEnded = ended;
+    if (ended > 0 && _context.serverClock.isDeviceRight()) {
+        for (auto& [type, units] : _limitTool) std::erase_if(units, isEnded);
+        _keptEnded = 0;
+    }
+    return hasNewlyEnded;
 }
 
 }  // namespace player

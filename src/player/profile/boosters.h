@@ -32,13 +32,15 @@ public:
     int getTempToolNum(core::ToolType type) const;
     void addTempTool(core::ToolType type, int count) { _tempTool[type] += count; }
 
-    /// When each time-limited unit expires on the device clock, oldest first.
+    /// When each time-limited unit that has not expired expires on the device clock, oldest first. One that reads as
+    /// granted ahead of the clock was granted before the clock was put back, and has its whole life.
     std::vector<core::Seconds> getLimitTool(core::ToolType type) const;
     int getLimitToolNum(core::ToolType type) const { return static_cast<int>(getLimitTool(type).size()); }
     void pushLimitTool(core::ToolType type, int count = 1);
-    /// Spends the oldest unit, if there is one.
+    /// Spends the oldest unit that has not expired, if there is one.
     void useLimitTool(core::ToolType type);
-    /// Drops the expired units, and says whether there were any. Nothing else does: call it before counting.
+    /// Says whether units have expired since it was last asked, and drops the expired ones once the device clock is
+    /// known to read true.
     bool checkLimit();
 
 private:
@@ -53,11 +55,14 @@ private:
     /// Says whether any unit was granted ahead of `now`.
     bool bringBackLimitTools(core::Seconds now);
     core::Json savedLimitTools() const;
+    bool hasEnded(core::Seconds expiry) const;
 
     const Context& _context;
     std::array<int, kStockKinds> _tool{};
     std::map<core::ToolType, int> _tempTool;
     std::map<core::ToolType, std::vector<core::Seconds>> _limitTool;
+    /// Expired units that are kept because the device clock may be wrong. Not saved.
+    std::size_t _keptEnded = 0;
 };
 
 }  // namespace player

@@ -17,8 +17,8 @@ void DailyRewards::serialize(Archive& archive) {
 
 DailyRewards::Today DailyRewards::getCurDay() {
     const auto& clock = _context.serverClock;
-    const bool hasRun = _saved.dailyTimeStamp >= 0;
-    const std::int64_t daysSinceClaim = clock.dayOf(clock.now()) - clock.dayOf(_saved.dailyTimeStamp);
+    const bool hasRun = _saved.dailyTimeStamp.isSet();
+    const std::int64_t daysSinceClaim = clock.daysSince(_saved.dailyTimeStamp);
     const int lastDay = std::max(_saved.dailyReward, 1);
     if (hasRun && daysSinceClaim <= 0) return {lastDay, true};
 
@@ -28,7 +28,7 @@ DailyRewards::Today DailyRewards::getCurDay() {
 
 void DailyRewards::acceptDailyReward() {
     _saved.dailyReward = getCurDay().day;
-    _saved.dailyTimeStamp = _context.serverClock.now();
+    _saved.dailyTimeStamp = _context.serverClock.stampDay();
     _context.save.saveData();
 }
 
@@ -39,10 +39,10 @@ bool DailyRewards::isEnergyAcceptMax() const {
 
 void DailyRewards::resetActualTime() {
     const auto& clock = _context.serverClock;
-    if (_saved.actualDayStamp < 0) {
-        _saved.actualDayStamp = clock.now();
-    } else if (clock.dayOf(clock.now()) > clock.dayOf(_saved.actualDayStamp)) {
-        _saved.actualDayStamp = clock.now();
+    if (!_saved.actualDayStamp.isSet()) {
+        _saved.actualDayStamp = clock.stampDay();
+    } else if (clock.daysSince(_saved.actualDayStamp) > 0) {
+        _saved.actualDayStamp = clock.stampDay();
         _saved.acceptEnergyMail = 0;
     }
 }

@@ -2,13 +2,14 @@
 
 #include "core/clock.h"
 #include "player/context.h"
+#include "player/live/day_stamp.h"
 
 namespace player {
 
 class Archive;
 
 /// The run of daily sign-in rewards, and the day's count of lives accepted from friends. Days are the server clock's,
-/// in the device's time zone.
+/// in the device's time zone, and turn as ServerClock::daysSince counts them.
 class DailyRewards {
 public:
     static constexpr int kRunLength = 6;
@@ -36,8 +37,8 @@ public:
 private:
     struct Saved {
         int dailyReward = -1;  ///< The day of the run that was claimed last.
-        core::Seconds dailyTimeStamp = -1;
-        core::Seconds actualDayStamp = -1;
+        DayStamp dailyTimeStamp;
+        DayStamp actualDayStamp;
         int acceptEnergyMail = 0;
     };
 

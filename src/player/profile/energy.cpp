@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "player/amounts.h"
+#include "player/live/server_clock.h"
 #include "player/presenter.h"
 #include "player/save/archive.h"
 #include "player/save/save_request.h"
@@ -63,13 +64,16 @@ void Energy::refreshData() {
 }
 
 std::string Energy::getTime() {
-    if (isUnlimit()) {
-        const core::Seconds left = _saved.unlimitTimeStamp + _saved.unlimitDuration - _context.deviceClock.now();
+    if (const core::Seconds left = unlimitLeft(); left > 0) {
+        _wasUnlimit = true;
         if (left < core::kHour) return minutesAndSeconds(left);
         return fmt::format("{:02}:{}", left / core::kHour, minutesAndSeconds(left));
     }
+    // A period that the device clock reads as over is over for good only while that clock reads true: one set ahead
+    // and put back again finds the period as it was.
+    if (_saved.unlimitDuration > 0 && _context.serverClock.isDeviceRight()) _saved.unlimitDuration = 0;
     // The counters show a period of unlimited energy differently, and nothing else tells them that it has run out.
-    const bool periodHasEnded = std::exchange(_saved.unlimitDuration, 0) > 0;
+    const bool periodHasEnded = std::exchange(_wasUnlimit, false);
     if (periodHasEnded || (!isHeartFull() && untilNextPoint() < 0)) refreshData();
     return isHeartFull() ? "" : minutesAndSeconds(untilNextPoint());
 }
@@ -80,23 +84,23 @@ core::Seconds Energy::getMaxHeartDeltaTime() const {
 }
 
 bool Energy::isUnlimit() const {
-    const core::Seconds elapsed = _context.deviceClock.now() - _saved.unlimitTimeStamp;
-    return elapsed >= 0 && elapsed < _saved.unlimitDuration;
+    return unlimitLeft() > 0;
+}
+
+core::Seconds Energy::unlimitLeft() const {
+    return core::periodLeft(_saved.unlimitTimeStamp, _saved.unlimitDuration, _context.deviceClock.now());
 }
 
 void Energy::setUnlimit(core::Seconds duration) {
     // The period starts again now with what is left of it, so that its length is all that a bound needs.
-    const core::Seconds now = _context.deviceClock.now();
-    const core::Seconds left = isUnlimit() ? _saved.unlimitTimeStamp + _saved.unlimitDuration - now : 0;
-    _saved.unlimitTimeStamp = now;
+    const core::Seconds left = unlimitLeft();
+    _saved.unlimitTimeStamp = _context.deviceClock.now();
     _saved.unlimitDuration = std::min(left + std::max<core::Seconds>(duration, 0), kLongestUnlimit);
     refreshData();
 }
 
 int Energy::unlimitRoom() const {
-    const core::Seconds left =
-        isUnlimit() ? _saved.unlimitTimeStamp + _saved.unlimitDuration - _context.deviceClock.now() : 0;
-    return static_cast<int>(std::max<core::Seconds>(kLongestAsked - left, 0) / kUnlimitUnit);
+    return static_cast<int>(std::max<core::Seconds>(kLongestAsked - unlimitLeft(), 0) / kUnlimitUnit);
 }
 
 core::Seconds Energy::untilNextPoint() const {

@@ -55,6 +55,8 @@ public:
     /// The time until energy is full; 0 when it is full or unlimited.
     core::Seconds getMaxHeartDeltaTime() const;
 
+    /// A period runs: by the device clock, one that reads before the period began was put back, and the period is
+    /// whole.
     bool isUnlimit() const;
     /// Lengthens the running period of unlimited energy, or starts one, up to kLongestUnlimit from now. Whoever asks
     /// for it has checked unlimitRoom first; a purchase that the store answers late comes without asking and is kept.
@@ -72,9 +74,12 @@ private:
     };
 
     core::Seconds untilNextPoint() const;
+    core::Seconds unlimitLeft() const;
 
     const Context& _context;
     Saved _saved;
+    /// The counters last showed a running period. Not saved.
+    bool _wasUnlimit = false;
 };
 
 }  // namespace player

@@ -29,7 +29,7 @@ void Purchases::serialize(Archive& archive) {
     archive.field("isNewBiePackAccept", _saved.isNewBiePackAccept);
     archive.field("hasBagClaimed", _saved.hasBagClaimed);
     for (const auto& [pack, key] : kStampKeys)
-        archive.stamp(key, _saved.packStamps.try_emplace(pack, -1).first->second, StampClock::server);
+        archive.stamp(key, _saved.packStamps.try_emplace(pack).first->second, StampClock::server);
 }
 
 void Purchases::setPurchased() {
@@ -61,12 +61,11 @@ bool Purchases::isPackShow(FestivalType pack) const {
 
     const auto& clock = _context.serverClock;
     const auto stamp = _saved.packStamps.find(pack);
-    return stamp == _saved.packStamps.end() || stamp->second < 0 ||
-           clock.dayOf(clock.now()) > clock.dayOf(stamp->second);
+    return stamp == _saved.packStamps.end() || !stamp->second.isSet() || clock.daysSince(stamp->second) > 0;
 }
 
 void Purchases::acceptLastPack(FestivalType pack) {
-    _saved.packStamps[pack] = _context.serverClock.now();
+    _saved.packStamps[pack] = _context.serverClock.stampDay();
     _context.save.saveData();
     _context.presenter.updateMainFrameIcon();
 }

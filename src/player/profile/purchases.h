@@ -4,6 +4,7 @@
 
 #include "core/clock.h"
 #include "player/context.h"
+#include "player/live/day_stamp.h"
 #include "player/live/festival_type.h"
 
 namespace player {
@@ -38,7 +39,7 @@ private:
         core::Seconds lastPurchaseTime = -1;
         bool isNewBiePackAccept = false;
         bool hasBagClaimed = false;  ///< Only carried from save to save.
-        std::map<FestivalType, core::Seconds> packStamps;
+        std::map<FestivalType, DayStamp> packStamps;
     };
 
     const Context& _context;

@@ -75,6 +75,19 @@ bool Archive::stamp(std::string_view key, std::int64_t& value, StampClock clock)
     return wasAhead;
 }
 
+bool Archive::stamp(std::string_view key, DayStamp& value, StampClock clock) {
+    constexpr Range kZones{-static_cast<int>(core::kMostZoneOffset), static_cast<int>(core::kMostZoneOffset)};
+    const std::string zoneKey = std::string(key) + "Zone";
+    const bool wasAhead = stamp(key, value.time, clock);
+    if (_bringsBack) return wasAhead;
+    if (_source) {
+        if (readStamp((*_source)[key])) value.zone = readWithin((*_source)[zoneKey], kZones);
+        return wasAhead;
+    }
+    _target.add(zoneKey, value.zone);
+    return wasAhead;
+}
+
 bool Archive::stamp(std::string_view key, std::optional<std::int64_t>& value, StampClock clock) {
     const auto now = _clocks.now(clock);
     if (_source) {

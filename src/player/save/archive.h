@@ -12,6 +12,7 @@
 
 #include "core/json.h"
 #include "player/amounts.h"
+#include "player/live/day_stamp.h"
 
 namespace player {
 
@@ -52,6 +53,9 @@ public:
     /// A time stamped by `clock`. Says whether it lay ahead of the clock and now counts as now.
     bool stamp(std::string_view key, std::int64_t& value, StampClock clock);
     bool stamp(std::string_view key, std::optional<std::int64_t>& value, StampClock clock);
+    /// The stamp of something that comes once a calendar day: its time under `key`, as stamp() keeps it, and its zone
+    /// beside it. A time read without a zone that a device can be in counts in the zone now.
+    bool stamp(std::string_view key, DayStamp& value, StampClock clock);
 
     using Save = std::function<core::Json()>;
     using Load = std::function<void(const core::JsonReader& saved)>;
