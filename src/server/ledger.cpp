@@ -184,27 +184,17 @@ std::string Ledger::sweep() {
     return std::exchange(_dropped, {.since = now}).report();
 }
 
-/// Adds to what the link holds, within its address's share; past the total, the address that holds the most gives
-/// way, a link at a time, until the amount fits.
+/// Adds to what the link holds, within its address's share, where a stalled link of the address gives way to it;
+/// past the total, a stalled link of any address gives way, and otherwise the address that holds the most, a link at
+/// a time, until the amount fits.
 bool Ledger::claim(Link& link, Resource what, std::size_t amount) {
-    const Budget& budget = _budgets[what];
-    const std::size_t promised = what == kAnswerBytes ? link.client->promised - link.promised : 0;
-    if (link.client->held[what] + promised + amount > budget.perAddress) {
+    const auto now = _clock();
+    if (!fitShare(link, what, amount, now)) {
         ++_dropped.refused[what];
         return false;
     }
-    const auto now = _clock();
-    while (_held[what] + amount > budget.total) {
-        Link* giver = givingWay(what, link, now);
-        // A claimant whose address would then hold more than the giver's gives way itself, and one that would
-        // hold as much unless the giver has stalled: no connection, body or answer on its way is dropped for
-        // one as large, and an answer that is being sent is not dropped for the room of a longer one that is yet
-        // to be made. A body that has stalled gives way to one that comes, whatever their lengths.
-        const std::size_t claimed = link.client->held[what] + amount;
-        const bool isIdle = giver && isStalled(*giver, now);
-        if (giver && !(what == kBodyBytes && isIdle) &&
-            (claimed > giver->client->held[what] || (claimed == giver->client->held[what] && !isIdle)))
-            giver = nullptr;
+    while (_held[what] + amount > _budgets[what].total) {
+        Link* giver = givingWay(what, link, amount, now);
         if (!giver) {
             ++_dropped.refused[what];
             return false;
@@ -216,36 +206,69 @@ bool Ledger::claim(Link& link, Resource what, std::size_t amount) {
     return true;
 }
 
-bool Ledger::fitShare(Link& link, Resource what, std::size_t amount, Clock::time_point /*now*/) {
-    const std::size_t promised = what == kAnswerBytes ? link.client->promised - link.promised : 0;
-    return link.client->held[what] + promised + amount <= _budgets[what].perAddress;
+/// Within the address's share, its links that have stalled give way to the claim, the one stalled longest first, and
+/// to a newcomer the oldest of those that have sent nothing of a request.
+bool Ledger::fitShare(Link& link, Resource what, std::size_t amount, Clock::time_point now) {
+    Client& client = *link.client;
+    const std::size_t promised = what == kAnswerBytes ? client.promised - link.promised : 0;
+    while (client.held[what] + promised + amount > _budgets[what].perAddress) {
+        Link* giver = stalledLongest(client.stalls[what], link, now);
+        if (!giver && what == kConnections) giver = firstOf(client.unheard, link);
+        if (!giver) return false;
+        drop(*giver);
+        ++_dropped.gaveWay;
+    }
+    return true;
 }
 
-/// Of the address that holds the most of it, the link that holds the most; never one that is being answered, nor
-/// the one that claims. Between equal addresses, one that has stalled, then the one that holds the most, then the
-/// one that has the most of its body, and then the one whose client has sent nothing for the longest: a client
-/// that sent its body at once and holds its end back gives way before one whose bytes are still flowing. Of the
-/// bodies, one that has stalled goes before all that come, whatever their addresses hold. Of many addresses with
-/// as many connections or requests, only the first few are looked at.
-Ledger::Link* Ledger::givingWay(Resource what, const Link& claimant, Clock::time_point now) const {
-    const auto isBefore = [&](const Link& one, const Link& other) {
-        if (what == kBodyBytes && isStalled(one, now) != isStalled(other, now)) return isStalled(one, now);
+/// Of the links that could give way to the claimant, the one stalled longest, whatever its address holds; then, of
+/// the address that holds the most, its link that holds the most, unless the claimant's address would then hold as
+/// much or more: no connection, body or answer on its way is dropped for one as large, and an answer that is being
+/// sent is not dropped for the room of a longer one that is yet to be made. A newcomer's connection is given, of
+/// those that have not sent a request's head, the one opened first, unless the claimant's address would then hold
+/// more than the giver's: of two that have shown nothing, the older gives way.
+Ledger::Link* Ledger::givingWay(Resource what, const Link& claimant, std::size_t amount, Clock::time_point now) const {
+    if (Link* stalled = stalledLongest(_stalls[what], claimant, now)) return stalled;
+    const std::size_t claimed = claimant.client->held[what] + amount;
+    Link* giver = largestHolder(what, claimant);
+    if (giver && claimed < giver->client->held[what]) return giver;
+    if (what != kConnections) return nullptr;
+    giver = firstOf(_unheard, claimant);
+    return giver && claimed <= giver->client->held[what] ? giver : nullptr;
+}
+
+/// The first link of the order that has stalled, but the claimant.
+Ledger::Link* Ledger::stalledLongest(const Order& order, const Link& claimant, Clock::time_point now) const {
+    Link* first = firstOf(order, claimant);
+    return first && isStalled(*first, now) ? first : nullptr;
+}
+
+Ledger::Link* Ledger::firstOf(const Order& order, const Link& claimant) {
+    for (const auto& [since, link] : order) {
+        if (link != &claimant) return link;
+    }
+    return nullptr;
+}
+
+/// Of the address that holds the most of it, the link that holds the most; never one that is being answered, nor the
+/// one that claims. Between equal addresses, the one that holds the most, then the one that has the most of its body,
+/// and then the one whose client has sent nothing for the longest: a client that sent its body at once and holds its
+/// end back gives way before one whose bytes are still flowing. Of many addresses with as many connections or
+/// requests, only the first few are looked at.
+Ledger::Link* Ledger::largestHolder(Resource what, const Link& claimant) const {
+    const auto isBefore = [what](const Link& one, const Link& other) {
         if (one.client->held[what] != other.client->held[what])
             return one.client->held[what] > other.client->held[what];
-        if (isStalled(one, now) != isStalled(other, now)) return isStalled(one, now);
         if (one.held[what] != other.held[what]) return one.held[what] > other.held[what];
         if (one.filled != other.filled) return one.filled > other.filled;
         return one.arrived < other.arrived;
     };
     Link* giver = nullptr;
-    // Bodies and answers are held by few addresses at once, their totals being a few of the longest; a stalled body
-    // may be held by any of them.
+    // Bodies and answers are held by few addresses at once, their totals being a few of the longest.
     const std::size_t most = what == kConnections || what == kRequests ? kEqualsLookedAt : SIZE_MAX;
     std::size_t looked = 0;
     for (const auto& [held, client] : _ranks[what]) {
-        const bool isPast =
-            giver && held < giver->client->held[what] && !(what == kBodyBytes && !isStalled(*giver, now));
-        if (isPast || (giver && held == giver->client->held[what] && ++looked > most)) break;
+        if (giver && (held < giver->client->held[what] || ++looked > most)) break;
         for (Link* link : client->links) {
             if (link != &claimant && mayGiveWay(*link) && link->held[what] > 0 && (!giver || isBefore(*link, *giver)))
                 giver = link;

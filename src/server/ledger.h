@@ -41,8 +41,13 @@ std::chrono::steady_clock::time_point lastAnswersUntil(std::chrono::steady_clock
 
 /// What each connection holds of the budgets, by address, and who gives way when a budget runs out. Plain state:
 /// it reads the time from the clock that it is given and cuts a connection through `cut`, and its caller keeps it
-/// from being used by two threads at once. Past its share an address is refused; past a total the address that holds
-/// the most gives way, a link at a time, unless the claimant's would then hold as much or more.
+/// from being used by two threads at once.
+///
+/// A connection that has stalled, whose client has sent or taken less than a sound one does in the last 2 s, gives
+/// way to a claim before any that still flows, within its address's share as in the totals, the one stalled longest
+/// first, found at once however many there are. Of the connections whose clients have not yet sent a request's head,
+/// the oldest gives way to a newcomer of its address, and to one of an address that would hold no more. Otherwise,
+/// past a total, the address that holds the most gives way, unless the claimant's would then hold as much or more.
 class Ledger {
 public:
     using Clock = std::chrono::steady_clock;
@@ -138,7 +143,10 @@ private:
 
     bool claim(Link& link, Resource what, std::size_t amount);
     bool fitShare(Link& link, Resource what, std::size_t amount, Clock::time_point now);
-    Link* givingWay(Resource what, const Link& claimant, Clock::time_point now) const;
+    Link* givingWay(Resource what, const Link& claimant, std::size_t amount, Clock::time_point now) const;
+    Link* stalledLongest(const Order& order, const Link& claimant, Clock::time_point now) const;
+    static Link* firstOf(const Order& order, const Link& claimant);
+    Link* largestHolder(Resource what, const Link& claimant) const;
     bool isStalled(const Link& link, Clock::time_point now) const;
     bool isSlow(const Link& link, Clock::time_point now) const;
     void promise(Link& link, std::size_t amount);

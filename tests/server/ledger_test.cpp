@@ -24,8 +24,9 @@ struct Books {
         : ledger(
               options, [this] { return now; }, [this](int socket) { cut.insert(socket); }) {}
 
-    /// A connection from 10.0.x.y, the `address`-th, numbered by its socket.
+    /// A connection from 10.0.x.y, the `address`-th, numbered by its socket; one at a time, as they come.
     Link& open(int address) {
+        now += 1us;
         sockaddr_in from{.sin_family = AF_INET};
         from.sin_addr.s_addr = htonl(0x0a000000U + static_cast<std::uint32_t>(address));
         return ledger.open(++sockets, keyOf(reinterpret_cast<const sockaddr*>(&from)));
@@ -94,6 +95,53 @@ const Rule kRules[] = {
          EXPECT_FALSE(books.speak(4).isDropped);
          EXPECT_TRUE(books.isCut(first));
          EXPECT_FALSE(books.isCut(second));
+     }},
+    {"a newcomer finds at once the one of 10,000 connections that has stalled, and a game its second connection",
+     {.connections = {135, 10'000}, .bodyBytes = {2 << 20, 1ULL << 30}},
+     [](Books& books) {
+         std::vector<Link*> crowd;
+         for (int address = 0; address < 10'000; ++address) crowd.push_back(&books.speak(address));
+         books.now += 3s;
+         for (int address = 0; address < 10'000; ++address) {
+             if (address != 6'000) books.ledger.grow(*crowd[address], 2 << 10, 16 << 10);
+         }
+         EXPECT_FALSE(books.speak(20'000).isDropped);
+         EXPECT_TRUE(books.isCut(*crowd[6'000]));
+         EXPECT_EQ(books.cut.size(), 1);
+         // Now all of them have stalled; the game's address holds more than any of theirs once it has two.
+         books.now += 3s;
+         EXPECT_FALSE(books.speak(30'000).isDropped);
+         EXPECT_FALSE(books.speak(30'000).isDropped);
+         EXPECT_EQ(books.cut.size(), 3);
+     }},
+    {"a newcomer is served while 10,000 addresses hold a connection each that has sent nothing yet",
+     {.connections = {135, 10'000}},
+     [](Books& books) {
+         Link& first = books.open(0);
+         for (int address = 1; address < 10'000; ++address) books.open(address);
+         books.now += 500ms;
+         EXPECT_FALSE(books.speak(20'000).isDropped);
+         EXPECT_TRUE(books.isCut(first));
+         EXPECT_EQ(books.cut.size(), 1);
+     }},
+    {"within an address's share, a stalled connection or one that has sent nothing gives way to a newcomer",
+     {.connections = {135, 8192}, .bodyBytes = {2 << 20, 1ULL << 30}},
+     [](Books& books) {
+         // A crowd that sends nothing, and a sound client beside it on the same address.
+         for (int line = 0; line < 300; ++line) books.open(1);
+         EXPECT_FALSE(books.speak(1).isDropped);
+         // A crowd that sent its heads and then stalled, beside an upload that still comes.
+         std::vector<Link*> stalled;
+         for (int line = 0; line < 135; ++line) stalled.push_back(&books.speak(2));
+         EXPECT_TRUE(books.speak(2).isDropped) << "none has stalled yet";
+         EXPECT_TRUE(books.ledger.grow(*stalled[0], 2 << 10, 16 << 10));
+         for (int second = 1; second <= 3; ++second) {
+             books.now += 1s;
+             books.ledger.grow(*stalled[0], (2 + 2 * second) << 10, 0);
+         }
+         EXPECT_FALSE(books.speak(2).isDropped);
+         EXPECT_FALSE(books.isCut(*stalled[0]));
+         EXPECT_TRUE(books.isCut(*stalled[1]));
      }},
     {"a stalled body gives way before one that still comes, whatever their lengths",
      {.bodyBytes = {2 << 20, 300 << 10}},
