@@ -159,6 +159,23 @@ const Rule kRules[] = {
          EXPECT_TRUE(books.isCut(stalled));
          EXPECT_FALSE(books.isCut(coming));
      }},
+    {"an answer that its client takes has not stalled, and one that it does not take has",
+     {.connections = {135, 3}},
+     [](Books& books) {
+         Link& taken = books.speak(1);
+         Link& untaken = books.speak(2);
+         const auto sent = beginAnswer(books, taken, 1 << 20);
+         beginAnswer(books, untaken, 1 << 20);
+         for (int second = 1; second <= 3; ++second) {
+             books.now += 1s;
+             sent->store(static_cast<std::uint64_t>(second) * (20 << 10));
+             books.ledger.sweep();
+         }
+         books.speak(3);
+         EXPECT_FALSE(books.speak(4).isDropped);
+         EXPECT_TRUE(books.isCut(untaken));
+         EXPECT_FALSE(books.isCut(taken));
+     }},
     {"a request not whole by its deadline is cut, and one being answered is not",
      {},
      [](Books& books) {
@@ -242,6 +259,12 @@ struct Waiting {
     Clock::time_point since;
 };
 
+/// Whose post a worker takes next, if any.
+std::string nextOf(const WorkerTurns& turns, std::vector<Waiting>& waiting, Clock::time_point now) {
+    const auto next = turns.next(waiting, now);
+    return next == waiting.end() ? "none" : next->client;
+}
+
 TEST(WorkerTurns, TwiceTheReadingThreadsAnswerAndTheAddressThatHadThemLeastGoesFirst) {
     EXPECT_EQ(WorkerTurns(4).workers(), 8);
     EXPECT_EQ(WorkerTurns(0).workers(), 1);
@@ -251,17 +274,17 @@ TEST(WorkerTurns, TwiceTheReadingThreadsAnswerAndTheAddressThatHadThemLeastGoesF
     const double crowdHad = turns.began("crowd", now - 3s);
     turns.ended("crowd", crowdHad, now - 3s, now);
     std::vector<Waiting> waiting = {{"crowd", now - 20ms}, {"crowd", now - 10ms}, {"sound", now}};
-    EXPECT_EQ(turns.next(waiting, now)->client, "sound");
+    EXPECT_EQ(nextOf(turns, waiting, now), "sound");
 
     // With one worker on a crowd's post, the last is kept for an address that has had less.
     const double had = turns.began("crowd", now);
     waiting.pop_back();
-    EXPECT_EQ(turns.next(waiting, now), waiting.end());
+    EXPECT_EQ(nextOf(turns, waiting, now), "none");
     waiting.push_back({"sound", now});
-    EXPECT_EQ(turns.next(waiting, now)->client, "sound");
+    EXPECT_EQ(nextOf(turns, waiting, now), "sound");
     turns.ended("crowd", had, now, now + 1ms);
     waiting.pop_back();
-    EXPECT_EQ(turns.next(waiting, now + 1ms), waiting.begin());
+    EXPECT_EQ(nextOf(turns, waiting, now + 1ms), "crowd");
 }
 
 }  // namespace
