@@ -225,16 +225,16 @@ bool Ledger::fitShare(Link& link, Resource what, std::size_t amount, Clock::time
 /// the address that holds the most, its link that holds the most, unless the claimant's address would then hold as
 /// much or more: no connection, body or answer on its way is dropped for one as large, and an answer that is being
 /// sent is not dropped for the room of a longer one that is yet to be made. A newcomer's connection is given, of
-/// those that have not sent a request's head, the one opened first, unless the claimant's address would then hold
-/// more than the giver's: of two that have shown nothing, the older gives way.
+/// those that have not sent a request's head, the one opened first, of its own address if it has one: of two that have
+/// shown nothing, the older gives way, and a game whose last connection is still being closed is let in beside it.
 Ledger::Link* Ledger::givingWay(Resource what, const Link& claimant, std::size_t amount, Clock::time_point now) const {
     if (Link* stalled = stalledLongest(_stalls[what], claimant, now)) return stalled;
     const std::size_t claimed = claimant.client->held[what] + amount;
     Link* giver = largestHolder(what, claimant);
     if (giver && claimed < giver->client->held[what]) return giver;
     if (what != kConnections) return nullptr;
-    giver = firstOf(_unheard, claimant);
-    return giver && claimed <= giver->client->held[what] ? giver : nullptr;
+    if (Link* own = firstOf(claimant.client->unheard, claimant)) return own;
+    return firstOf(_unheard, claimant);
 }
 
 /// The first link of the order that has stalled, but the claimant.

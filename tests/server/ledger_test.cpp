@@ -120,9 +120,14 @@ const Rule kRules[] = {
          Link& first = books.open(0);
          for (int address = 1; address < 10'000; ++address) books.open(address);
          books.now += 500ms;
-         EXPECT_FALSE(books.speak(20'000).isDropped);
+         Link& game = books.speak(20'000);
+         EXPECT_FALSE(game.isDropped);
          EXPECT_TRUE(books.isCut(first));
          EXPECT_EQ(books.cut.size(), 1);
+         // Its next connection, while the last one's answer is still on its way.
+         beginAnswer(books, game, 100);
+         EXPECT_FALSE(books.speak(20'000).isDropped);
+         EXPECT_EQ(books.cut.size(), 2);
      }},
     {"within an address's share, a stalled connection or one that has sent nothing gives way to a newcomer",
      {.connections = {135, 8192}, .bodyBytes = {2 << 20, 1ULL << 30}},
