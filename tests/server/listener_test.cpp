@@ -1,3 +1,6 @@
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <list>
@@ -191,11 +194,17 @@ TEST_F(Listening, PastATotalTheAddressThatHoldsTheMostGivesWay) {
 
 TEST_F(Listening, AGameIsServedWhileThousandsOfAddressesHoldAConnectionEachThatHasStalled) {
     constexpr int kAddresses = 2000;
+    // Both ends of each connection are in this process.
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = std::max<rlim_t>(files.rlim_cur, std::min<rlim_t>(files.rlim_max, 3 * kAddresses));
+    setrlimit(RLIMIT_NOFILE, &files);
     listen({.connections = {kMostAGameAsks, kAddresses}}, 4);
     std::vector<RawClient> idle;
     for (int address = 0; address < kAddresses; ++address) {
         idle.push_back(RawClient::attempt(port, fmt::format("127.1.{}.{}", address / 250, 1 + address % 250).c_str()));
     }
+    EXPECT_EQ(std::ranges::count_if(idle, &RawClient::isOpen), kAddresses);
     std::this_thread::sleep_for(2500ms);  // Until every one has stalled.
     // A game that has two posts under way at once.
     for (int round = 0; round < 10; ++round) {
