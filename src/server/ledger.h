@@ -46,8 +46,8 @@ std::chrono::steady_clock::time_point lastAnswersUntil(std::chrono::steady_clock
 /// A connection that has stalled, whose client has sent or taken less than a sound one does in the last 2 s, gives
 /// way to a claim before any that still flows, within its address's share as in the totals, the one stalled longest
 /// first, found at once however many there are. Of the connections whose clients have not yet sent a request's head,
-/// the oldest gives way to a newcomer, first of the newcomer's own address. Otherwise,
-/// past a total, the address that holds the most gives way, unless the claimant's would then hold as much or more.
+/// the oldest gives way to a newcomer, first of the newcomer's own address. Otherwise, past a total, the address that
+/// holds the most gives way, unless the claimant's would then hold as much or more.
 class Ledger {
 public:
     using Clock = std::chrono::steady_clock;
