@@ -7,27 +7,24 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <array>
 #include <atomic>
 #include <charconv>
 #include <condition_variable>
 #include <cstdint>
 #include <cstring>
 #include <functional>
-#include <list>
-#include <map>
 #include <mutex>
 #include <optional>
-#include <set>
 #include <thread>
 #include <vector>
 
 #include "core/log.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "server/ledger.h"
 #include "server/request_head.h"
 #include "server/service.h"
-#include "server/storage/turns.h"
+#include "server/worker_turns.h"
 
 namespace server {
 namespace {
@@ -47,23 +44,10 @@ constexpr unsigned kStallSeconds = 20;
 constexpr std::size_t kLongestRead = 16 * kLargestBody;
 /// How long a stop waits for the answers under way.
 constexpr auto kLongestStop = std::chrono::milliseconds(1500);
-/// How long a stop waits at least, once the workers are done, for the answers that they made last to be sent: on their
-/// way to a game's socket they take a few milliseconds, and a client that does not take them is not waited for.
-constexpr auto kLastSending = std::chrono::milliseconds(250);
 /// How often the deadlines of the requests and the pace of the answers are looked at.
 constexpr auto kSweepInterval = std::chrono::milliseconds(100);
 /// Held for an answer that is only a line of text.
 constexpr std::size_t kLineAnswer = 256;
-/// Of the addresses that hold as much as the first that has a link to give way, how many more are looked at: giving
-/// way then costs about the same however many addresses are equal, as a flood from many addresses makes them.
-constexpr std::size_t kEqualsLookedAt = 16;
-/// Within which a sound body grows by a sixteenth of what it holds, and by 1 KiB at least: a body must come whole
-/// within the 20 s of its deadline, the longest at 52 kB a second, and the slowest that a game sends, a few kilobytes
-/// over the poorest link, comes at 2 kB a second.
-constexpr auto kStalledAfter = std::chrono::seconds(2);
-constexpr std::size_t kStallStep = 1 << 10;
-/// How often the server says what its budgets have cost clients, if anything: a flood costs one line a minute.
-constexpr auto kReportInterval = std::chrono::minutes(1);
 /// A body grows by at least this much, and by a quarter of its length, so that a trickle is not copied at every byte.
 constexpr std::size_t kBodyStep = 16 << 10;
 /// What a client that finds its budget used up is told to wait: a poor link takes the longest answer that a game
@@ -131,33 +115,6 @@ std::string_view headerOf(MHD_Connection* connection, const char* name) {
     return value ? value : "";
 }
 
-/// The things that the server holds for its clients, each with its budget.
-enum Resource : std::size_t { kConnections, kRequests, kBodyBytes, kAnswerBytes, kResources };
-using Amounts = std::array<std::size_t, kResources>;
-
-/// A client's address as far as it names one client: an IPv4 address whole, also when it comes through IPv6, and of
-/// an IPv6 address the first 64 bits, which a network gives to one subscriber.
-using AddressKey = std::array<std::uint8_t, 16>;
-
-/// As the database's turns and the workers' queue name a client.
-std::string_view textOf(const AddressKey& key) {
-    return {reinterpret_cast<const char*>(key.data()), key.size()};
-}
-
-AddressKey keyOf(const sockaddr* address) {
-    AddressKey key{};
-    if (!address) return key;
-    if (address->sa_family == AF_INET) {
-        key[10] = key[11] = 0xff;
-        std::memcpy(&key[12], &reinterpret_cast<const sockaddr_in*>(address)->sin_addr, 4);
-    } else if (address->sa_family == AF_INET6) {
-        const in6_addr& ipv6 = reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr;
-        std::memcpy(key.data(), &ipv6, key.size());
-        if (!IN6_IS_ADDR_V4MAPPED(&ipv6)) std::fill(key.begin() + 8, key.end(), 0);
-    }
-    return key;
-}
-
 /// An answer on its way out, read a block at a time as the socket takes it.
 struct Outgoing {
     std::string text;
@@ -192,15 +149,16 @@ struct Outgoing {
 
 /// Reads requests as their bytes come, on a few threads that each wait on many connections, and answers each post read
 /// whole on a worker of its own, its connection set aside meanwhile, so that a post that waits for the database holds
-/// none of the connections that its thread reads. What it holds for its clients is counted against their budgets as it
-/// is taken.
+/// none of the connections that its thread reads. What it holds for its clients is counted in the ledger as it is
+/// taken.
 class HttpServer {
 public:
     HttpServer(Service& service, const ListenOptions& options, std::string url)
         : _service(service),
           _options(options),
           _url(std::move(url)),
-          _budgets{options.connections, options.requests, options.bodyBytes, options.answerBytes} {}
+          _ledger(options, &Clock::now, &HttpServer::cut),
+          _turns(options.threads) {}
     HttpServer(const HttpServer&) = delete;
     HttpServer& operator=(const HttpServer&) = delete;
 
@@ -211,7 +169,7 @@ public:
         unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME;
         if (listening.isIpv6) flags |= MHD_USE_IPv6;
         // Past its own limit, which is kept above this one's, the library would refuse the newest connection.
-        const auto libraryLimit = static_cast<unsigned>(2 * _budgets[kConnections].total + _options.threads);
+        const auto libraryLimit = static_cast<unsigned>(2 * _options.connections.total + _options.threads);
         _daemon = MHD_start_daemon(flags, 0, nullptr, nullptr, &HttpServer::onRequest, this, MHD_OPTION_LISTEN_SOCKET,
                                    MHD_socket{listening.descriptor}, MHD_OPTION_THREAD_POOL_SIZE,
                                    static_cast<unsigned>(_options.threads), MHD_OPTION_CONNECTION_LIMIT, libraryLimit,
@@ -224,7 +182,7 @@ public:
             return false;
         }
         _sweeper = std::jthread([this](const std::stop_token& stop) { sweep(stop); });
-        for (int worker = 0; worker < _workerCount; ++worker) _workers.emplace_back([this] { work(); });
+        for (int worker = 0; worker < _turns.workers(); ++worker) _workers.emplace_back([this] { work(); });
         return true;
     }
 
@@ -235,11 +193,8 @@ public:
         const MHD_socket listening = MHD_quiesce_daemon(_daemon);
         if (listening != MHD_INVALID_SOCKET) close(listening);
         std::unique_lock lock(_turn);
-        _isStopping = true;
-        for (Link& link : _links) {
-            if (link.stage == Stage::reading) drop(link);
-        }
-        _settled.wait_until(lock, deadline, [this] { return _answering == 0; });
+        _ledger.stop();
+        _settled.wait_until(lock, deadline, [this] { return _ledger.answering() == 0; });
         lock.unlock();
         // The posts under way are answered; those that wait for a worker are closed unanswered, as nothing of them
         // has been stored. The library stops only once no connection is set aside.
@@ -255,45 +210,15 @@ public:
         // A worker that waited for the database past the deadline has its answer made only now, and the library
         // would drop it unsent.
         lock.lock();
-        _settled.wait_until(lock, std::max(deadline, Clock::now() + kLastSending), [this] { return _answering == 0; });
+        _settled.wait_until(lock, lastAnswersUntil(deadline, Clock::now()),
+                            [this] { return _ledger.answering() == 0; });
         lock.unlock();
         _sweeper = {};
         MHD_stop_daemon(_daemon);
     }
 
 private:
-    struct Client;
-    enum class Stage { reading, answering, sending };
-    /// An open connection, which carries one request.
-    struct Link {
-        MHD_socket socket = MHD_INVALID_SOCKET;
-        Clock::time_point opened;
-        Client* client = nullptr;
-        /// Of each budget.
-        Amounts held{};
-        Stage stage = Stage::reading;
-        bool isDropped = false;
-        Clock::time_point sendingSince;
-        /// When its client last sent something, or its answer began.
-        Clock::time_point arrived;
-        /// Of its body, what has arrived so far.
-        std::size_t filled = 0;
-        /// When its body last grew by a step, and how much it held then.
-        Clock::time_point grew;
-        std::size_t grewFrom = 0;
-        /// What its answer will hold once its turn at the database begins.
-        std::size_t promised = 0;
-        std::shared_ptr<std::atomic<std::uint64_t>> sent;
-        std::list<Link>::iterator at;
-    };
-    /// What one address holds, through its links.
-    struct Client {
-        AddressKey address{};
-        Amounts held{};
-        /// Of the answers' bytes, what its posts under way will hold once their turns at the database begin.
-        std::size_t promised = 0;
-        std::vector<Link*> links;
-    };
+    using Link = Ledger::Link;
     /// A request on its way in.
     struct Exchange {
         /// As the client sent it, before the library takes escapes and the query out of it.
@@ -351,6 +276,10 @@ private:
         if (!exchange->isChecked) {  // The headers are in.
             exchange->isChecked = true;
             exchange->isPost = method == MHD_HTTP_METHOD_POST;
+            if (link) {
+                const std::scoped_lock lock(_turn);
+                _ledger.heard(*link);
+            }
             auto refusal = refusalOf(headOf(connection, method, version, exchange->target));
             if (!refusal) return MHD_YES;
             if (refusal->status == Status::tooLarge) {
@@ -387,9 +316,9 @@ private:
         const std::size_t longest =
             exchange->isPost ? core::longestAnswerOf(url).value_or(kLineAnswer) + kAnswerBuffer : kAnswerBuffer;
         switch (admit(link, first, longest)) {
-            case Admission::dropped: return MHD_NO;
-            case Admission::refused: return send(connection, link, busy());
-            case Admission::admitted: break;
+            case Ledger::Admission::dropped: return MHD_NO;
+            case Ledger::Admission::refused: return send(connection, link, busy());
+            case Ledger::Admission::admitted: break;
         }
         if (!exchange->isPost)
             return send(connection, link, _service.answer({Request::Method::get, url}), "application/octet-stream");
@@ -411,16 +340,14 @@ private:
         while (true) {
             if (_isClosing) return;
             const auto now = Clock::now();
-            const auto next = nextJob(now);
+            const auto next = _turns.next(_jobs, now);
             if (next == _jobs.end()) {
                 _workArrived.wait(lock);
                 continue;
             }
             const Job job = std::move(*next);
             _jobs.erase(next);
-            ++_working;
-            const double had = _uses.of(job.client, now);
-            _running.push_back(had);
+            const double had = _turns.began(job.client, now);
             lock.unlock();
             const Request request{Request::Method::post,
                                   job.path,
@@ -430,27 +357,13 @@ private:
                                   [this, link = job.link](std::size_t most) { return makeRoom(*link, most); }};
             job.exchange->reply = _service.answer(request);
             lock.lock();
-            const auto done = Clock::now();
-            _uses.add(job.client, done - now, done);
-            --_working;
-            _running.erase(std::ranges::find(_running, had));
+            _turns.ended(job.client, had, now, Clock::now());
             lock.unlock();
             MHD_resume_connection(job.connection);
             // A post kept from the last worker may now have one.
             _workArrived.notify_all();
             lock.lock();
         }
-    }
-
-    /// Of the posts waiting, the one whose address has had the workers least lately, less what it has waited, as at
-    /// the database: a sound client's short post does not wait behind the long ones of those that ask without end.
-    /// The last worker free goes only to one whose address has had less than each of those being answered, so that
-    /// while the others wait for the database a post of such an address finds a worker at once.
-    std::vector<Job>::iterator nextJob(Clock::time_point now) {
-        // The jobs are kept in the order in which they came.
-        const auto next = _uses.leastOwed(_jobs, now);
-        if (next == _jobs.end() || _working + 1 < _workerCount || _running.empty()) return next;
-        return _uses.of(next->client, now) < *std::ranges::min_element(_running) ? next : _jobs.end();
     }
 
     static Reply busy() { return {Status::busy, "the server is busy, ask again later"}; }
@@ -483,16 +396,7 @@ private:
             // Every thread reads its connections through this lock, so nothing is copied while it is held.
             const std::scoped_lock lock(_turn);
             if (link->isDropped) return false;
-            link->arrived = Clock::now();
-            link->filled = wanted;
-            if (wanted >= link->grewFrom + std::max(kStallStep, link->held[kBodyBytes] / 16)) {
-                link->grew = link->arrived;
-                link->grewFrom = wanted;
-            }
-            if (isGrowing && !claim(*link, kBodyBytes, capacity - link->held[kBodyBytes])) {
-                exchange.isBusy = true;
-                release(*link, kBodyBytes, link->held[kBodyBytes]);
-            }
+            if (!_ledger.grow(*link, wanted, isGrowing ? capacity : 0)) exchange.isBusy = true;
         }
         if (exchange.isBusy) {
             dropBody(exchange);
@@ -515,53 +419,18 @@ private:
     void releaseBody(Link* link, Exchange& exchange) {
         dropBody(exchange);
         const std::scoped_lock lock(_turn);
-        if (link && !link->isDropped) release(*link, kBodyBytes, link->held[kBodyBytes]);
+        if (link) _ledger.releaseBody(*link);
     }
 
-    enum class Admission { admitted, refused, dropped };
-
-    /// Takes a request for an answer, with what a refusal holds, before the answer is made, and within its address's
-    /// share the most that the answer can hold, of which it holds the rest once its turn begins.
-    Admission admit(Link* link, std::size_t first, std::size_t longest) {
-        if (!link) return Admission::dropped;
+    Ledger::Admission admit(Link* link, std::size_t first, std::size_t longest) {
+        if (!link) return Ledger::Admission::dropped;
         const std::scoped_lock lock(_turn);
-        if (link->isDropped) return Admission::dropped;
-        const Client& client = *link->client;
-        if (client.held[kAnswerBytes] + client.promised + std::max(first, longest) >
-            _budgets[kAnswerBytes].perAddress) {
-            ++_dropped.refused[kAnswerBytes];
-            return Admission::refused;
-        }
-        if (!claim(*link, kRequests, 1)) return Admission::refused;
-        if (!claim(*link, kAnswerBytes, first)) {
-            release(*link, kRequests, 1);
-            return Admission::refused;
-        }
-        promise(*link, longest - std::min(first, longest));
-        begin(*link, Stage::answering);
-        return Admission::admitted;
+        return _ledger.admit(*link, first, longest);
     }
 
-    /// Holds the rest of the most that the answer of a post can hold: of its endpoint's longest, or of `most` if the
-    /// endpoint could tell that it is less, with the buffer through which it is sent.
     bool makeRoom(Link& link, std::size_t most) {
         const std::scoped_lock lock(_turn);
-        const std::size_t held = link.held[kAnswerBytes];
-        const std::size_t wanted = most >= SIZE_MAX - kAnswerBuffer ? SIZE_MAX : most + kAnswerBuffer;
-        const std::size_t rest = std::min(link.promised, wanted - std::min(wanted, held));
-        promise(link, 0);
-        return claim(link, kAnswerBytes, rest);
-    }
-
-    void promise(Link& link, std::size_t amount) {
-        link.client->promised = link.client->promised - link.promised + amount;
-        link.promised = amount;
-    }
-
-    /// Its request is read whole: the link is answered, and is no longer dropped for its deadline nor at a stop.
-    void begin(Link& link, Stage stage) {
-        if (link.stage == Stage::reading) ++_answering;
-        link.stage = stage;
+        return _ledger.makeRoom(link, most);
     }
 
     MHD_Result send(MHD_Connection* connection, Link* link, Reply reply, const char* contentType = kPlainText) {
@@ -573,12 +442,8 @@ private:
         const std::size_t block = static_cast<std::size_t>(std::clamp<std::uint64_t>(outgoing->size, 1, kAnswerBuffer));
         if (link) {
             const std::scoped_lock lock(_turn);
-            if (link->isDropped) return MHD_NO;
-            // What a refusal holds is bounded by the connections; an answer's longest was held before it was made.
-            settle(*link, kAnswerBytes, block + (outgoing->file ? 0 : outgoing->text.size()));
-            begin(*link, Stage::sending);
-            link->sendingSince = link->arrived = Clock::now();
-            link->sent = outgoing->sent;
+            if (!_ledger.sending(*link, block + (outgoing->file ? 0 : outgoing->text.size()), outgoing->sent))
+                return MHD_NO;
             outgoing->isRead = [this, link] { answered(*link); };
         }
         const auto size = outgoing->size;
@@ -595,13 +460,9 @@ private:
         return queued;
     }
 
-    /// Its answer is wholly on its way: only the socket holds it.
     void answered(Link& link) {
         const std::scoped_lock lock(_turn);
-        if (link.isDropped) return;
-        promise(link, 0);
-        settle(link, kRequests, 0);
-        settle(link, kAnswerBytes, 0);
+        _ledger.answered(link);
     }
 
     static Link* linkOf(MHD_Connection* connection) {
@@ -613,146 +474,31 @@ private:
         const auto* socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
         const auto* address = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
         const std::scoped_lock lock(_turn);
-        Link& link = _links.emplace_back(Link{socket ? socket->connect_fd : MHD_INVALID_SOCKET, Clock::now()});
-        link.arrived = link.grew = link.opened;
-        link.at = std::prev(_links.end());
-        const AddressKey key = keyOf(address ? address->client_addr : nullptr);
-        link.client = &_clients[key];
-        link.client->address = key;
-        link.client->links.push_back(&link);
-        *context = &link;
-        if (_isStopping || !claim(link, kConnections, 1)) drop(link);
+        *context = &_ledger.open(socket ? socket->connect_fd : MHD_INVALID_SOCKET,
+                                 keyOf(address ? address->client_addr : nullptr));
     }
 
     void closed(Link* link) {
         if (!link) return;
         const std::scoped_lock lock(_turn);
-        if (link->stage != Stage::reading) --_answering;
-        if (!link->isDropped) releaseAll(*link);
-        Client& client = *link->client;
-        std::erase(client.links, link);
-        if (client.links.empty()) _clients.erase(client.address);
-        _links.erase(link->at);
+        _ledger.close(*link);
         _settled.notify_all();
     }
 
-    /// Adds to what the link holds, within its address's share; past the total, the address that holds the most
-    /// gives way, a link at a time, until the amount fits.
-    bool claim(Link& link, Resource what, std::size_t amount) {
-        const Budget& budget = _budgets[what];
-        const std::size_t promised = what == kAnswerBytes ? link.client->promised - link.promised : 0;
-        if (link.client->held[what] + promised + amount > budget.perAddress) {
-            ++_dropped.refused[what];
-            return false;
-        }
-        const auto now = Clock::now();
-        while (_held[what] + amount > budget.total) {
-            Link* giver = givingWay(what, link, now);
-            // A claimant whose address would then hold more than the giver's gives way itself, and one that would
-            // hold as much unless the giver has stalled: no connection, body or answer on its way is dropped for
-            // one as large, and an answer that is being sent is not dropped for the room of a longer one that is yet
-            // to be made. A body that has stalled gives way to one that comes, whatever their lengths.
-            const std::size_t claimed = link.client->held[what] + amount;
-            const bool isIdle = giver && isStalled(*giver, now);
-            if (giver && !(what == kBodyBytes && isIdle) &&
-                (claimed > giver->client->held[what] || (claimed == giver->client->held[what] && !isIdle)))
-                giver = nullptr;
-            if (!giver) {
-                ++_dropped.refused[what];
-                return false;
-            }
-            drop(*giver);
-            ++_dropped.gaveWay;
-        }
-        settle(link, what, link.held[what] + amount);
-        return true;
-    }
-
-    /// Of the address that holds the most of it, the link that holds the most; never one that is being answered, nor
-    /// the one that claims. Between equal addresses, one that has stalled, then the one that holds the most, then the
-    /// one that has the most of its body, and then the one whose client has sent nothing for the longest: a client
-    /// that sent its body at once and holds its end back gives way before one whose bytes are still flowing. Of the
-    /// bodies, one that has stalled goes before all that come, whatever their addresses hold. Of many addresses with
-    /// as many connections or requests, only the first few are looked at.
-    static bool isBefore(Resource what, const Link& one, const Link& other, Clock::time_point now) {
-        if (what == kBodyBytes && isStalled(one, now) != isStalled(other, now)) return isStalled(one, now);
-        if (one.client->held[what] != other.client->held[what])
-            return one.client->held[what] > other.client->held[what];
-        if (isStalled(one, now) != isStalled(other, now)) return isStalled(one, now);
-        if (one.held[what] != other.held[what]) return one.held[what] > other.held[what];
-        if (one.filled != other.filled) return one.filled > other.filled;
-        return one.arrived < other.arrived;
-    }
-    /// Whether its client has sent less of its body in the last `kStalledAfter` than a sound one does, as one that
-    /// holds back the end of its body does, and one that sends none.
-    static bool isStalled(const Link& link, Clock::time_point now) { return now - link.grew > kStalledAfter; }
-    Link* givingWay(Resource what, const Link& claimant, Clock::time_point now) {
-        Link* giver = nullptr;
-        // Bodies and answers are held by few addresses at once, their totals being a few of the longest; a stalled body
-        // may be held by any of them.
-        const std::size_t most = what == kConnections || what == kRequests ? kEqualsLookedAt : SIZE_MAX;
-        std::size_t looked = 0;
-        for (const auto& [held, client] : _ranks[what]) {
-            const bool isPast =
-                giver && held < giver->client->held[what] && !(what == kBodyBytes && !isStalled(*giver, now));
-            if (isPast || (giver && held == giver->client->held[what] && ++looked > most)) break;
-            for (Link* link : client->links) {
-                if (link != &claimant && !link->isDropped && link->stage != Stage::answering && link->held[what] > 0 &&
-                    (!giver || isBefore(what, *link, *giver, now)))
-                    giver = link;
-            }
-        }
-        return giver;
-    }
-
-    /// Sets what the link holds, without looking at the budget: for what it has been given already.
-    void settle(Link& link, Resource what, std::size_t amount) {
-        Client& client = *link.client;
-        const std::size_t before = client.held[what];
-        _held[what] = _held[what] - link.held[what] + amount;
-        client.held[what] = before - link.held[what] + amount;
-        link.held[what] = amount;
-        if (client.held[what] == before) return;
-        if (before > 0) _ranks[what].erase({before, &client});
-        if (client.held[what] > 0) _ranks[what].insert({client.held[what], &client});
-    }
-    void release(Link& link, Resource what, std::size_t amount) {
-        settle(link, what, link.held[what] - std::min(amount, link.held[what]));
-    }
-    void releaseAll(Link& link) {
-        promise(link, 0);
-        for (std::size_t what = 0; what < kResources; ++what) settle(link, static_cast<Resource>(what), 0);
-    }
-
-    /// Ends a connection that is not being answered, and takes back all that it holds. The library, which sees it
-    /// end, then closes it; until then its socket stays open, so the number cannot name another one meanwhile. What
-    /// the socket still holds of an answer is thrown away with it rather than sent on to a client that takes it
-    /// slowly.
-    void drop(Link& link) {
-        if (link.stage == Stage::answering || link.isDropped) return;
+    /// Ends a connection for the ledger. The library, which sees it end, then closes it; until then its socket stays
+    /// open, so the number cannot name another one meanwhile. What the socket still holds of an answer is thrown away
+    /// with it rather than sent on to a client that takes it slowly.
+    static void cut(int socket) {
         const linger abort{.l_onoff = 1, .l_linger = 0};
-        setsockopt(link.socket, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
-        shutdown(link.socket, SHUT_RDWR);
-        link.isDropped = true;
-        releaseAll(link);
+        setsockopt(socket, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+        shutdown(socket, SHUT_RDWR);
     }
 
     void sweep(const std::stop_token& stop) {
         std::unique_lock lock(_turn);
         while (!stop.stop_requested()) {
             _sweeping.wait_for(lock, stop, kSweepInterval, [] { return false; });
-            const auto now = Clock::now();
-            const auto opened = now - _options.wholeRequest;
-            for (auto link = _links.begin(); link != _links.end() && link->opened < opened; ++link) {
-                if (link->stage == Stage::reading) drop(*link);
-            }
-            for (Link& link : _links) {
-                if (link.stage != Stage::sending || link.isDropped || !isSlow(link, now)) continue;
-                drop(link);
-                ++_dropped.tooSlow;
-            }
-            if (now - _dropped.since < kReportInterval) continue;
-            const std::string report = std::exchange(_dropped, {.since = now}).report();
+            const std::string report = _ledger.sweep();
             if (report.empty()) continue;
             lock.unlock();
             core::log("server: {}", report);
@@ -760,55 +506,13 @@ private:
         }
     }
 
-    /// Whether a client takes its answer more slowly than the floor, once the answer has had its start.
-    bool isSlow(const Link& link, Clock::time_point now) const {
-        const auto since = std::chrono::duration<double>(now - link.sendingSince - _options.slowStart).count();
-        if (since <= 0 || !link.sent) return false;
-        return static_cast<double>(link.sent->load(std::memory_order_relaxed)) <
-               since * static_cast<double>(_options.floorRate);
-    }
-
-    /// What the budgets have cost clients since the last report, which tells no address.
-    struct Dropped {
-        Clock::time_point since;
-        Amounts refused{};
-        std::size_t gaveWay = 0;
-        std::size_t tooSlow = 0;
-
-        std::string report() const {
-            static constexpr const char* kRefusals[] = {
-                "connections refused", "requests refused for the requests under way",
-                "requests refused for the bodies being read", "requests refused for the answers not sent"};
-            std::string told;
-            const auto tell = [&](std::size_t count, std::string_view what) {
-                if (count > 0) told += fmt::format("{}{} {}", told.empty() ? "past the budgets: " : ", ", count, what);
-            };
-            for (std::size_t what = 0; what < kResources; ++what) tell(refused[what], kRefusals[what]);
-            tell(gaveWay, "connections closed to give way");
-            tell(tooSlow, "clients dropped for taking their answers too slowly");
-            return told;
-        }
-    };
-
     Service& _service;
     const ListenOptions _options;
     const std::string _url;
-    const std::array<Budget, kResources> _budgets;
     MHD_Daemon* _daemon = nullptr;
 
     std::mutex _turn;
-    /// From the oldest.
-    std::list<Link> _links;
-    std::map<AddressKey, Client> _clients;
-    /// Of each budget, the addresses that hold some of it, from the one that holds the most.
-    using Ranks = std::set<std::pair<std::size_t, Client*>, std::greater<>>;
-    std::array<Ranks, kResources> _ranks;
-    /// Of each budget, by all the links that are not dropped.
-    Amounts _held{};
-    /// Links whose requests have been read whole and that are not closed yet.
-    int _answering = 0;
-    bool _isStopping = false;
-    Dropped _dropped{.since = Clock::now()};
+    Ledger _ledger;
     std::condition_variable _settled;
     std::condition_variable_any _sweeping;
     std::jthread _sweeper;
@@ -816,13 +520,8 @@ private:
     std::mutex _work;
     std::condition_variable _workArrived;
     std::vector<Job> _jobs;
-    /// Of the workers, by address.
-    RecentUse _uses;
-    /// What the address of each post being answered had had of the workers as it began.
-    std::vector<double> _running;
-    int _working = 0;
+    WorkerTurns _turns;
     bool _isClosing = false;
-    const int _workerCount = std::max(2 * _options.threads, 1);
     std::vector<std::jthread> _workers;
 };
 

@@ -1,3 +1,6 @@
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <list>
@@ -91,12 +94,16 @@ TEST_F(Listening, AnAddressPastItsShareIsRefusedAndAnotherIsServedAsBefore) {
         bool isClosed = false;
     };
     const Case cases[] = {
+        // Posts whose heads are in and whose bodies still come: a connection that has stalled, or that has sent
+        // nothing yet, would give way.
         {"connections",
          {.connections = {3, 64}},
-         [](int port) {
-             std::vector<RawClient> idle;
-             for (int client = 0; client < 3; ++client) idle.emplace_back(port, "127.0.0.2");
-             return idle;
+         [&](int port) {
+             std::vector<RawClient> coming;
+             const std::string post = postOf(time);
+             for (int client = 0; client < 3; ++client)
+                 coming.emplace_back(port, "127.0.0.2").send(post.substr(0, post.size() - 3));
+             return coming;
          },
          time,
          true},
@@ -183,6 +190,52 @@ TEST_F(Listening, PastATotalTheAddressThatHoldsTheMostGivesWay) {
         EXPECT_FALSE(most[2].isClosedWithin(0ms));
         listener.reset();
     }
+}
+
+TEST_F(Listening, AGameIsServedWhileThousandsOfAddressesHoldAConnectionEachThatHasStalled) {
+    constexpr int kAddresses = 2000;
+    // Both ends of each connection are in this process.
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = std::max<rlim_t>(files.rlim_cur, std::min<rlim_t>(files.rlim_max, 3 * kAddresses));
+    setrlimit(RLIMIT_NOFILE, &files);
+    listen({.connections = {kMostAGameAsks, kAddresses}}, 4);
+    std::vector<RawClient> idle;
+    for (int address = 0; address < kAddresses; ++address) {
+        idle.push_back(RawClient::attempt(port, fmt::format("127.1.{}.{}", address / 250, 1 + address % 250).c_str()));
+    }
+    EXPECT_EQ(std::ranges::count_if(idle, &RawClient::isOpen), kAddresses);
+    std::this_thread::sleep_for(2500ms);  // Until every one has stalled.
+    // A game that has two posts under way at once.
+    for (int round = 0; round < 10; ++round) {
+        const RawClient first(port, "127.0.0.9");
+        const RawClient second(port, "127.0.0.9");
+        first.send(postOf(time));
+        second.send(postOf(time));
+        EXPECT_THAT(first.rest(), HasSubstr("currenttime"));
+        EXPECT_THAT(second.rest(), HasSubstr("currenttime"));
+    }
+}
+
+TEST_F(Listening, ASoundClientIsServedBesideSlowlorisConnectionsOfItsOwnAddress) {
+    listen({}, 4);
+    // Three hundred from the sound client's own address, more than its share, each sending a head that never ends
+    // and asking again as soon as it is closed.
+    std::atomic<bool> isCrowding = true;
+    std::jthread crowd([&] {
+        std::list<RawClient> open;
+        while (isCrowding) {
+            std::erase_if(open, [](const RawClient& client) { return client.isClosedWithin(0ms); });
+            while (open.size() < 300) {
+                if (RawClient next = RawClient::attempt(port, "127.0.0.1"); next.isOpen())
+                    open.emplace_back(std::move(next)).send(postOf(time).substr(0, 40));
+            }
+            std::this_thread::sleep_for(1ms);
+        }
+    });
+    std::this_thread::sleep_for(500ms);
+    for (int request = 0; request < 20; ++request) EXPECT_THAT(ask(time), HasSubstr("currenttime"));
+    isCrowding = false;
 }
 
 TEST_F(Listening, ASlowUploadIsStoredWhileOtherAddressesFloodConnections) {

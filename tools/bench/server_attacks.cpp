@@ -28,6 +28,11 @@ in_addr loopbackAddress(int group, int member) {
     return {htonl((127U << 24) | (static_cast<unsigned>(group) << 8) | (1 + static_cast<unsigned>(member) % 254))};
 }
 
+in_addr spreadAddress(int block, int member) {
+    const auto index = static_cast<unsigned>(member);
+    return {htonl((127U << 24) | (static_cast<unsigned>(block) << 16) | (index / 254 % 256) << 8 | (1 + index % 254))};
+}
+
 std::string addressText(in_addr address) {
     char text[INET_ADDRSTRLEN] = {};
     inet_ntop(AF_INET, &address, text, sizeof text);
@@ -109,13 +114,26 @@ std::string httpRequest(std::string_view method, std::string_view path, std::str
     return fmt::format("{} {} HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", method, path);
 }
 
+namespace {
+
+std::vector<in_addr> groupOf(int group, int addresses) {
+    std::vector<in_addr> from;
+    for (int member = 0; member < addresses; ++member) from.push_back(loopbackAddress(group, member));
+    return from;
+}
+
+}  // namespace
+
 Crowd::Crowd(int port, int group, int addresses, std::vector<Script> scripts, int count)
+    : Crowd(port, groupOf(group, addresses), std::move(scripts), count) {}
+
+Crowd::Crowd(int port, const std::vector<in_addr>& from, std::vector<Script> scripts, int count)
     : _port(port), _scripts(std::move(scripts)), _lines(static_cast<std::size_t>(count)) {
     const auto now = Timer::now();
     for (std::size_t index = 0; index < _lines.size(); ++index) {
         Line& line = _lines[index];
         line.script = &_scripts[index % _scripts.size()];
-        line.from = loopbackAddress(group, static_cast<int>(index) % addresses);
+        line.from = from[index % from.size()];
         open(line, now);
     }
     _thread = std::jthread([this](const std::stop_token& stop) { run(stop); });
@@ -151,7 +169,10 @@ void Crowd::advance(Line& line, short events, Timer::time_point now) {
         line.sent += std::max<ssize_t>(sent, 0);
     }
     if (line.sent >= unheld && line.sent < script.request.size() && now >= line.nextDrip) {
-        if (send(line.socket, script.request.data() + line.sent, 1, MSG_NOSIGNAL) == 1) ++line.sent;
+        const auto step = static_cast<std::size_t>(static_cast<double>(line.sent) * script.growth);
+        const std::size_t wanted = std::clamp<std::size_t>(step, 1, script.request.size() - line.sent);
+        const auto sent = send(line.socket, script.request.data() + line.sent, wanted, MSG_NOSIGNAL);
+        line.sent += static_cast<std::size_t>(std::max<ssize_t>(sent, 0));
         line.nextDrip = now + 1s;
     }
     if (script.readPerSecond > 0 && (events & POLLIN) != 0 && now >= line.nextRead) {

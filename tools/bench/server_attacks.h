@@ -18,6 +18,8 @@ using Timer = std::chrono::steady_clock;
 
 /// 127.0.`group`.N, with N from 1 to 254 for the members 0 to 253, and round again.
 in_addr loopbackAddress(int group, int member);
+/// 127.`block`.M.N, for a crowd of up to 65,000 addresses: N from 1 to 254, and M from 0 for each 254 members.
+in_addr spreadAddress(int block, int member);
 std::string addressText(in_addr address);
 
 /// Raises the process's limit of open files as far as the system lets it, and tells it.
@@ -39,6 +41,9 @@ struct Script {
     std::string request;
     /// Of the request's last bytes, how many are held back and then sent one a second.
     std::size_t heldBack = 0;
+    /// If not 0, the held back bytes come instead each second by this share of what has been sent, so that they never
+    /// stall.
+    double growth = 0;
     /// Bytes of the answer read each second; 0 reads none.
     int readPerSecond = 0;
     /// The receive buffer asked for, 0 for the system's.
@@ -53,6 +58,8 @@ struct Script {
 class Crowd {
 public:
     Crowd(int port, int group, int addresses, std::vector<Script> scripts, int count);
+    /// The same from the addresses given, each in turn.
+    Crowd(int port, const std::vector<in_addr>& from, std::vector<Script> scripts, int count);
     ~Crowd();
     Crowd(const Crowd&) = delete;
     Crowd& operator=(const Crowd&) = delete;

@@ -27,6 +27,8 @@
 #include <chrono>
 #include <climits>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <thread>
 
@@ -725,5 +727,149 @@ void everyAttackAtOnce(benchmark::State& state) {
     state.counters["uploads_tried"] = tried;
 }
 BENCHMARK(everyAttackAtOnce)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+// `spreadAttacks` plays a calm run and then, one after the other, each attack spread over many addresses beside the
+// same sound clients and slow uploads: 10,000 addresses with an idle connection each, 10,000 with a slow head each,
+// 80 with a body that never stalls, 300 reading a 1 MiB cloud copy just above the floor, 2,000 asking for the poster
+// and reading nothing, and a crowd of slow heads on the first sound client's own address.
+constexpr int kSpreadAddresses = 10'000;
+constexpr int kGrowingBodies = 80;
+/// Sent at once, and then 8 % more a second until the whole body has come, in some 11 s.
+constexpr std::size_t kGrowingBody = 700'000;
+constexpr std::size_t kGrowingAtOnce = 300'000;
+constexpr double kGrowth = 0.08;
+constexpr int kFloorReaders = 300;
+/// Just above the floor of 16 KiB a second, with a window that holds a second of it.
+constexpr int kFloorReadBytes = 17'000;
+constexpr int kFloorWindow = 32 << 10;
+constexpr int kUnreadPosters = 2000;
+constexpr int kOwnAddressCrowd = 300;
+/// What a slow head holds back, a byte a second: more than its 20 s.
+constexpr std::size_t kSlowHeadRest = 64;
+constexpr auto kSpreadRun = 20s;
+/// After each attack, for the server to close what the attackers leave.
+constexpr auto kSettling = 3s;
+/// Each attack from 127.`block`.*.*, past the 127.0.*.* of the other kinds.
+constexpr int kFirstSpreadBlock = 16;
+
+std::vector<in_addr> spreadAddresses(int block, int count) {
+    std::vector<in_addr> from;
+    for (int member = 0; member < count; ++member) from.push_back(bench::spreadAddress(block, member));
+    return from;
+}
+
+bench::Script slowHead() {
+    return {.request = "POST /commonserver/service/p.php HTTP/1.1\r\nHost: farm\r\nX-Slow: " +
+                       std::string(kSlowHeadRest - 4, 's') + "\r\n\r\n",
+            .heldBack = kSlowHeadRest};
+}
+
+struct SpreadAttack {
+    std::string_view name;
+    /// The crowd, from the block of addresses given.
+    std::function<std::unique_ptr<bench::Crowd>(int port, int block)> crowd;
+};
+
+void spreadAttacks(benchmark::State& state) {
+    bench::raiseOpenFiles();
+    const Downloads downloads;
+    const serverrig::ServerProcess server(world().database(), downloads.config());
+    // A game's longest cloud copy, which the readers ask for.
+    const auto [longest, envelope] = world().cloudCopyOf("floor", core::kLargestRequest, 'f');
+    const auto stored = server.post(longest.path, longest.body, soundAddress(kSoundClients));
+    if (!stored || stored->status != server::Status::ok) return state.SkipWithError("the longest copy is not stored");
+    const Post asked = world().cloudCopyAsked("floor");
+    const std::string growing =
+        bench::postHeaders("/commonserver/service/savedata.php", kGrowingBody) + std::string(kGrowingBody, 'g');
+    const std::vector<SpreadAttack> attacks = {
+        {"10,000 addresses with an idle connection each",
+         [](int port, int block) {
+             return std::make_unique<bench::Crowd>(port, spreadAddresses(block, kSpreadAddresses),
+                                                   std::vector{bench::Script{}}, kSpreadAddresses);
+         }},
+        {"10,000 addresses with a slow head each",
+         [](int port, int block) {
+             return std::make_unique<bench::Crowd>(port, spreadAddresses(block, kSpreadAddresses),
+                                                   std::vector{slowHead()}, kSpreadAddresses);
+         }},
+        {"80 addresses with a body that never stalls",
+         [&](int port, int block) {
+             const bench::Script body{.request = growing, .heldBack = kGrowingBody - kGrowingAtOnce, .growth = kGrowth};
+             return std::make_unique<bench::Crowd>(port, spreadAddresses(block, kGrowingBodies), std::vector{body},
+                                                   kGrowingBodies);
+         }},
+        {"300 addresses reading the 1 MiB copy at 17 kB/s",
+         [&](int port, int block) {
+             const bench::Script reader{.request = bench::httpRequest("POST", asked.path, asked.body),
+                                        .readPerSecond = kFloorReadBytes,
+                                        .receiveBuffer = kFloorWindow};
+             return std::make_unique<bench::Crowd>(port, spreadAddresses(block, kFloorReaders), std::vector{reader},
+                                                   kFloorReaders);
+         }},
+        {"2,000 addresses asking for the poster and reading nothing",
+         [&](int port, int block) {
+             return std::make_unique<bench::Crowd>(port, spreadAddresses(block, kUnreadPosters),
+                                                   std::vector{unread(bench::httpRequest("GET", downloads.poster()))},
+                                                   kUnreadPosters);
+         }},
+        {"300 slow heads from the first sound client's address",
+         [](int port, int /*block*/) {
+             return std::make_unique<bench::Crowd>(port, std::vector{bench::loopbackAddress(kSoundGroup, 0)},
+                                                   std::vector{slowHead()}, kOwnAddressCrowd);
+         }},
+    };
+    MemoryWatch memory(server);
+    Run calm;
+    std::vector<Run> attacked(attacks.size());
+    std::vector<long> opened(attacks.size());
+    while (state.KeepRunning()) {
+        calm = playRun(server, memory, kSpreadRun);
+        calm.peakMegabytes = memory.takePeak();
+        for (std::size_t row = 0; row < attacks.size() && !memory.isCut(); ++row) {
+            {
+                const auto crowd = attacks[row].crowd(server.port(), kFirstSpreadBlock + static_cast<int>(row));
+                const Deadline rampUp{Timer::now() + kRampUp, &memory.isCut()};
+                while (!rampUp.isPassed()) std::this_thread::sleep_for(20ms);
+                attacked[row] = playRun(server, memory, kSpreadRun);
+                opened[row] = crowd->opened();
+            }
+            attacked[row].peakMegabytes = memory.takePeak();
+            std::this_thread::sleep_for(kSettling);
+            memory.takePeak();
+        }
+    }
+    fmt::print(
+        "\nspreadAttacks: {} sound clients from 127.0.{}.1 on, each sending its next request on an answer, and two "
+        "slow uploads of cloud copies, calm and then beside each attack in turn, {:.0f} s each after {:.0f} s for the "
+        "attackers:\n\n| run | sound answers a second | p50 | p99 | p99 against calm | failed | slow uploads "
+        "stored | server's peak | attackers' connections | goals |\n|---|---|---|---|---|---|---|---|---|---|\n",
+        kSoundClients, kSoundGroup, std::chrono::duration<double>(kSpreadRun).count(),
+        std::chrono::duration<double>(kRampUp).count());
+    const auto row = [&](std::string_view name, const Run& run, std::optional<long> connections) {
+        const double perSecond = run.seconds > 0 ? static_cast<double>(run.times.size()) / run.seconds : 0;
+        const double slowdown = calm.p99() > 0 ? run.p99() / calm.p99() : 0;
+        const bool isMet = run.failures == 0 && isEveryUploadStored(run) && run.peakMegabytes < kMostServerMegabytes &&
+                           (!connections || slowdown <= kMostSlowdown);
+        fmt::print("| {} | {:.0f} | {:.2f} ms | {:.2f} ms | {:+.0f} % | {} | {} | {:.0f} MB | {} | {} |\n", name,
+                   perSecond, percentile(run.times, 50), run.p99(), (slowdown - 1) * 100, run.failures,
+                   uploadsText(run), run.peakMegabytes, connections ? fmt::format("{}", *connections) : "",
+                   verdict(isMet));
+        return isMet;
+    };
+    row("calm", calm, std::nullopt);
+    int met = 0;
+    for (std::size_t index = 0; index < attacks.size(); ++index)
+        met += row(attacks[index].name, attacked[index], opened[index]) ? 1 : 0;
+    if (memory.isCut())
+        fmt::print("\nThe server held more than {:.0f} MiB, and the runs stopped.\n", kMostServerMebibytes);
+    fmt::print(
+        "\ngoals met beside {} of {} attacks: every sound request answered, every slow upload stored, the "
+        "server under {:.0f} MB, p99 within {:.0f} % of the calm run's\n\n",
+        met, attacks.size(), kMostServerMegabytes, (kMostSlowdown - 1) * 100);
+    std::fflush(stdout);
+    state.counters["calm_p99_ms"] = calm.p99();
+    state.counters["attacks_met"] = met;
+}
+BENCHMARK(spreadAttacks)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace
