@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <filesystem>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -57,6 +58,8 @@ struct ListenOptions {
     /// seconds even over a poor link, so the total takes 32 of the longest at once, or a great many of what games
     /// usually send. It is the server's memory that bounds it: with the answers' total, the database's cache and what
     /// the library holds for each of the connections, it comes to under 200 MB.
+    /// With a spool, a body past a few KiB is kept in a file as it comes, and memory holds little of any body: the
+    /// total is then `spooledTotal`.
     Budget bodyBytes{2 * kLargestBody, 32 << 20};
     /// Bytes of the answers not sent yet, and of the buffer through which each is sent; a file is sent from the file
     /// and holds only that buffer. Before a post is answered its endpoint's longest answer is held for it, or the
@@ -68,6 +71,13 @@ struct ListenOptions {
     /// one address cannot hold the database with them. The total holds nearly two such addresses, and the answers of
     /// games with fewer friends take far less; like the bodies' total, it is bounded by the server's memory.
     Budget answerBytes{everyLongestAnswer(), 32 << 20};
+    /// A folder of the server's own for the bodies past a few KiB, each in a file
+    /// that is made exclusively and is gone once its request ends; what the folder holds is cleared at the start.
+    /// None keeps bodies in memory, as the game's own server does, whose disk is the save's.
+    std::filesystem::path spoolFolder;
+    /// With a spool, the bodies' total: the disk bounds it, which keeps half of what it has free at the start for the
+    /// database. Every connection may then hold a body of the longest as far as the disk has room.
+    std::size_t spooledTotal = SIZE_MAX;
     /// Bytes a second below which a client that takes an answer is dropped, once `slowStart` has passed since the
     /// answer began. A poor phone link carries 1 Mbit/s and takes a 1 MiB answer in 8 s, well within the 20 s that a
     /// game waits for one; the floor is an eighth of that, at which the same answer would take over a minute.

@@ -1,4 +1,5 @@
 #include <atomic>
+#include <filesystem>
 #include <functional>
 #include <list>
 #include <optional>
@@ -285,6 +286,80 @@ TEST_F(Listening, ASlowUploadIsStoredWhileOtherAddressesHoldBodiesAsLongAsItsOwn
         EXPECT_NE(tell(posts.form("loaddata.php", {{"facebookid", "77"}})).find(save), std::string::npos);
         listener.reset();
     }
+}
+
+TEST_F(Listening, ASlowUploadIsStoredBesideACrowdOfBodiesThatNeverStallFromManyAddresses) {
+    listen({.spoolFolder = folder.path() + "spool"}, 4);
+    const std::string crowdPost = postOf(posts.cloudCopy("88", std::string(700'000, 'c')));
+    const std::string save = "slow save " + std::string(kLargestBody - 2048, 's');
+    const std::string upload = postOf(posts.cloudCopy("77", save));
+    const std::size_t before = support::allocatedBytes();
+    // Eighty addresses send 400 kB of their bodies at once, more than the memory of bodies held, and then 8 % of
+    // them a second: they never stall, and none ends within the test.
+    std::vector<RawClient> crowd;
+    for (int address = 0; address < 80; ++address) {
+        crowd.emplace_back(port, fmt::format("127.0.4.{}", 1 + address).c_str())
+            .send(std::string_view(crowdPost).substr(0, 400'000));
+    }
+    std::atomic<bool> isSending = true;
+    std::atomic<std::size_t> peak = 0;
+    std::jthread sending([&] {
+        for (std::size_t sent = 400'000; isSending; sent += 5'600) {
+            for (const RawClient& client : crowd) client.send(std::string_view(crowdPost).substr(sent, 5'600));
+            for (int look = 0; look < 10; ++look) {
+                peak = std::max<std::size_t>(peak, support::allocatedBytes());
+                std::this_thread::sleep_for(10ms);
+            }
+        }
+    });
+    const RawClient slow(port, "127.0.0.9");
+    sendSlowly(slow, upload);
+    EXPECT_THAT(slow.rest(), StartsWith("HTTP/1.1 200"));
+    isSending = false;
+    sending = {};
+    // The crowd's bodies alone are 32 MB; the upload is read back whole, and parsed, as it is answered.
+    EXPECT_LT(peak - before, 8 * kLargestBody);
+    for (const RawClient& client : crowd) EXPECT_FALSE(client.isClosedWithin(0ms));
+    EXPECT_NE(tell(posts.form("loaddata.php", {{"facebookid", "77"}})).find(save), std::string::npos);
+}
+
+TEST_F(Listening, TheSpoolIsTheServersOwnAndKeepsNoFileOnceItsRequestEnds) {
+    const std::string spool = folder.path() + "spool";
+    // What the process holds open in the spool, which has no name there.
+    const auto spooled = [&] {
+        std::size_t count = 0;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+            std::error_code error;
+            count += std::filesystem::read_symlink(entry.path(), error).string().starts_with(spool + "/");
+        }
+        return count;
+    };
+    std::filesystem::create_directory(spool);
+    std::filesystem::permissions(spool, std::filesystem::perms::owner_all);
+    write("spool/spooled-1-1", "left by a server that was killed");
+    write("spool/notes", "the operator's");
+    listen({.spoolFolder = spool});
+    EXPECT_FALSE(std::filesystem::exists(spool + "/spooled-1-1"));
+    EXPECT_TRUE(std::filesystem::exists(spool + "/notes"));
+
+    const std::string upload = postOf(posts.cloudCopy("77", std::string(100 << 10, 's')));
+    const RawClient client(port);
+    client.send(std::string_view(upload).substr(0, upload.size() - 16));
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(spooled(), 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(spool), {}), 1);
+    client.send(std::string_view(upload).substr(upload.size() - 16));
+    EXPECT_THAT(client.rest(), StartsWith("HTTP/1.1 200"));
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(spooled(), 0);
+    listener.reset();
+
+    // A folder that others may write in, or a link to one, is not the server's own.
+    std::filesystem::permissions(spool, std::filesystem::perms::others_write, std::filesystem::perm_options::add);
+    EXPECT_FALSE(Listener::start(*service, {.spoolFolder = spool}));
+    std::filesystem::permissions(spool, std::filesystem::perms::owner_all);
+    std::filesystem::create_directory_symlink(spool, folder.path() + "link");
+    EXPECT_FALSE(Listener::start(*service, {.spoolFolder = folder.path() + "link"}));
 }
 
 TEST_F(Listening, ABodyRefusedForItsBudgetHoldsNoneOfItsBufferWhileItsRestIsRead) {
