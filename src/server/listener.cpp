@@ -322,9 +322,9 @@ private:
         // A post holds the most that its answer can hold only once its turn at the database begins, or its answer
         // is made: while it waits for the database it holds what a refusal does, so that the long answers that wait
         // there cannot take the room that others' need. One turn at a time holds the most without having made it.
-        const std::size_t first = exchange->isPost ? kLineAnswer + kAnswerBuffer : kAnswerBuffer;
+        const std::size_t first = kAnswerHeld + (exchange->isPost ? kLineAnswer : 0);
         const std::size_t longest =
-            exchange->isPost ? core::longestAnswerOf(url).value_or(kLineAnswer) + kAnswerBuffer : kAnswerBuffer;
+            kAnswerHeld + (exchange->isPost ? core::longestAnswerOf(url).value_or(kLineAnswer) : 0);
         switch (admit(link, first, longest)) {
             case Ledger::Admission::dropped: return MHD_NO;
             case Ledger::Admission::refused: return send(connection, link, busy());
@@ -371,7 +371,8 @@ private:
     }
 
     /// Its body is read back from its file, if it has one, as the post's turn comes: only the posts being answered
-    /// hold theirs whole in memory.
+    /// hold theirs whole in memory. An answer longer than its buffer is then sent from a file, so that once it is
+    /// made it holds no more of memory than a file does however slowly its client takes it.
     Reply answerOf(const Job& job) {
         Exchange& exchange = *job.exchange;
         std::optional<std::string> spooled;
@@ -383,7 +384,13 @@ private:
                               job.host,
                               job.client,
                               [this, link = job.link](std::size_t most) { return makeRoom(*link, most); }};
-        return _service.answer(request);
+        Reply reply = _service.answer(request);
+        if (!_spool || reply.file || reply.body.size() <= kAnswerBuffer) return reply;
+        auto file = _spool->make();
+        if (!file || !file->append(reply.body)) return reply;
+        reply.file = std::move(*file).toSent();
+        std::string().swap(reply.body);
+        return reply;
     }
 
     static Reply busy() { return {Status::busy, "the server is busy, ask again later"}; }
@@ -485,8 +492,8 @@ private:
         const std::size_t block = static_cast<std::size_t>(std::clamp<std::uint64_t>(outgoing->size, 1, kAnswerBuffer));
         if (link) {
             const std::scoped_lock lock(_turn);
-            if (!_ledger.sending(*link, block + (outgoing->file ? 0 : outgoing->text.size()), outgoing->sent))
-                return MHD_NO;
+            const std::size_t holds = block + kSocketBuffer + (outgoing->file ? 0 : outgoing->text.size());
+            if (!_ledger.sending(*link, holds, outgoing->sent)) return MHD_NO;
             outgoing->isRead = [this, link] { answered(*link); };
         }
         const auto size = outgoing->size;
@@ -516,6 +523,10 @@ private:
     void opened(MHD_Connection* connection, void** context) {
         const auto* socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
         const auto* address = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
+        if (socket) {
+            const int bytes = kSocketBuffer / 2;
+            setsockopt(socket->connect_fd, SOL_SOCKET, SO_SNDBUF, &bytes, sizeof bytes);
+        }
         const std::scoped_lock lock(_turn);
         *context = &_ledger.open(socket ? socket->connect_fd : MHD_INVALID_SOCKET,
                                  keyOf(address ? address->client_addr : nullptr));

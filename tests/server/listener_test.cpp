@@ -4,6 +4,7 @@
 #include <list>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <thread>
 
 #include "server/listener.h"
@@ -56,6 +57,22 @@ struct Listening : ServerFixture {
         std::size_t resident = 0;
         std::ifstream("/proc/self/statm") >> pages >> resident;
         return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    }
+
+    /// What the kernel holds to be sent on the server's connections.
+    std::size_t queuedBySockets() const {
+        std::ifstream table("/proc/net/tcp");
+        std::string line;
+        std::getline(table, line);
+        std::size_t queued = 0;
+        while (std::getline(table, line)) {
+            std::istringstream fields(line);
+            std::string slot, local, remote, state, queues;
+            fields >> slot >> local >> remote >> state >> queues;
+            if (std::stoi(local.substr(local.find(':') + 1), nullptr, 16) != port) continue;
+            queued += std::stoul(queues.substr(0, queues.find(':')), nullptr, 16);
+        }
+        return queued;
     }
 
     std::unique_ptr<Listener> listener;
@@ -407,6 +424,62 @@ TEST_F(Listening, LongAnswersThatWaitForTheDatabaseLeaveRoomForOtherAddresses) {
     }
 }
 
+TEST_F(Listening, ASoundCloudCopyIsAnsweredWhileManyAddressesHoldTheAnswersTotal) {
+    servePatch(1 << 20);
+    const std::string longest = "a long save " + std::string(kLargestBody - 2048, 'l');
+    const std::string usual = "a usual save " + std::string(8 << 10, 'u');
+    tell(posts.cloudCopy("88", longest));
+    tell(posts.cloudCopy("77", usual));
+    const std::string copy = postOf(posts.form("loaddata.php", {{"facebookid", "88"}}));
+    const std::string download = "GET /resource/1/k7/patch-29.zip HTTP/1.1\r\nHost: farm\r\n\r\n";
+    struct Case {
+        const char* crowd;
+        int addresses;
+        std::string request;
+        /// What each of them takes of its answer every 100 ms.
+        std::size_t reads;
+    };
+    // Each row is, at the test's scale, more than the total holds of the answers as long as they are.
+    const Case cases[] = {
+        {"reading nothing of the longest copy", 30, copy, 0},
+        {"reading the longest copy just above the floor", 30, copy, 1'700},
+        {"reading nothing of a file", 300, download, 0},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.crowd);
+        listen({.connections = {kMostAGameAsks, 1024},
+                .requests = {kMostAGameAsks, 1024},
+                .answerBytes = {everyLongestAnswer(), 4 << 20},
+                .spoolFolder = folder.path() + "spool"},
+               4);
+        std::vector<RawClient> crowd;
+        for (int address = 0; address < row.addresses; ++address) {
+            const std::string from = fmt::format("127.0.{}.{}", 5 + address / 250, 1 + address % 250);
+            crowd.emplace_back(port, from.c_str(), true).send(row.request);
+        }
+        std::atomic<bool> isReading = true;
+        std::jthread reading([&] {
+            while (isReading) {
+                if (row.reads > 0) {
+                    for (const RawClient& client : crowd) client.some(row.reads, 0ms);
+                }
+                std::this_thread::sleep_for(100ms);
+            }
+        });
+        std::this_thread::sleep_for(2500ms);  // Until each of them has taken what it takes at first.
+        for (const std::string* save : {&usual, &longest}) {
+            const RawClient sound(port, "127.0.0.9");
+            sound.send(postOf(posts.form("loaddata.php", {{"facebookid", save == &usual ? "77" : "88"}})));
+            const std::string answer = sound.rest();
+            EXPECT_THAT(answer.substr(0, 12), Eq("HTTP/1.1 200"));
+            EXPECT_NE(answer.find(*save), std::string::npos);
+        }
+        isReading = false;
+        reading = {};
+        listener.reset();
+    }
+}
+
 TEST_F(Listening, APostThatWaitsForTheDatabaseHoldsNoneOfTheConnectionsOfItsThread) {
     servePatch(1 << 10);
     listen({});
@@ -440,7 +513,7 @@ TEST_F(Listening, AStopAnswersThePostUnderWayAndClosesThoseThatWaitForAWorker) {
 
 TEST_F(Listening, AFileLargerThanTheAnswersBudgetIsSentWholeAPieceAtATime) {
     const std::string patch = servePatch(4 << 20);
-    listen({.answerBytes = {64 << 10, 64 << 10}});
+    listen({.answerBytes = {128 << 10, 128 << 10}});
     std::vector<RawClient> downloads;
     for (int client = 0; client < 2; ++client) {
         downloads.emplace_back(port, "127.0.0.2")
@@ -465,6 +538,8 @@ TEST_F(Listening, UnreadDownloadsHoldLittleOfTheirFiles) {
     }
     std::this_thread::sleep_for(500ms);  // Until each has sent what its client takes.
     EXPECT_LT(residentBytes() - before, 64 << 20);
+    // Left to itself, the kernel holds 150 kB for each.
+    EXPECT_LE(queuedBySockets(), unread.size() * kSocketBuffer);
     for (const RawClient& download : unread) EXPECT_THAT(download.some(12), StartsWith("HTTP/1.1 200"));
 }
 
