@@ -480,6 +480,15 @@ TEST_F(Listening, ASoundCloudCopyIsAnsweredWhileManyAddressesHoldTheAnswersTotal
     }
 }
 
+TEST_F(Listening, ACloudCopyHoldsRoomForItsOwnLengthAndNotForTheLongestThatACopyCanBe) {
+    const std::string usual = "a usual save " + std::string(8 << 10, 'u');
+    tell(posts.cloudCopy("77", usual));
+    tell(posts.cloudCopy("88", std::string(kLargestBody - 2048, 'l')));
+    listen({.answerBytes = {everyLongestAnswer(), 256 << 10}});
+    EXPECT_NE(ask(posts.form("loaddata.php", {{"facebookid", "77"}})).find(usual), std::string::npos);
+    EXPECT_THAT(ask(posts.form("loaddata.php", {{"facebookid", "88"}})), StartsWith("HTTP/1.1 503"));
+}
+
 TEST_F(Listening, APostThatWaitsForTheDatabaseHoldsNoneOfTheConnectionsOfItsThread) {
     servePatch(1 << 10);
     listen({});
