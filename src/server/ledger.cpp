@@ -127,7 +127,7 @@ Ledger::Admission Ledger::admit(Link& link, std::size_t first, std::size_t longe
 
 bool Ledger::makeRoom(Link& link, std::size_t most) {
     const std::size_t held = link.held[kAnswerBytes];
-    const std::size_t wanted = most >= SIZE_MAX - kAnswerBuffer ? SIZE_MAX : most + kAnswerBuffer;
+    const std::size_t wanted = most >= SIZE_MAX - kAnswerHeld ? SIZE_MAX : most + kAnswerHeld;
     const std::size_t rest = std::min(link.promised, wanted - std::min(wanted, held));
     promise(link, 0);
     return claim(link, kAnswerBytes, rest);
@@ -151,7 +151,7 @@ void Ledger::answered(Link& link) {
     if (link.isDropped) return;
     promise(link, 0);
     settle(link, kRequests, 0);
-    settle(link, kAnswerBytes, 0);
+    settle(link, kAnswerBytes, std::min(link.held[kAnswerBytes], kSocketBuffer));
 }
 
 void Ledger::stop() {

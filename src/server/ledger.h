@@ -117,7 +117,7 @@ public:
     bool makeRoom(Link& link, std::size_t most);
     /// Its answer, which holds `holds` bytes until the socket has taken it, begins. False if the link is dropped.
     bool sending(Link& link, std::size_t holds, std::shared_ptr<const std::atomic<std::uint64_t>> sent);
-    /// Its answer is wholly on its way: only the socket holds it.
+    /// Its answer is wholly on its way: only the socket holds it, what the kernel takes of it, until it closes.
     void answered(Link& link);
     /// Cuts those whose requests are not read whole, and every connection that opens from now on.
     void stop();

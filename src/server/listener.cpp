@@ -24,6 +24,7 @@
 #include "server/ledger.h"
 #include "server/request_head.h"
 #include "server/service.h"
+#include "server/spool.h"
 #include "server/worker_turns.h"
 
 namespace server {
@@ -50,6 +51,10 @@ constexpr auto kSweepInterval = std::chrono::milliseconds(100);
 constexpr std::size_t kLineAnswer = 256;
 /// A body grows by at least this much, and by a quarter of its length, so that a trickle is not copied at every byte.
 constexpr std::size_t kBodyStep = 16 << 10;
+/// With a spool, what a body may hold in memory; a longer one goes to a file as it comes. Most posts of a game are
+/// shorter, and all the connections that the library can hold, each with a body as long, hold no more than the 32 MiB
+/// that the bodies took in memory before.
+constexpr std::size_t kBodyBuffer = 4 << 10;
 /// What a client that finds its budget used up is told to wait: a poor link takes the longest answer that a game
 /// usually fetches, 1 MiB, in some 8 s, and an address's other requests are done by then.
 constexpr const char* kRetryAfter = "8";
@@ -153,10 +158,11 @@ struct Outgoing {
 /// taken.
 class HttpServer {
 public:
-    HttpServer(Service& service, const ListenOptions& options, std::string url)
+    HttpServer(Service& service, const ListenOptions& options, std::string url, std::unique_ptr<Spool> spool)
         : _service(service),
           _options(options),
           _url(std::move(url)),
+          _spool(std::move(spool)),
           _ledger(options, &Clock::now, &HttpServer::cut),
           _turns(options.threads) {}
     HttpServer(const HttpServer&) = delete;
@@ -228,6 +234,10 @@ private:
         /// Its body is read only to be dropped.
         bool isTooLarge = false;
         std::string body;
+        /// Where the body is kept instead, once it is longer than memory holds.
+        std::unique_ptr<SpooledFile> spooled;
+        /// Of the bodies' budget, what it holds: room for what has come and some more.
+        std::size_t room = 0;
         /// Its body found no room in its budget, and the rest of it is read and dropped.
         bool isBusy = false;
         /// It was handed to a worker, with its connection set aside until the worker is done.
@@ -312,9 +322,9 @@ private:
         // A post holds the most that its answer can hold only once its turn at the database begins, or its answer
         // is made: while it waits for the database it holds what a refusal does, so that the long answers that wait
         // there cannot take the room that others' need. One turn at a time holds the most without having made it.
-        const std::size_t first = exchange->isPost ? kLineAnswer + kAnswerBuffer : kAnswerBuffer;
+        const std::size_t first = kAnswerHeld + (exchange->isPost ? kLineAnswer : 0);
         const std::size_t longest =
-            exchange->isPost ? core::longestAnswerOf(url).value_or(kLineAnswer) + kAnswerBuffer : kAnswerBuffer;
+            kAnswerHeld + (exchange->isPost ? core::longestAnswerOf(url).value_or(kLineAnswer) : 0);
         switch (admit(link, first, longest)) {
             case Ledger::Admission::dropped: return MHD_NO;
             case Ledger::Admission::refused: return send(connection, link, busy());
@@ -349,13 +359,7 @@ private:
             _jobs.erase(next);
             const double had = _turns.began(job.client, now);
             lock.unlock();
-            const Request request{Request::Method::post,
-                                  job.path,
-                                  job.exchange->body,
-                                  job.host,
-                                  job.client,
-                                  [this, link = job.link](std::size_t most) { return makeRoom(*link, most); }};
-            job.exchange->reply = _service.answer(request);
+            job.exchange->reply = answerOf(job);
             lock.lock();
             _turns.ended(job.client, had, now, Clock::now());
             lock.unlock();
@@ -364,6 +368,29 @@ private:
             _workArrived.notify_all();
             lock.lock();
         }
+    }
+
+    /// Its body is read back from its file, if it has one, as the post's turn comes: only the posts being answered
+    /// hold theirs whole in memory. An answer longer than its buffer is then sent from a file, so that once it is
+    /// made it holds no more of memory than a file does however slowly its client takes it.
+    Reply answerOf(const Job& job) {
+        Exchange& exchange = *job.exchange;
+        std::optional<std::string> spooled;
+        if (exchange.spooled && !(spooled = exchange.spooled->readWhole()))
+            return {Status::failed, "the request could not be read back"};
+        const Request request{Request::Method::post,
+                              job.path,
+                              spooled ? *spooled : exchange.body,
+                              job.host,
+                              job.client,
+                              [this, link = job.link](std::size_t most) { return makeRoom(*link, most); }};
+        Reply reply = _service.answer(request);
+        if (!_spool || reply.file || reply.body.size() <= kAnswerBuffer) return reply;
+        auto file = _spool->make();
+        if (!file || !file->append(reply.body)) return reply;
+        reply.file = std::move(*file).toSent();
+        std::string().swap(reply.body);
+        return reply;
     }
 
     static Reply busy() { return {Status::busy, "the server is busy, ask again later"}; }
@@ -376,12 +403,14 @@ private:
     }
 
     /// Keeps what arrives of a body, up to the largest that is read, as far as its address's budget and the total
-    /// allow. A body that finds no room is read on and dropped, and then refused.
+    /// allow: in memory, or with a spool past a few KiB in a file. A body that finds no room, in its budget or on the
+    /// disk, is read on and dropped, and then refused.
     bool keep(MHD_Connection* connection, Link* link, Exchange& exchange, std::string_view bytes) {
         if (!link) return false;
-        const std::size_t wanted = std::min(exchange.body.size() + bytes.size(), kLargestBody);
-        const bool isGrowing = !exchange.isBusy && wanted > exchange.body.capacity();
-        std::size_t capacity = exchange.body.capacity();
+        const std::size_t had = exchange.spooled ? exchange.spooled->size() : exchange.body.size();
+        const std::size_t wanted = std::min(had + bytes.size(), kLargestBody);
+        const bool isGrowing = !exchange.isBusy && wanted > exchange.room;
+        std::size_t room = exchange.room;
         if (isGrowing) {
             // A quarter longer each time, up to what it announces: a client holds about what it has sent, not what it
             // says that it will send, so that one that sends slowly does not hold more than those that sent theirs.
@@ -389,32 +418,53 @@ private:
             const std::size_t most = announced && *announced > 0
                                          ? std::min(kLargestBody, static_cast<std::size_t>(*announced))
                                          : kLargestBody;
-            const std::size_t grown = std::max(capacity * 5 / 4, kBodyStep);
-            capacity = std::max(wanted, std::min(most, (grown + kBodyStep - 1) / kBodyStep * kBodyStep));
+            const std::size_t grown = std::max(room * 5 / 4, kBodyStep);
+            room = std::max(wanted, std::min(most, (grown + kBodyStep - 1) / kBodyStep * kBodyStep));
         }
         {
             // Every thread reads its connections through this lock, so nothing is copied while it is held.
             const std::scoped_lock lock(_turn);
             if (link->isDropped) return false;
-            if (!_ledger.grow(*link, wanted, isGrowing ? capacity : 0)) exchange.isBusy = true;
+            if (!_ledger.grow(*link, wanted, isGrowing ? room : 0)) exchange.isBusy = true;
         }
         if (exchange.isBusy) {
             dropBody(exchange);
             return true;
         }
+        exchange.room = room;
+        const std::string_view kept = bytes.substr(0, kLargestBody - had);
+        if (_spool && (exchange.spooled || room > kBodyBuffer)) {
+            bool isKept = true;
+            if (!exchange.spooled) {
+                exchange.spooled = _spool->make();
+                isKept = exchange.spooled && exchange.spooled->append(exchange.body);
+                std::string().swap(exchange.body);
+            }
+            if (!isKept || !exchange.spooled->append(kept)) {
+                // The disk's room bounds the bodies, as memory does without a spool.
+                exchange.isBusy = true;
+                dropBody(exchange);
+                const std::scoped_lock lock(_turn);
+                _ledger.releaseBody(*link);
+            }
+            return true;
+        }
         if (isGrowing) {
             // A string that grows by itself may take twice what it was asked.
             std::string grown;
-            grown.reserve(capacity);
+            grown.reserve(room);
             grown.append(exchange.body);
             exchange.body.swap(grown);
         }
-        exchange.body.append(bytes.substr(0, kLargestBody - exchange.body.size()));
+        exchange.body.append(kept);
         return true;
     }
 
     /// An empty string assigned to the body would leave it its buffer.
-    static void dropBody(Exchange& exchange) { std::string().swap(exchange.body); }
+    static void dropBody(Exchange& exchange) {
+        std::string().swap(exchange.body);
+        exchange.spooled.reset();
+    }
 
     void releaseBody(Link* link, Exchange& exchange) {
         dropBody(exchange);
@@ -442,8 +492,8 @@ private:
         const std::size_t block = static_cast<std::size_t>(std::clamp<std::uint64_t>(outgoing->size, 1, kAnswerBuffer));
         if (link) {
             const std::scoped_lock lock(_turn);
-            if (!_ledger.sending(*link, block + (outgoing->file ? 0 : outgoing->text.size()), outgoing->sent))
-                return MHD_NO;
+            const std::size_t holds = block + kSocketBuffer + (outgoing->file ? 0 : outgoing->text.size());
+            if (!_ledger.sending(*link, holds, outgoing->sent)) return MHD_NO;
             outgoing->isRead = [this, link] { answered(*link); };
         }
         const auto size = outgoing->size;
@@ -473,6 +523,10 @@ private:
     void opened(MHD_Connection* connection, void** context) {
         const auto* socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
         const auto* address = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
+        if (socket) {
+            const int bytes = kSocketBuffer / 2;
+            setsockopt(socket->connect_fd, SOL_SOCKET, SO_SNDBUF, &bytes, sizeof bytes);
+        }
         const std::scoped_lock lock(_turn);
         *context = &_ledger.open(socket ? socket->connect_fd : MHD_INVALID_SOCKET,
                                  keyOf(address ? address->client_addr : nullptr));
@@ -509,6 +563,8 @@ private:
     Service& _service;
     const ListenOptions _options;
     const std::string _url;
+    /// None keeps bodies and answers in memory.
+    const std::unique_ptr<Spool> _spool;
     MHD_Daemon* _daemon = nullptr;
 
     std::mutex _turn;
@@ -525,12 +581,22 @@ private:
     std::vector<std::jthread> _workers;
 };
 
-core::Result<std::unique_ptr<Listener>> Listener::start(Service& service, const ListenOptions& options) {
+core::Result<std::unique_ptr<Listener>> Listener::start(Service& service, const ListenOptions& given) {
+    ListenOptions options = given;
+    std::unique_ptr<Spool> spool;
+    if (!options.spoolFolder.empty()) {
+        auto opened = Spool::open(options.spoolFolder);
+        if (!opened) return opened.error();
+        spool = std::move(*opened);
+        // Half of what the disk has free is left to the database.
+        options.bodyBytes.total = std::min<std::uint64_t>(options.spooledTotal, spool->room() / 2);
+    }
     const auto listening = listenOn(options.host, options.port);
     if (!listening) return core::Error{fmt::format("cannot listen on {} port {}", options.host, options.port)};
     const bool isIpv6 = options.host.find(':') != std::string::npos;
     const std::string host = isIpv6 ? "[" + options.host + "]" : options.host;
-    auto http = std::make_unique<HttpServer>(service, options, fmt::format("http://{}:{}/", host, listening->port));
+    auto http = std::make_unique<HttpServer>(service, options, fmt::format("http://{}:{}/", host, listening->port),
+                                             std::move(spool));
     if (!http->start(*listening)) return core::Error{fmt::format("cannot serve on {} port {}", host, listening->port)};
     return std::make_unique<Listener>(std::move(http));
 }

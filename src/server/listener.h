@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <filesystem>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -25,14 +26,21 @@ struct Budget {
 /// The most that an answer holds of itself on its way to the socket, as much as the socket takes at once.
 inline constexpr std::size_t kAnswerBuffer = 16 << 10;
 
+/// What the kernel holds of an answer in the socket of its connection, whose send buffer is bounded to this: it is
+/// asked for half, and doubles that for its own bookkeeping. Left to itself it grew to 150 kB for each client that
+/// reads nothing. A link of 100 ms still takes 320 kB a second through it, twenty times the floor below.
+inline constexpr std::size_t kSocketBuffer = 32 << 10;
+/// Held for every answer besides itself, as long as it is on its way: its buffer, and what the kernel holds of it.
+inline constexpr std::size_t kAnswerHeld = kAnswerBuffer + kSocketBuffer;
+
 /// The most that a game has under way at once: every endpoint, and an icon for each offer of the list, which it fetches
 /// all together as the list arrives.
 inline constexpr std::size_t kMostAGameAsks = std::size(core::kEndpoints) + static_cast<std::size_t>(core::kMostOffers);
 
-/// What a game's answers can hold at once: the longest answer of every endpoint, and the buffer of each answer, an
-/// icon's too. 17.0 MB, of which `loadscore.php` is 8.7 MB.
+/// What a game's answers can hold at once: the longest answer of every endpoint, and the buffers of each answer, an
+/// icon's too. 21.4 MB, of which `loadscore.php` is 8.7 MB.
 constexpr std::size_t everyLongestAnswer() {
-    std::size_t sum = kMostAGameAsks * kAnswerBuffer;
+    std::size_t sum = kMostAGameAsks * kAnswerHeld;
     for (const core::Endpoint& endpoint : core::kEndpoints) sum += endpoint.longestAnswer;
     return sum;
 }
@@ -57,6 +65,8 @@ struct ListenOptions {
     /// seconds even over a poor link, so the total takes 32 of the longest at once, or a great many of what games
     /// usually send. It is the server's memory that bounds it: with the answers' total, the database's cache and what
     /// the library holds for each of the connections, it comes to under 200 MB.
+    /// With a spool, a body past a few KiB is kept in a file as it comes, and memory holds little of any body: the
+    /// total is then `spooledTotal`.
     Budget bodyBytes{2 * kLargestBody, 32 << 20};
     /// Bytes of the answers not sent yet, and of the buffer through which each is sent; a file is sent from the file
     /// and holds only that buffer. Before a post is answered its endpoint's longest answer is held for it, or the
@@ -67,7 +77,16 @@ struct ListenOptions {
     /// once; that leaves room for one of the longest, `loadscore.php` with a game's 999 friends, and not two, so that
     /// one address cannot hold the database with them. The total holds nearly two such addresses, and the answers of
     /// games with fewer friends take far less; like the bodies' total, it is bounded by the server's memory.
+    /// With a spool, an answer longer than its buffer is sent from a file once it is made, and holds no more than a
+    /// file does; the room of its longest is held only while a worker makes it.
     Budget answerBytes{everyLongestAnswer(), 32 << 20};
+    /// A folder of the server's own for the bodies past a few KiB and the answers past their buffer, each in a file
+    /// that is made exclusively and is gone once its request ends; what the folder holds is cleared at the start.
+    /// None keeps bodies and answers in memory, as the game's own server does, whose disk is the save's.
+    std::filesystem::path spoolFolder;
+    /// With a spool, the bodies' total: the disk bounds it, which keeps half of what it has free at the start for the
+    /// database. Every connection may then hold a body of the longest as far as the disk has room.
+    std::size_t spooledTotal = SIZE_MAX;
     /// Bytes a second below which a client that takes an answer is dropped, once `slowStart` has passed since the
     /// answer began. A poor phone link carries 1 Mbit/s and takes a 1 MiB answer in 8 s, well within the 20 s that a
     /// game waits for one; the floor is an eighth of that, at which the same answer would take over a minute.

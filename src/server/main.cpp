@@ -92,6 +92,15 @@ sigset_t holdStopSignals() {
     return signals;
 }
 
+/// Beside the database, whose disk the bodies share: a body past a few KiB goes to a file there as it comes, so that
+/// memory holds little of any, and every connection may hold a body of the longest as far as half the disk's free room
+/// allows. A database in memory keeps the bodies in memory too.
+server::ListenOptions spooling(const Options& options) {
+    server::ListenOptions listen = options.listen;
+    if (options.database != ":memory:") listen.spoolFolder = options.database + "-spool";
+    return listen;
+}
+
 core::Result<> serve(const Options& options) {
     giveBackLongBuffers();
     auto settings = server::Settings::load(packageFolder(), options.config);
@@ -102,7 +111,7 @@ core::Result<> serve(const Options& options) {
     if (!service) return service.error();
 
     const sigset_t stopSignals = holdStopSignals();
-    const auto listener = server::Listener::start(**service, options.listen);
+    const auto listener = server::Listener::start(**service, spooling(options));
     if (!listener) return listener.error();
     fmt::print("listening on {}\n", (*listener)->url());
     std::fflush(stdout);

@@ -225,6 +225,17 @@ const Rule kRules[] = {
          EXPECT_EQ(books.ledger.answering(), 1);
          EXPECT_TRUE(books.speak(3).isDropped);
      }},
+    {"an answer handed wholly to its socket holds what the kernel holds of it until its connection closes",
+     {},
+     [](Books& books) {
+         Link& link = books.speak(1);
+         beginAnswer(books, link, kSocketBuffer);
+         books.ledger.answered(link);
+         EXPECT_EQ(books.ledger.held()[kAnswerBytes], kSocketBuffer);
+         EXPECT_EQ(books.ledger.held()[kRequests], 0);
+         books.ledger.close(link);
+         EXPECT_EQ(books.ledger.held()[kAnswerBytes], 0);
+     }},
 };
 
 TEST(Ledger, EachRuleOfTheBudgetsHolds) {

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <filesystem>
 #include <functional>
 #include <list>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <thread>
 
 #include "server/listener.h"
@@ -58,6 +60,22 @@ struct Listening : ServerFixture {
         std::size_t resident = 0;
         std::ifstream("/proc/self/statm") >> pages >> resident;
         return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    }
+
+    /// What the kernel holds to be sent on the server's connections.
+    std::size_t queuedBySockets() const {
+        std::ifstream table("/proc/net/tcp");
+        std::string line;
+        std::getline(table, line);
+        std::size_t queued = 0;
+        while (std::getline(table, line)) {
+            std::istringstream fields(line);
+            std::string slot, local, remote, state, queues;
+            fields >> slot >> local >> remote >> state >> queues;
+            if (std::stoi(local.substr(local.find(':') + 1), nullptr, 16) != port) continue;
+            queued += std::stoul(queues.substr(0, queues.find(':')), nullptr, 16);
+        }
+        return queued;
     }
 
     std::unique_ptr<Listener> listener;
@@ -296,6 +314,80 @@ TEST_F(Listening, ASlowUploadIsStoredWhileOtherAddressesHoldBodiesAsLongAsItsOwn
     }
 }
 
+TEST_F(Listening, ASlowUploadIsStoredBesideACrowdOfBodiesThatNeverStallFromManyAddresses) {
+    listen({.spoolFolder = folder.path() + "spool"}, 4);
+    const std::string crowdPost = postOf(posts.cloudCopy("88", std::string(700'000, 'c')));
+    const std::string save = "slow save " + std::string(kLargestBody - 2048, 's');
+    const std::string upload = postOf(posts.cloudCopy("77", save));
+    const std::size_t before = support::allocatedBytes();
+    // Eighty addresses send 400 kB of their bodies at once, more than the memory of bodies held, and then 8 % of
+    // them a second: they never stall, and none ends within the test.
+    std::vector<RawClient> crowd;
+    for (int address = 0; address < 80; ++address) {
+        crowd.emplace_back(port, fmt::format("127.0.4.{}", 1 + address).c_str())
+            .send(std::string_view(crowdPost).substr(0, 400'000));
+    }
+    std::atomic<bool> isSending = true;
+    std::atomic<std::size_t> peak = 0;
+    std::jthread sending([&] {
+        for (std::size_t sent = 400'000; isSending; sent += 5'600) {
+            for (const RawClient& client : crowd) client.send(std::string_view(crowdPost).substr(sent, 5'600));
+            for (int look = 0; look < 10; ++look) {
+                peak = std::max<std::size_t>(peak, support::allocatedBytes());
+                std::this_thread::sleep_for(10ms);
+            }
+        }
+    });
+    const RawClient slow(port, "127.0.0.9");
+    sendSlowly(slow, upload);
+    EXPECT_THAT(slow.rest(), StartsWith("HTTP/1.1 200"));
+    isSending = false;
+    sending = {};
+    // The crowd's bodies alone are 32 MB; the upload is read back whole, and parsed, as it is answered.
+    EXPECT_LT(peak - before, 8 * kLargestBody);
+    for (const RawClient& client : crowd) EXPECT_FALSE(client.isClosedWithin(0ms));
+    EXPECT_NE(tell(posts.form("loaddata.php", {{"facebookid", "77"}})).find(save), std::string::npos);
+}
+
+TEST_F(Listening, TheSpoolIsTheServersOwnAndKeepsNoFileOnceItsRequestEnds) {
+    const std::string spool = folder.path() + "spool";
+    // What the process holds open in the spool, which has no name there.
+    const auto spooled = [&] {
+        std::size_t count = 0;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+            std::error_code error;
+            count += std::filesystem::read_symlink(entry.path(), error).string().starts_with(spool + "/");
+        }
+        return count;
+    };
+    std::filesystem::create_directory(spool);
+    std::filesystem::permissions(spool, std::filesystem::perms::owner_all);
+    write("spool/spooled-1-1", "left by a server that was killed");
+    write("spool/notes", "the operator's");
+    listen({.spoolFolder = spool});
+    EXPECT_FALSE(std::filesystem::exists(spool + "/spooled-1-1"));
+    EXPECT_TRUE(std::filesystem::exists(spool + "/notes"));
+
+    const std::string upload = postOf(posts.cloudCopy("77", std::string(100 << 10, 's')));
+    const RawClient client(port);
+    client.send(std::string_view(upload).substr(0, upload.size() - 16));
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(spooled(), 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(spool), {}), 1);
+    client.send(std::string_view(upload).substr(upload.size() - 16));
+    EXPECT_THAT(client.rest(), StartsWith("HTTP/1.1 200"));
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(spooled(), 0);
+    listener.reset();
+
+    // A folder that others may write in, or a link to one, is not the server's own.
+    std::filesystem::permissions(spool, std::filesystem::perms::others_write, std::filesystem::perm_options::add);
+    EXPECT_FALSE(Listener::start(*service, {.spoolFolder = spool}));
+    std::filesystem::permissions(spool, std::filesystem::perms::owner_all);
+    std::filesystem::create_directory_symlink(spool, folder.path() + "link");
+    EXPECT_FALSE(Listener::start(*service, {.spoolFolder = folder.path() + "link"}));
+}
+
 TEST_F(Listening, ABodyRefusedForItsBudgetHoldsNoneOfItsBufferWhileItsRestIsRead) {
     listen({.bodyBytes = {2 * kLargestBody, 2 * kLargestBody}}, 4);
     const std::string upload = postOf(posts.cloudCopy("77", std::string(kLargestBody - 1024, 's')));
@@ -341,6 +433,71 @@ TEST_F(Listening, LongAnswersThatWaitForTheDatabaseLeaveRoomForOtherAddresses) {
     }
 }
 
+TEST_F(Listening, ASoundCloudCopyIsAnsweredWhileManyAddressesHoldTheAnswersTotal) {
+    servePatch(1 << 20);
+    const std::string longest = "a long save " + std::string(kLargestBody - 2048, 'l');
+    const std::string usual = "a usual save " + std::string(8 << 10, 'u');
+    tell(posts.cloudCopy("88", longest));
+    tell(posts.cloudCopy("77", usual));
+    const std::string copy = postOf(posts.form("loaddata.php", {{"facebookid", "88"}}));
+    const std::string download = "GET /resource/1/k7/patch-29.zip HTTP/1.1\r\nHost: farm\r\n\r\n";
+    struct Case {
+        const char* crowd;
+        int addresses;
+        std::string request;
+        /// What each of them takes of its answer every 100 ms.
+        std::size_t reads;
+    };
+    // Each row is, at the test's scale, more than the total holds of the answers as long as they are.
+    const Case cases[] = {
+        {"reading nothing of the longest copy", 30, copy, 0},
+        {"reading the longest copy just above the floor", 30, copy, 1'700},
+        {"reading nothing of a file", 300, download, 0},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.crowd);
+        listen({.connections = {kMostAGameAsks, 1024},
+                .requests = {kMostAGameAsks, 1024},
+                .answerBytes = {everyLongestAnswer(), 4 << 20},
+                .spoolFolder = folder.path() + "spool"},
+               4);
+        std::vector<RawClient> crowd;
+        for (int address = 0; address < row.addresses; ++address) {
+            const std::string from = fmt::format("127.0.{}.{}", 5 + address / 250, 1 + address % 250);
+            crowd.emplace_back(port, from.c_str(), true).send(row.request);
+        }
+        std::atomic<bool> isReading = true;
+        std::jthread reading([&] {
+            while (isReading) {
+                if (row.reads > 0) {
+                    for (const RawClient& client : crowd) client.some(row.reads, 0ms);
+                }
+                std::this_thread::sleep_for(100ms);
+            }
+        });
+        std::this_thread::sleep_for(2500ms);  // Until each of them has taken what it takes at first.
+        for (const std::string* save : {&usual, &longest}) {
+            const RawClient sound(port, "127.0.0.9");
+            sound.send(postOf(posts.form("loaddata.php", {{"facebookid", save == &usual ? "77" : "88"}})));
+            const std::string answer = sound.rest();
+            EXPECT_THAT(answer.substr(0, 12), Eq("HTTP/1.1 200"));
+            EXPECT_NE(answer.find(*save), std::string::npos);
+        }
+        isReading = false;
+        reading = {};
+        listener.reset();
+    }
+}
+
+TEST_F(Listening, ACloudCopyHoldsRoomForItsOwnLengthAndNotForTheLongestThatACopyCanBe) {
+    const std::string usual = "a usual save " + std::string(8 << 10, 'u');
+    tell(posts.cloudCopy("77", usual));
+    tell(posts.cloudCopy("88", std::string(kLargestBody - 2048, 'l')));
+    listen({.answerBytes = {everyLongestAnswer(), 256 << 10}});
+    EXPECT_NE(ask(posts.form("loaddata.php", {{"facebookid", "77"}})).find(usual), std::string::npos);
+    EXPECT_THAT(ask(posts.form("loaddata.php", {{"facebookid", "88"}})), StartsWith("HTTP/1.1 503"));
+}
+
 TEST_F(Listening, APostThatWaitsForTheDatabaseHoldsNoneOfTheConnectionsOfItsThread) {
     servePatch(1 << 10);
     listen({});
@@ -374,7 +531,7 @@ TEST_F(Listening, AStopAnswersThePostUnderWayAndClosesThoseThatWaitForAWorker) {
 
 TEST_F(Listening, AFileLargerThanTheAnswersBudgetIsSentWholeAPieceAtATime) {
     const std::string patch = servePatch(4 << 20);
-    listen({.answerBytes = {64 << 10, 64 << 10}});
+    listen({.answerBytes = {128 << 10, 128 << 10}});
     std::vector<RawClient> downloads;
     for (int client = 0; client < 2; ++client) {
         downloads.emplace_back(port, "127.0.0.2")
@@ -399,6 +556,8 @@ TEST_F(Listening, UnreadDownloadsHoldLittleOfTheirFiles) {
     }
     std::this_thread::sleep_for(500ms);  // Until each has sent what its client takes.
     EXPECT_LT(residentBytes() - before, 64 << 20);
+    // Left to itself, the kernel holds 150 kB for each.
+    EXPECT_LE(queuedBySockets(), unread.size() * kSocketBuffer);
     for (const RawClient& download : unread) EXPECT_THAT(download.some(12), StartsWith("HTTP/1.1 200"));
 }
 

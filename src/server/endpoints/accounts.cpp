@@ -21,6 +21,13 @@ std::string saveCloudCopy(Call& call) {
 
 std::string loadCloudCopy(Call& call) {
     const std::string& account = call.fields.id("facebookid");
+    // Holds room for the copy as it is stored, not for the longest that a copy can be.
+    call.measuresAnswer = true;
+    call.longestAnswer = static_cast<std::size_t>(
+        call.db()
+            .integer("SELECT length(CAST(envelope AS BLOB)) FROM cloud_copies WHERE facebookid = ?", account)
+            .value_or(0));
+    call.requireRoom();
     return call.db().text("SELECT envelope FROM cloud_copies WHERE facebookid = ?", account).value_or("");
 }
 

@@ -10,7 +10,7 @@ namespace server {
 Database& Call::db() {
     if (!_transaction) {
         _transaction.emplace(_database, std::string(_client));
-        requireRoom();
+        if (!measuresAnswer) requireRoom();
     }
     return _database;
 }

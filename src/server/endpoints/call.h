@@ -44,6 +44,9 @@ public:
     /// The most that this call's answer can hold, if the endpoint can tell it from the fields before it first uses the
     /// database: less than the endpoint's longest answer, which is held for it otherwise.
     std::size_t longestAnswer = SIZE_MAX;
+    /// Set by an endpoint that tells the length of its answer from what it reads first, such as a stored copy: the
+    /// room is then asked for as it calls `requireRoom` with `longestAnswer` set, not as its turn begins.
+    bool measuresAnswer = false;
 
     /// The player named by the field `userid`.
     PlayerKey caller();
