@@ -108,7 +108,7 @@ core::Json enterMap(Harness& game) {
         const auto start = std::chrono::steady_clock::now();
         game.step();
         updates.push_back(millisSince(start));
-        game.screenshot();
+        game.draw();
         frames.push_back(millisSince(start));
     }
     if (!dynamic_cast<screens::MapScene*>(&game.scene())) throw std::runtime_error("the map does not show");
@@ -142,7 +142,7 @@ core::Json openLevelFromMap(Harness& game) {
         const auto start = std::chrono::steady_clock::now();
         game.step();
         updates.push_back(millisSince(start));
-        game.screenshot();
+        game.draw();
         frames.push_back(millisSince(start));
         ui::services().customManager.closeGuide();
     }
