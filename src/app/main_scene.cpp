@@ -1,6 +1,6 @@
 #include "app/main_scene.h"
 
-#include "engine/actions/actions.h"
+#include "engine/runtime/director.h"
 #include "frame/layout/layout_util.h"
 #include "screens/map/cover/layer_loading.h"
 
@@ -8,17 +8,18 @@ namespace app {
 namespace {
 
 constexpr engine::Color kSky = engine::Color::hex(0x58c4f7);
-/// The window opens on plain sky, so that its first frame need not wait for the cover's large pictures to load.
-constexpr float kSkySeconds = 0.05F;
 
 }  // namespace
 
+/// The window opens on plain sky, and the cover shows once its large pictures, decoded aside, are on the card.
 MainScene::MainScene() {
-    using namespace engine::act;
-    add<engine::ColorLayer>(kSky).run(sequence(delay(kSkySeconds), removeSelf()));
+    auto& sky = add<engine::ColorLayer>(kSky);
     auto& cover = frame::layoutParentCenter(add<screens::LayerLoading>(true));
-    cover.setVisible(false);
-    cover.run(sequence(delay(kSkySeconds), show()));
+    _coverPictures = engine::director().bringPictures(cover, [&sky, &cover] {
+        cover.setVisible(true);
+        sky.removeFromParent();
+    });
+    if (_coverPictures) cover.setVisible(false);
 }
 
 }  // namespace app

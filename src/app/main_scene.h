@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/subscription.h"
 #include "engine/scene/layer.h"
 
 namespace app {
@@ -8,6 +9,9 @@ namespace app {
 class MainScene : public engine::Scene {
 public:
     MainScene();
+
+private:
+    core::Subscription _coverPictures;
 };
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include "engine/runtime/diagnostics.h"
 #include "engine/runtime/scheduler.h"
 #include "engine/text/fonts.h"
+#include "frame/resource/outside_pictures.h"
 #include "frame/updater/flist_info.h"
 #include "res/fonts.h"
 
@@ -29,6 +30,7 @@ Services::Services(Host& host)
     // Written aside, a change reaches the disk a little later, and no server may hear of it before.
     if (host.writes.fallsBehind()) host.http.holdFor(&host.writes);
     if (localization.isJapanese()) director.pictures().preferTwins("_JP");
+    director.pictures().boundOutside(kOutsidePictureBytes);
     director.fonts().setFallbacks(
         {std::string(res::font::japanese), std::string(res::font::wide), std::string(res::font::symbols)});
     director.diagnostics().setErrorHandler([this](const std::string& message) { reportError(message); });

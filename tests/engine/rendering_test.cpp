@@ -1,8 +1,11 @@
 #include <fmt/core.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "engine/graphics/pictures.h"
+#include "engine/graphics/renderer.h"
 #include "engine/graphics/shader.h"
 #include "engine/host/window.h"
 #include "engine/scene/clip.h"
@@ -133,7 +136,8 @@ TEST_F(RenderingTest, ANewSceneTakesOverOnceItsPicturesAreOnTheCardWhichTheyReac
     };
     int ticks = 0;
     for (long before = 0; director.runningScene() != &coming; ++ticks) {
-        ASSERT_LT(ticks, 5 * (Pictures::kFramesToDecode + 1)) << "the scene never takes over";
+        ASSERT_LT(ticks, 1000) << "the scene never takes over";
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));  // the decoding takes a moment on the side
         director.tick();
         EXPECT_LE(onCard() - before, 1) << "more than one upload in tick " << ticks;
         before = onCard();
@@ -152,8 +156,32 @@ TEST_F(RenderingTest, ANewSceneTakesOverOnceItsPicturesAreOnTheCardWhichTheyReac
     Sprite& late = put(director.runningScene()->add<Sprite>(picture("late.png", white)), {});
     core::Subscription ended = director.bringPictures(late, noting("late"));
     ended.cancel();
-    tick(3 * Pictures::kFramesToDecode);
+    for (int ticks = 0; ticks < 3 * Pictures::kFramesToDecode; ++ticks) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        director.tick();
+    }
     EXPECT_EQ(takeTrace(), "");
+    EXPECT_THAT(problems(), testing::IsEmpty());
+}
+
+// A picture that no scene or popup brought, such as one that an animation shows later, would otherwise be decoded in
+// the draw that first shows it, holding that frame for as long as the decoding takes.
+TEST_F(RenderingTest, ADrawDecodesNothingAndWhatItLeftOutReachesTheCardAside) {
+    const auto red = [](int, int) { return kRed; };
+    const std::shared_ptr<Texture> late = put(scene.add<Sprite>(picture("late.png", red)), {}).frame().texture;
+    director.draw();
+    EXPECT_FALSE(late->gpu()) << "decoded in the draw";
+    EXPECT_EQ(window->renderer().capture().at(10, 290), kBlack);
+
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!late->gpu() && std::chrono::steady_clock::now() < deadline) {
+        director.tick();
+        director.draw();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(late->gpu()) << "never reached the card";
+    director.draw();
+    EXPECT_EQ(window->renderer().capture().at(10, 290), kRed);
     EXPECT_THAT(problems(), testing::IsEmpty());
 }
 

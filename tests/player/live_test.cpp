@@ -1,3 +1,6 @@
+#include <fstream>
+#include <iterator>
+
 #include "core/codecs.h"
 #include "core/server_limits.h"
 #include "platform/preferences.h"
@@ -347,14 +350,27 @@ TEST_F(LiveTest, TheSuperPacksWeekTheSaleAndTheEventsOutliveARestart) {
     EXPECT_EQ(live().getSuperPackId(), 1);
 }
 
-TEST_F(LiveTest, TheSaleShowsOnceItsPosterHasArrivedIntact) {
-    const std::string name = core::md5("picture") + ".png";
-    for (const auto* content : {"forgery", "picture"}) {
+// A poster larger than the sale draws it is refused by its header, as one whose digest differs.
+TEST_F(LiveTest, TheSaleShowsOnceItsPosterHasArrivedIntactAndNoLargerThanItDrawsIt) {
+    const auto built = [](const char* file) {
+        std::ifstream in(support::binaryDir() / "res/images" / file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string poster = built("server/weekend_sale.png");
+    const std::string tooWide = built("level.png");  // 2032 pixels wide
+    struct Case {
+        std::string sent;
+        std::string digestOf;
+        bool shows;
+    };
+    for (const auto& [sent, digestOf, shows] :
+         {Case{"forgery", poster, false}, Case{tooWide, tooWide, false}, Case{poster, poster, true}}) {
         restart();
-        http.reply(name, content);
+        const std::string name = core::md5(digestOf) + ".png";
+        http.reply(name, sent);
         announceTime(discount(name));
         step();
-        EXPECT_EQ(services().serverManager.checkDiscountEnable(), std::string(content) == "picture");
+        EXPECT_EQ(services().serverManager.checkDiscountEnable(), shows);
     }
 }
 

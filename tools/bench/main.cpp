@@ -7,6 +7,7 @@
 #include "bench/hostile_host.h"
 #include "bench/largest_profile.h"
 #include "bench/long_replies.h"
+#include "bench/pictures.h"
 #include "bench/scenarios.h"
 #include "bench/start_up.h"
 
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     bool largestProfileOnly = false;
     bool mapEntryOnly = false;
     bool friendListsOnly = false;
+    bool picturesOnly = false;
     CLI::App parser("Plays the busiest scenes of the game and prints what they cost as one JSON object.",
                     "zentrik-bench");
     parser.failure_message([](const CLI::App*, const CLI::Error& error) { return fmt::format("{}\n", error.what()); });
@@ -39,6 +41,8 @@ int main(int argc, char** argv) {
     parser.add_flag("--largest-profile", largestProfileOnly, "Measures only the largest profile");
     parser.add_flag("--map-entry", mapEntryOnly, "Measures only the way from the cover to the map");
     parser.add_flag("--friend-lists", friendListsOnly, "Measures only the friends' lists and the inbox");
+    parser.add_flag("--pictures", picturesOnly,
+                    "Measures only the start, the map entry, a level's opening and a hostile poster");
     // What the benchmark compares the game's first frame with; it runs itself with this.
     parser.add_flag("--bare-window", bareWindow)->group("");
     CLI11_PARSE(parser, argc, argv);
@@ -64,11 +68,17 @@ int main(int argc, char** argv) {
             fmt::print("{}\n", core::Json::object({{"friend_lists", bench::measureFriendListsOnly()}}).dump());
             return 0;
         }
+        if (picturesOnly) {
+            fmt::print("{}\n", bench::measurePictures().dump());
+            return 0;
+        }
         if (largestProfileOnly) {
             fmt::print("{}\n", core::Json::object({{"largest_profile", bench::measureLargestProfile()}}).dump());
             return 0;
         }
         core::Json report = bench::measureGame(rounds);
+        report.add("start", bench::measureStart());
+        report.add("hostile_poster", bench::measureHostilePoster());
         report.add("largest_profile", bench::measureLargestProfile());
         report.add("long_replies", bench::measureLongReplies());
         report.add("start_up", bench::measureStartUp(kLaunches));

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "app/wiring/wiring.h"
 #include "bench/frame_meter.h"
 #include "bench/friend_lists.h"
+#include "bench/pictures.h"
 #include "boardview/level/game_scene.h"
 #include "boardview/services.h"
 #include "engine/events/input.h"
@@ -17,6 +20,7 @@
 #include "harness/map_play.h"
 #include "playtest/level_driver.h"
 #include "playtest/sample_boards.h"
+#include "playtest/sight.h"
 #include "res/ui.h"
 #include "screens/map/map_scene.h"
 #include "ui/hub/screen_makers.h"
@@ -82,6 +86,21 @@ void dragMap(Harness& game, FrameMeter& meter) {
     makers = allScreens;
 }
 
+/// A frame of the window, which the frames measured in wall time keep to, so that what is decoded aside takes as many
+/// frames as it would there.
+constexpr auto kWindowFrame = std::chrono::microseconds(16'667);
+
+/// Steps and draws the game, in real time, until `done`, since the pictures that a popup waits for take real time.
+void waitInRealTime(Harness& game, const std::function<bool()>& done) {
+    constexpr auto kPatience = std::chrono::seconds(60);
+    const auto start = std::chrono::steady_clock::now();
+    while (!done() && std::chrono::steady_clock::now() - start < kPatience) {
+        game.step();
+        game.draw();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
 double millisSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
@@ -108,8 +127,9 @@ core::Json enterMap(Harness& game) {
         const auto start = std::chrono::steady_clock::now();
         game.step();
         updates.push_back(millisSince(start));
-        game.screenshot();
+        game.draw();
         frames.push_back(millisSince(start));
+        std::this_thread::sleep_until(start + kWindowFrame);
     }
     if (!dynamic_cast<screens::MapScene*>(&game.scene())) throw std::runtime_error("the map does not show");
     return core::Json::object(
@@ -126,7 +146,9 @@ core::Json openLevelFromMap(Harness& game) {
     makers.gameScene = allScreens.gameScene;
     harness::showMap(game);
     ui::services().customManager.addLayerStart(kMapLevel);
-    game.run(1);
+    // The popup bounces in once its pictures are on the card, and takes a tap once it is at rest.
+    int framesShown = 0;
+    waitInRealTime(game, [&] { return game.findText(res::text::play) && ++framesShown > core::kTicksPerSecond; });
     game.screenshot();  // The map's and the popup's pictures are drawn once, before the clock starts.
     game.tapText(res::text::play);
 
@@ -138,12 +160,14 @@ core::Json openLevelFromMap(Harness& game) {
         return model && model->getPhase() != Phase::intro && !game.findTag(frame::LayerTag::layerEntering);
     };
     while (!isPlaying()) {
-        if (std::ssize(frames) == kPatience) throw std::runtime_error("the level does not begin");
+        if (std::ssize(frames) == kPatience)
+            throw std::runtime_error("the level does not begin: " + playtest::describeScreen(game));
         const auto start = std::chrono::steady_clock::now();
         game.step();
         updates.push_back(millisSince(start));
-        game.screenshot();
+        game.draw();
         frames.push_back(millisSince(start));
+        std::this_thread::sleep_until(start + kWindowFrame);
         ui::services().customManager.closeGuide();
     }
     makers = allScreens;
@@ -158,7 +182,11 @@ std::unique_ptr<Harness> gameOnTheCover() {
     options.render = true;
     options.writesAside = true;
     options.readsAside = true;
+    // The pictures take as long as they do, as in the window, so that a frame that waits for one shows.
+    options.waitsForPictures = false;
     auto game = std::make_unique<Harness>(options);
+    // The cover shows once its pictures, decoded aside in their own time, are on the card.
+    waitInRealTime(*game, [&game] { return !game->find<engine::ColorLayer>(); });
     constexpr double kCoverSeconds = 4;
     game->run(kCoverSeconds);
     return game;
@@ -174,6 +202,18 @@ core::Json measureFriendListsOnly() {
 
 core::Json measureMapEntry() {
     return enterMap(*gameOnTheCover());
+}
+
+core::Json measurePictures() {
+    core::Json report = core::Json::object({{"start", measureStart()}});
+    {
+        const std::unique_ptr<Harness> game = gameOnTheCover();
+        report.add("map_entry", enterMap(*game));
+        crowdMap(*game);
+        report.add("level_loading", openLevelFromMap(*game));
+    }
+    report.add("hostile_poster", measureHostilePoster());
+    return report.add("peak_rss_mib", peakRssMib());
 }
 
 core::Json measureGame(int rounds) {

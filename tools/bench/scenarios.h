@@ -9,6 +9,8 @@ namespace bench {
 core::Json measureGame(int rounds);
 /// Taps Play on the cover, and measures the frames until the map has come to rest.
 core::Json measureMapEntry();
+/// The start, the first map entry, a level's opening and a hostile poster, each drawn as in the window.
+core::Json measurePictures();
 /// The friends' longest lists and the inbox answered whole, on a crowded map, as the whole benchmark ends.
 core::Json measureFriendListsOnly();
 

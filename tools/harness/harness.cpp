@@ -7,6 +7,8 @@
 
 #include "app/application.h"
 #include "engine/events/input.h"
+#include "engine/graphics/pictures.h"
+#include "engine/graphics/renderer.h"
 #include "engine/host/window.h"
 #include "engine/runtime/diagnostics.h"
 #include "frame/services.h"
@@ -188,6 +190,7 @@ void Harness::stepOnce() {
     if (_parts->options.server && _parts->options.waitsForServer) {
         director().diagnostics().guard([this] { platform::pumpUntilIdle(http(), kServerPatience); });
     }
+    if (_parts->window && _parts->options.waitsForPictures) director().pictures().finishDecoding();
     if (input().appState() == engine::AppState::foreground) director().tick();
     checkErrors();
     if (_parts->afterFrame) _parts->afterFrame();
@@ -217,7 +220,8 @@ void Harness::fail(std::string_view problem, std::string_view subject) const {
 // gather the commands of every frame until some later read, and hold the pictures that they name.
 void Harness::draw() {
     if (!_parts->window) return;
-    director().screenshot();
+    director().draw();
+    _parts->window->renderer().capture();
     checkErrors();
 }
 

@@ -115,9 +115,10 @@ public:
     void restart(const std::function<void(frame::Host&)>& prepare = {});
 
     /// Draws and finishes a frame as the window does after each frame's ticks, so that the graphics driver lets go of
-    /// the pictures deleted since the last one; without Options::render there is nothing to draw.
+    /// the pictures deleted since the last one; without Options::render there is nothing to draw. As in the window, a
+    /// picture that is not on the card yet is left out.
     void draw();
-    /// Needs Options::render.
+    /// The frame with every picture that it shows, decoded now if need be. Needs Options::render.
     engine::Image screenshot();
     void saveScreenshot(const std::string& path);
 

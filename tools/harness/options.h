@@ -25,6 +25,9 @@ struct Options {
     engine::PixelSize size{614, 1024};
     /// Draws with the real renderer into memory, for screenshots. Only one game at a time can.
     bool render = false;
+    /// With the renderer: whether each step waits for the pictures being decoded aside, so that in virtual time they
+    /// take no time and arrive in as many frames on any machine, or lets them take as long as they do, as in a window.
+    bool waitsForPictures = true;
     /// The wall clock at the start; otherwise a fixed moment.
     std::optional<core::Seconds> now;
 

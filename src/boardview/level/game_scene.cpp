@@ -90,7 +90,10 @@ void GameScene::showLevel(bool visible) {
 bool GameScene::sendPicture() {
     if (!_picture || _framesToPicture == 0) return false;
     if (--_framesToPicture > 0) return false;
-    if (_picture->frame()) engine::pictures().preload(*_picture->frame().texture);
+    if (_picture->frame() && !engine::pictures().preload(*_picture->frame().texture)) {
+        _framesToPicture = 1;  // still being decoded: asks again next frame
+        return false;
+    }
     showLevel(true);
     return true;
 }

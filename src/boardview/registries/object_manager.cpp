@@ -69,7 +69,7 @@ bool ObjectManager::loadSheet() {
         if (sheet) pictures.decodeAside(*sheet.texture);
     } else if (frame == kFramesPerSheet - 1) {
         const engine::SpriteFrame& sheet = _sheets.back();
-        if (sheet) pictures.preload(*sheet.texture);
+        if (sheet && !pictures.preload(*sheet.texture)) --_calls;  // still being decoded: asks again next frame
     }
     return false;
 }

@@ -1,5 +1,8 @@
 #include "engine/gl/gl_renderer.h"
 
+#include <algorithm>
+#include <span>
+
 #include <GLES2/gl2.h>
 
 #include <stdexcept>
@@ -81,6 +84,14 @@ void clearSurface() {
     glEnable(GL_SCISSOR_TEST);
 }
 
+/// A picture that has not reached the card leaves its batch out of the frame, so that no draw waits for a decoding.
+/// A batch that shapes a clip is drawn all the same, since what it leaves on the stencil must match its undoing.
+bool isComing(const Batch& batch) {
+    if (batch.material.pass != Material::Pass::color) return false;
+    const auto textures = std::span(batch.textures).first(static_cast<std::size_t>(batch.textureCount));
+    return std::ranges::any_of(textures, [](const Texture* texture) { return texture && texture->isComing(); });
+}
+
 }  // namespace
 
 GlRenderer::GlRenderer(std::function<PixelSize()> surfaceSize, std::optional<int> textureSlots)
@@ -119,6 +130,7 @@ void GlRenderer::render(const DrawList& list) {
     setPixelRect(glViewport, viewport);
     fillBuffer(GL_ARRAY_BUFFER, list.vertices(), GL_STREAM_DRAW);
     for (const Batch& batch : list.batches()) {
+        if (isComing(batch)) continue;
         setScissor(batch.material.scissor, list.screen(), viewport);
         setStencil(batch.material);
         useProgram(batch, list.screen());

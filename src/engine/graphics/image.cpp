@@ -10,8 +10,6 @@
 namespace engine {
 namespace {
 
-constexpr std::uint32_t kLargestSide = 8192;
-
 /// Reads the big-endian numbers of a picture file's header; past its end they are 0.
 class Header {
 public:
@@ -23,18 +21,21 @@ public:
         return _file ? value : 0;
     }
     void skip(std::uint32_t bytes) { _file.ignore(bytes); }
+    /// Goes back to that many bytes from the start.
+    void rewind(std::streamoff bytes) { _file.seekg(bytes); }
 
 private:
     std::ifstream _file;
 };
 
 std::optional<PixelSize> plausible(std::uint32_t width, std::uint32_t height) {
-    if (width == 0 || height == 0 || width > kLargestSide || height > kLargestSide) return std::nullopt;
+    constexpr auto kMost = static_cast<std::uint32_t>(kLargestSide);
+    if (width == 0 || height == 0 || width > kMost || height > kMost) return std::nullopt;
     return PixelSize{static_cast<int>(width), static_cast<int>(height)};
 }
 
 std::optional<PixelSize> measurePng(Header& header) {
-    constexpr std::uint32_t kToFirstChunkType = 10;
+    constexpr std::uint32_t kToFirstChunkType = 8;
     constexpr std::uint32_t kHeaderChunk = 0x49484452;
     header.skip(kToFirstChunkType);
     if (header.read(4) != kHeaderChunk) return std::nullopt;
@@ -42,12 +43,24 @@ std::optional<PixelSize> measurePng(Header& header) {
     return plausible(width, header.read(4));
 }
 
+/// Every start of a frame, whichever its coding: 0xffc0 to 0xffcf but the tables 0xffc4 and 0xffcc and the reserved
+/// 0xffc8. The decoder takes the first and refuses a second, so the first is what it decodes.
+bool isFrameStart(std::uint32_t marker) {
+    constexpr std::uint32_t kFirstFrame = 0xffc0;
+    constexpr std::uint32_t kLastFrame = 0xffcf;
+    constexpr std::uint32_t kHuffmanTables = 0xffc4;
+    constexpr std::uint32_t kReserved = 0xffc8;
+    constexpr std::uint32_t kArithmeticTables = 0xffcc;
+    return marker >= kFirstFrame && marker <= kLastFrame && marker != kHuffmanTables && marker != kReserved &&
+           marker != kArithmeticTables;
+}
+
 std::optional<PixelSize> measureJpeg(Header& header) {
-    constexpr std::uint32_t kBaselineFrame = 0xffc0;
-    constexpr std::uint32_t kProgressiveFrame = 0xffc2;
-    for (std::uint32_t marker = header.read(2); marker >= kBaselineFrame; marker = header.read(2)) {
+    constexpr std::uint32_t kFirstMarker = 0xffc0;
+    for (std::uint32_t marker = header.read(2); marker >= kFirstMarker; marker = header.read(2)) {
         const std::uint32_t length = header.read(2);
-        if (marker <= kProgressiveFrame) {
+        if (length < 2) return std::nullopt;
+        if (isFrameStart(marker)) {
             header.skip(1);
             const std::uint32_t height = header.read(2);
             return plausible(header.read(2), height);
@@ -57,26 +70,47 @@ std::optional<PixelSize> measureJpeg(Header& header) {
     return std::nullopt;
 }
 
+struct Measured {
+    PixelSize size;
+    bool isPng = false;
+};
+
+std::optional<Measured> measureKind(const std::string& path) {
+    constexpr std::uint32_t kPngStart = 0x89504e47;  // "\x89PNG", as the decoder knows it
+    constexpr std::uint32_t kJpegStart = 0xffd8;
+    Header header(path);
+    const std::uint32_t start = header.read(4);
+    std::optional<PixelSize> size;
+    if (start == kPngStart) {
+        size = measurePng(header);
+    } else if (start >> 16 == kJpegStart) {
+        header.rewind(2);
+        size = measureJpeg(header);
+    }
+    if (!size) return std::nullopt;
+    return Measured{*size, start == kPngStart};
+}
+
 }  // namespace
 
 Image Image::filled(PixelSize size, Color color) {
     return {size, std::vector(static_cast<std::size_t>(size.width * size.height), color)};
 }
 
-std::optional<PixelSize> Image::measure(const std::string& path) {
-    constexpr std::uint32_t kPngStart = 0x8950;
-    constexpr std::uint32_t kJpegStart = 0xffd8;
-    Header header(path);
-    switch (header.read(2)) {
-        case kPngStart: return measurePng(header);
-        case kJpegStart: return measureJpeg(header);
-        default: return std::nullopt;
-    }
+std::optional<Image> Image::load(const std::string& path, PixelSize most) {
+    const std::optional<Measured> measured = measureKind(path);
+    if (!measured || !measured->size.fitsIn(most)) return std::nullopt;
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (!file) return std::nullopt;
+    const Surface surface(measured->isPng ? IMG_LoadPNG_RW(file) : IMG_LoadJPG_RW(file));
+    SDL_RWclose(file);
+    if (!surface || PixelSize{surface->w, surface->h} != measured->size) return std::nullopt;
+    return toImage(surface);
 }
 
-std::optional<Image> Image::load(const std::string& path) {
-    if (!measure(path)) return std::nullopt;
-    return toImage(Surface(IMG_Load(path.c_str())));
+std::optional<PixelSize> Image::measure(const std::string& path) {
+    const std::optional<Measured> measured = measureKind(path);
+    return measured ? std::optional(measured->size) : std::nullopt;
 }
 
 bool Image::savePng(const std::string& path) const {

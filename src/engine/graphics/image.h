@@ -12,8 +12,13 @@ struct PixelSize {
     int width = 0;
     int height = 0;
 
+    /// Whether it is no wider and no higher than `most`.
+    constexpr bool fitsIn(PixelSize most) const { return width <= most.width && height <= most.height; }
     friend constexpr bool operator==(PixelSize, PixelSize) = default;
 };
+
+/// The largest side of a picture that a card takes.
+inline constexpr int kLargestSide = 8192;
 
 /// Pixels in memory, row by row from the top.
 struct Image {
@@ -21,9 +26,10 @@ struct Image {
     std::vector<Color> pixels{};
 
     static Image filled(PixelSize size, Color color);
-    /// Decodes a PNG or JPEG file; nothing when it is broken or unreasonably large.
-    static std::optional<Image> load(const std::string& path);
-    /// The size of a PNG or JPEG file, from its header alone.
+    /// Decodes a PNG or JPEG file whose header says it fits in `most`; nothing when it is broken, larger, or decodes
+    /// to another size than its header says. The decoder is the one of the header's kind, whatever else the file holds.
+    static std::optional<Image> load(const std::string& path, PixelSize most = {kLargestSide, kLargestSide});
+    /// The size of a PNG or JPEG file, from its header alone; nothing past the largest side.
     static std::optional<PixelSize> measure(const std::string& path);
 
     bool savePng(const std::string& path) const;

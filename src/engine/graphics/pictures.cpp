@@ -7,6 +7,7 @@
 #include <span>
 
 #include "core/json.h"
+#include "engine/graphics/decode_aside.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/texture.h"
@@ -23,8 +24,8 @@ Rect readRect(const core::JsonReader& list) {
 }
 
 /// A file that turns out to be broken draws as nothing.
-Image decode(const std::string& path, Diagnostics& diagnostics) {
-    std::optional<Image> image = Image::load(path);
+Image decode(const std::string& path, PixelSize most, Diagnostics& diagnostics) {
+    std::optional<Image> image = Image::load(path, most);
     if (!image) {
         diagnostics.reportProblem(fmt::format("broken picture {}", path));
         return Image::filled({1, 1}, kBlack.withAlpha(0));
@@ -34,12 +35,12 @@ Image decode(const std::string& path, Diagnostics& diagnostics) {
 }
 
 /// Touches nothing but the file, so that it can run on any thread. A broken file is left to the loader to report.
-std::optional<Texture::Pixels> decodeWithHalvings(const std::string& path) {
+std::optional<Texture::Pixels> decodeWithHalvings(const std::string& path, PixelSize most) {
     // SDL keeps an error text for each thread that sets one. This thread ends with the decoding, so it lets go of it.
     const struct ThreadEnd {
         ~ThreadEnd() { SDL_TLSCleanup(); }
     } threadEnd;
-    std::optional<Image> image = Image::load(path);
+    std::optional<Image> image = Image::load(path, most);
     if (!image) return std::nullopt;
     image->premultiply();
     std::vector<Image> halvings = image->halvings();
@@ -86,6 +87,20 @@ SpriteFrame Pictures::tryFile(std::string_view file) {
     return SpriteFrame::whole(open(file));
 }
 
+SpriteFrame Pictures::outside(std::string_view file, Size slot) {
+    return SpriteFrame::whole(open(file, mostPixels(slot)));
+}
+
+std::size_t Pictures::outsideHeld() const {
+    std::size_t held = 0;
+    for (const auto& [file, opened] : _textures) {
+        if (const std::shared_ptr<Texture> inUse = opened.texture.lock(); inUse && opened.isOutside) {
+            held += decodedBytes(inUse->size());
+        }
+    }
+    return held;
+}
+
 const Pictures::Sheet& Pictures::sheet(const std::string& file) {
     const auto [place, isNew] = _sheets.try_emplace(file);
     Sheet& sheet = place->second;
@@ -118,31 +133,54 @@ std::shared_ptr<Texture> Pictures::texture(std::string_view file) {
     return found;
 }
 
-std::shared_ptr<Texture> Pictures::open(std::string_view file) {
+std::shared_ptr<Texture> Pictures::open(std::string_view file, std::optional<PixelSize> outsideMost) {
     if (const auto cached = _textures.find(file); cached != _textures.end()) {
-        if (std::shared_ptr<Texture> inUse = cached->second.lock()) return inUse;
+        if (std::shared_ptr<Texture> inUse = cached->second.texture.lock()) {
+            return !outsideMost || inUse->size().fitsIn(*outsideMost) ? inUse : nullptr;
+        }
     }
     const std::optional<std::string> path = _files.locate(file);
     const std::optional<PixelSize> size = path ? Image::measure(*path) : std::nullopt;
     if (!size) return nullptr;
-    auto opened = std::make_shared<Texture>(*size, [this, path] { return decode(*path, _diagnostics); });
-    _textures.insert_or_assign(std::string(file), opened);
+    const PixelSize most = outsideMost.value_or(PixelSize{kLargestSide, kLargestSide});
+    if (!size->fitsIn(most)) return nullptr;
+    if (outsideMost && outsideHeld() + decodedBytes(*size) > _outsideBytes) return nullptr;
+    auto opened = std::make_shared<Texture>(*size, [this, path, most] { return decode(*path, most, _diagnostics); });
+    opened->setFromFile();
+    _textures.insert_or_assign(std::string(file), Opened{opened, most, outsideMost.has_value()});
     return opened;
 }
 
-void Pictures::preload(Texture& texture) {
-    if (_renderer) _renderer->upload(texture);
+bool Pictures::preload(Texture& texture) {
+    if (!_renderer || texture.gpu() || !texture.loader()) return true;
+    if (!texture.supplied().valid()) decodeAside(texture);
+    // A file that can no longer be found has nothing to wait for, and draws as nothing.
+    if (texture.supplied().valid() && !texture.isSupplyReady()) return false;
+    _renderer->upload(texture);
+    return true;
 }
 
 void Pictures::decodeAside(Texture& texture) {
     if (!_renderer || texture.gpu() || texture.supplied().valid()) return;
     const auto opened = entryOf(texture);
     const std::optional<std::string> path = opened == _textures.end() ? std::nullopt : _files.locate(opened->first);
-    if (path) texture.supply(std::async(std::launch::async, decodeWithHalvings, *path));
+    if (path) texture.supply(decodeOnTheSide(decodeWithHalvings, *path, opened->second.most));
 }
 
-std::map<std::string, std::weak_ptr<Texture>, std::less<>>::iterator Pictures::entryOf(const Texture& texture) {
-    return std::ranges::find_if(_textures, [&](const auto& entry) { return entry.second.lock().get() == &texture; });
+Pictures::OpenedMap::iterator Pictures::entryOf(const Texture& texture) {
+    return std::ranges::find_if(_textures,
+                                [&](const auto& entry) { return entry.second.texture.lock().get() == &texture; });
+}
+
+void Pictures::addMissing(const DrawList& list, std::vector<Coming>& coming) {
+    for (Coming& picture : missingFrom(list)) {
+        const auto isListed = [&picture](const Coming& listed) { return listed.texture == picture.texture; };
+        if (std::ranges::none_of(coming, isListed)) coming.push_back(std::move(picture));
+    }
+}
+
+void Pictures::uploadNow(const DrawList& list) {
+    for (const Coming& picture : missingFrom(list)) _renderer->upload(*picture.texture);
 }
 
 std::vector<Pictures::Coming> Pictures::missingFrom(const DrawList& list) {
@@ -153,7 +191,7 @@ std::vector<Pictures::Coming> Pictures::missingFrom(const DrawList& list) {
             const auto isListed = [texture](const Coming& listed) { return listed.texture.get() == texture; };
             if (!texture || texture->gpu() || !texture->loader() || std::ranges::any_of(missing, isListed)) continue;
             if (const auto opened = entryOf(*texture); opened != _textures.end()) {
-                missing.push_back({.texture = opened->second.lock()});
+                missing.push_back({.texture = opened->second.texture.lock()});
             }
         }
     }
@@ -170,7 +208,10 @@ void Pictures::bringOn(std::vector<Coming>& coming) {
             decodeAside(*picture.texture);
         }
     }
-    const auto due = std::ranges::find_if(decoding, [](const Coming& picture) { return picture.framesLeft <= 0; });
+    // A picture whose decoding takes longer than its frames waits on: the frame never waits for it.
+    const auto due = std::ranges::find_if(decoding, [](const Coming& picture) {
+        return picture.framesLeft <= 0 && (picture.texture->isSupplyReady() || !picture.texture->supplied().valid());
+    });
     if (due == decoding.end()) return;
     preload(*due->texture);
     coming.erase(coming.begin() + (due - decoding.begin()));
@@ -182,8 +223,16 @@ void Pictures::unload(Texture& texture) {
     texture.supplied() = {};
 }
 
+void Pictures::finishDecoding() {
+    for (const auto& [file, opened] : _textures) {
+        if (const std::shared_ptr<Texture> inUse = opened.texture.lock(); inUse && inUse->supplied().valid()) {
+            inUse->supplied().wait();
+        }
+    }
+}
+
 std::size_t Pictures::loadedCount() const {
-    const auto inUse = [](const auto& entry) { return !entry.second.expired(); };
+    const auto inUse = [](const auto& entry) { return !entry.second.texture.expired(); };
     return static_cast<std::size_t>(std::ranges::count_if(_textures, inUse));
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/graphics/image.h"
 #include "engine/graphics/sprite_frame.h"
 
 namespace engine {
@@ -32,9 +35,33 @@ public:
     SpriteFrame frame(std::string_view picture);
     /// Like `frame` for a file that may well be absent or broken, such as a download: nothing is reported.
     SpriteFrame tryFile(std::string_view file);
+    /// A picture from outside the game, such as a download, for a slot that draws it at most `slot` points large. It is
+    /// refused, empty and without a word, when its header says it is larger than the slot at the largest scale the game
+    /// draws (see mostPixels), or when with the pictures from outside in use it would hold more than their bound.
+    SpriteFrame outside(std::string_view file, Size slot);
+    /// The pixels of a slot of that many points at the largest scale the game draws, the scale its own pictures have.
+    static constexpr PixelSize mostPixels(Size slot) {
+        const auto pixels = [](float points) {
+            const auto whole = static_cast<int>(points * kPixelsPerPoint);
+            return whole < points * kPixelsPerPoint ? whole + 1 : whole;
+        };
+        return {pixels(slot.width), pixels(slot.height)};
+    }
+    /// What the pictures from outside in use may hold at most, decoded with their halvings.
+    void boundOutside(std::size_t bytes) { _outsideBytes = bytes; }
+    /// What a picture of that size holds decoded with its halvings, which add a third at most, and a pixel a row.
+    static constexpr std::size_t decodedBytes(PixelSize size) {
+        const auto width = static_cast<std::size_t>(size.width);
+        const auto height = static_cast<std::size_t>(size.height);
+        const std::size_t whole = width * height * sizeof(Color);
+        return whole + whole / 3 + 2 * sizeof(Color) * (width > height ? width : height);
+    }
+    /// What the pictures from outside in use hold now.
+    std::size_t outsideHeld() const;
     std::shared_ptr<Texture> texture(std::string_view file);
-    /// Decodes and uploads now what would otherwise wait for the first draw.
-    void preload(Texture& texture);
+    /// One step of bringing a texture of a file to the card without waiting: starts its decoding aside, or uploads it
+    /// once its pixels are there. True once it is on the card, as a texture without a file always is.
+    bool preload(Texture& texture);
     /// Starts decoding the pixels of a texture of a file, and their halvings, on a thread of their own. Its upload then
     /// takes a few milliseconds of the main thread however large it is, after waiting for that thread if need be.
     void decodeAside(Texture& texture);
@@ -52,12 +79,19 @@ public:
     };
     /// The pictures of files that `list` draws from and that are not on the card yet.
     std::vector<Coming> missingFrom(const DrawList& list);
+    /// Adds to `coming` those of `missingFrom(list)` that it does not hold yet.
+    void addMissing(const DrawList& list, std::vector<Coming>& coming);
+    /// Decodes and uploads at once every picture that `list` misses, as a tool that reads the screen back needs.
+    void uploadNow(const DrawList& list);
     /// One frame's part of bringing `coming` to the card: what is there already leaves the list, the first few are
     /// decoded on the side (see decodeAside), and one of them whose frames are up is uploaded. Counted in frames, not
     /// in time, it takes as many frames on any machine.
     void bringOn(std::vector<Coming>& coming);
     /// How many of the coming pictures are decoded at once, so that the pixels of only so many are held.
     static constexpr std::size_t kDecodedAtOnce = 2;
+
+    /// Waits until every picture in use that is being decoded aside is decoded: for tools that run in virtual time.
+    void finishDecoding();
 
     /// How many textures are in use.
     std::size_t loadedCount() const;
@@ -75,18 +109,27 @@ private:
         std::map<std::string, Rect, std::less<>> frames;
     };
 
+    /// A texture in use, with the most pixels that its file may decode to.
+    struct Opened {
+        std::weak_ptr<Texture> texture;
+        PixelSize most{kLargestSide, kLargestSide};
+        bool isOutside = false;
+    };
+    using OpenedMap = std::map<std::string, Opened, std::less<>>;
+
     const Sheet& sheet(const std::string& file);
     SpriteFrame sheetFrame(const std::string& file, std::string_view name);
-    std::shared_ptr<Texture> open(std::string_view file);
+    std::shared_ptr<Texture> open(std::string_view file, std::optional<PixelSize> outsideMost = std::nullopt);
     /// The entry of a texture in use, or the end.
-    std::map<std::string, std::weak_ptr<Texture>, std::less<>>::iterator entryOf(const Texture& texture);
+    OpenedMap::iterator entryOf(const Texture& texture);
 
     const FileSource& _files;
     Diagnostics& _diagnostics;
     Renderer* _renderer;
     std::map<std::string, Entry, std::less<>> _index;
     std::map<std::string, Sheet, std::less<>> _sheets;
-    std::map<std::string, std::weak_ptr<Texture>, std::less<>> _textures;
+    OpenedMap _textures;
+    std::size_t _outsideBytes = SIZE_MAX;
 };
 
 /// Those of the current director.

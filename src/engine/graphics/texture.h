@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <future>
 #include <memory>
@@ -48,6 +49,14 @@ public:
     const Loader& loader() const { return _loader; }
     std::vector<Patch>& patches() { return _patches; }
     Decoding& supplied() { return _decoding; }
+    /// Whether pixels decoded aside are there to take without waiting.
+    bool isSupplyReady() const {
+        return _decoding.valid() && _decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    }
+    /// Marks it as the picture of a file, whose decoding no draw waits for.
+    void setFromFile() { _isFromFile = true; }
+    /// Whether it is a picture of a file that is not on the card yet, which a draw leaves out rather than decode.
+    bool isComing() const { return _isFromFile && !_gpu; }
     std::unique_ptr<GpuResource>& gpu() { return _gpu; }
 
 private:
@@ -56,6 +65,7 @@ private:
     std::vector<Patch> _patches;
     Decoding _decoding;
     std::unique_ptr<GpuResource> _gpu;
+    bool _isFromFile = false;
 };
 
 }  // namespace engine

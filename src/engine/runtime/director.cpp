@@ -85,7 +85,11 @@ core::Subscription Director::bringPictures(Node& node, std::function<void()> arr
 // The arrivals go in turn, the first with anything left taking the tick. An arrival's callback may start or end others.
 void Director::uploadArrivals() {
     const auto first = std::ranges::find_if(_arrivals, [](const auto& entry) { return !entry.second.waiting.empty(); });
-    if (first != _arrivals.end()) pictures().bringOn(first->second.waiting);
+    if (first != _arrivals.end()) {
+        pictures().bringOn(first->second.waiting);
+    } else if (!_strays.empty()) {
+        pictures().bringOn(_strays);
+    }
     std::vector<int> arrived;
     for (const auto& [id, arrival] : _arrivals) {
         if (arrival.waiting.empty() && arrival.arrived) arrived.push_back(id);
@@ -141,6 +145,23 @@ void Director::advance(double seconds) {
 }
 
 const DrawList& Director::draw() {
+    const DrawList& list = buildDrawList();
+    if (!_renderer) return list;
+    // What no scene or popup brought is left out of this frame and comes like the rest.
+    pictures().addMissing(list, _strays);
+    _renderer->render(list);
+    return list;
+}
+
+Image Director::screenshot() {
+    const DrawList& list = buildDrawList();
+    if (!_renderer) return {};
+    pictures().uploadNow(list);
+    _renderer->render(list);
+    return _renderer->capture();
+}
+
+const DrawList& Director::buildDrawList() {
     activate();
     DrawList& list = _services->drawList;
     if (_renderer) {
@@ -151,13 +172,7 @@ const DrawList& Director::draw() {
     }
     fonts().atlas().clearIfFull();
     if (_scene) diagnostics().guard([&] { _scene->visit(list, {}); });
-    if (_renderer) _renderer->render(list);
     return list;
-}
-
-Image Director::screenshot() {
-    draw();
-    return _renderer ? _renderer->capture() : Image{};
 }
 
 // clang-format off

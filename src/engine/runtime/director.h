@@ -8,6 +8,7 @@
 
 #include "core/current.h"
 #include "core/subscription.h"
+#include "engine/graphics/pictures.h"
 #include "engine/scene/layer.h"
 
 namespace engine {
@@ -84,9 +85,11 @@ public:
     /// the subscription has ended.
     core::Subscription bringPictures(Node& node, std::function<void()> arrived);
 
-    /// Builds the frame's draw list, and gives it to the renderer if there is one.
+    /// Builds the frame's draw list, and gives it to the renderer if there is one. Nothing is decoded for it: a picture
+    /// that is not on the card yet is left out, and brought there aside over the next ticks.
     const DrawList& draw();
-    /// Draws the frame and reads it back; empty without a renderer.
+    /// Draws the frame with every picture that it shows, decoded now if need be, and reads it back; empty without a
+    /// renderer. For tools and tests, which read the screen.
     Image screenshot();
 
     Size visibleSize() const { return _visibleSize; }
@@ -112,6 +115,7 @@ private:
     void setNextScene(std::unique_ptr<Scene> scene);
     void switchScene();
     void uploadArrivals();
+    const DrawList& buildDrawList();
     void dismiss(std::unique_ptr<Node> node);
     void destroyRemovedNodes();
 
@@ -127,6 +131,8 @@ private:
     std::unique_ptr<Scene> _nextScene;
     core::Subscription _nextScenePictures;
     bool _isNextScenePictured = false;
+    /// Pictures that a draw found missing, which no scene or popup waits for.
+    std::vector<Pictures::Coming> _strays;
     std::vector<std::unique_ptr<Node>> _removed;
 };
 

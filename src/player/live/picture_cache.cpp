@@ -1,5 +1,7 @@
 #include "player/live/picture_cache.h"
 
+#include "engine/graphics/image.h"
+#include "engine/graphics/pictures.h"
 #include "frame/network/command_manager.h"
 #include "platform/files/file_util.h"
 #include "platform/files/path.h"
@@ -12,6 +14,11 @@ std::optional<std::string> PictureCache::download(const std::string& url, const 
     const std::string path = _platform.files.getWritablePath() + "pictures/" + name;
     if (force || !has(path)) _platform.commands.download(frame::DownloadCommand(url, md5, path));
     return path;
+}
+
+bool PictureCache::fits(const std::string& path, engine::Size slot) {
+    const std::optional<engine::PixelSize> size = path.empty() ? std::nullopt : engine::Image::measure(path);
+    return size && size->fitsIn(engine::Pictures::mostPixels(slot));
 }
 
 bool PictureCache::has(const std::string& path) const {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/geometry/geometry.h"
 #include "player/platform.h"
 
 namespace player {
@@ -19,6 +20,8 @@ public:
     std::optional<std::string> download(const std::string& url, const std::string& md5, bool force);
 
     bool has(const std::string& path) const;
+    /// Whether the file is there and its header says it fits in a slot of that many points, as the game draws it.
+    static bool fits(const std::string& path, engine::Size slot);
 
 private:
     const Platform& _platform;

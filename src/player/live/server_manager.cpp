@@ -2,6 +2,7 @@
 
 #include "core/log.h"
 #include "core/server_limits.h"
+#include "frame/resource/outside_pictures.h"
 #include "platform/files/path.h"
 #include "player/amounts.h"
 #include "player/live/game_server.h"
@@ -88,7 +89,8 @@ void ServerManager::takeDiscount(const core::JsonReader& record) {
 }
 
 bool ServerManager::checkDiscountEnable() const {
-    return _calendar.isInDiscount() && _discountPosterPath && _pictures.has(*_discountPosterPath);
+    return _calendar.isInDiscount() && _discountPosterPath && _pictures.has(*_discountPosterPath) &&
+           PictureCache::fits(*_discountPosterPath, frame::kSalePosterSlot);
 }
 
 void ServerManager::askForGiftTime() {

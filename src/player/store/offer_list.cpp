@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/server_limits.h"
-#include "engine/graphics/image.h"
+#include "frame/resource/outside_pictures.h"
 #include "player/amounts.h"
 #include "player/device/phone.h"
 #include "player/live/game_server.h"
@@ -26,7 +26,7 @@ constexpr std::size_t kMostOthers = core::kMostOfferPlayers - 1;
 constexpr int kListVersion = 2;
 
 bool checkValidIcon(const std::string& path) {
-    return !path.empty() && engine::Image::measure(path).has_value();
+    return PictureCache::fits(path, frame::kOfferIconSlot);
 }
 
 Json packagesByAid(const std::map<std::string, std::string>& claimed) {

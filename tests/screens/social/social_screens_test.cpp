@@ -339,7 +339,7 @@ TEST_F(SocialScreens, AnAvatarWaitsForItsPictureAndDropsItAtTheLogout) {
     logIn();
     EXPECT_TRUE(shows(res::HEAD_PORTRAIT) && shows(res::FBLOADING));
 
-    ASSERT_TRUE(files.writeFile(card->getFacebookPicPath(), *files.readResource("images/social.png")));
+    ASSERT_TRUE(files.writeFile(card->getFacebookPicPath(), *files.readResource("images/events.png")));
     hub().sendEvent("fb_refresh_pics");
     EXPECT_FALSE(shows(res::HEAD_PORTRAIT) || shows(res::AVATOR_1));
 

@@ -118,7 +118,7 @@ void LayerStart::update(float) {
     if (next < 0) return;
     if (next == std::ssize(_coverPictures)) return unscheduleUpdate();
     const engine::SpriteFrame& picture = _coverPictures[static_cast<std::size_t>(next)];
-    if (picture) engine::pictures().preload(*picture.texture);
+    if (picture && !engine::pictures().preload(*picture.texture)) --_framesSinceStart;  // asks again next frame
 }
 
 bool LayerStart::closeLayer() {

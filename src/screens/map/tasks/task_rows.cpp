@@ -5,6 +5,7 @@
 
 #include "engine/graphics/pictures.h"
 #include "engine/scene/clip.h"
+#include "frame/resource/outside_pictures.h"
 #include "player/services.h"
 #include "res/meta.h"
 #include "res/social.h"
@@ -53,7 +54,7 @@ void addOfferIcon(engine::Node& card, const std::string& path) {
     stencil->setContentSize(kPhotoSize);
     auto& clip = placeAt(card.add<engine::StencilClip>(std::move(stencil)), kIconPlace);
     clip.setAlphaThreshold(0.5F);
-    if (const engine::SpriteFrame photo = engine::pictures().tryFile(path); photo.texture) {
+    if (const engine::SpriteFrame photo = engine::pictures().outside(path, frame::kOfferIconSlot); photo.texture) {
         clip.add<engine::Sprite>(photo).setContentSize(kPhotoSize);
     }
     addPicture(card, kIconPlace, res::AVATOR_FRAME_LEADERBOARD, kFrameSide);

@@ -3,6 +3,7 @@
 #include "engine/events/events.h"
 #include "engine/graphics/pictures.h"
 #include "frame/constants/event_names.h"
+#include "frame/resource/outside_pictures.h"
 #include "player/services.h"
 #include "res/social.h"
 #include "screens/social/widgets/parts.h"
@@ -42,7 +43,7 @@ void AvatorSprite::showPicture(const std::string& picture) {
 
 bool AvatorSprite::showFile(const std::string& path) {
     if (_shown == path) return true;
-    const engine::SpriteFrame photo = engine::pictures().tryFile(path);
+    const engine::SpriteFrame photo = engine::pictures().outside(path, frame::kPhotoSlot);
     if (!photo.texture) return false;
     _shown = path;
     _avator.removeAllChildren();

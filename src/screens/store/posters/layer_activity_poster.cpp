@@ -1,6 +1,9 @@
 #include "screens/store/posters/layer_activity_poster.h"
 
 #include "engine/events/events.h"
+#include "engine/graphics/pictures.h"
+#include "engine/scene/sprite.h"
+#include "frame/resource/outside_pictures.h"
 #include "player/services.h"
 #include "screens/store/posters/poster_card.h"
 #include "screens/store/posters/poster_table.h"
@@ -13,7 +16,6 @@ namespace {
 using namespace ui;
 using player::ActivityPosterType;
 
-constexpr float kSaleSide = 620;
 constexpr float kSaleCloseDepth = 32;
 /// The edge of the sale's picture, where a touch does nothing.
 constexpr float kSaleMargin = 20;
@@ -35,7 +37,8 @@ std::unique_ptr<LayerActivityPoster> LayerActivityPoster::make(ActivityPosterTyp
     }
     const auto& salePicture = player.serverManager.getExtraPoster();
     if (type != ActivityPosterType::weekendSale || !salePicture) return nullptr;
-    return std::make_unique<LayerActivityPoster>(*salePicture);
+    engine::SpriteFrame picture = engine::pictures().outside(*salePicture, frame::kSalePosterSlot);
+    return picture.texture ? std::make_unique<LayerActivityPoster>(std::move(picture)) : nullptr;
 }
 
 LayerActivityPoster::LayerActivityPoster(const PackPoster& poster, const player::PackConfig& pack)
@@ -59,9 +62,11 @@ LayerActivityPoster::LayerActivityPoster(const Teaser& teaser) : _activityType(t
     });
 }
 
-LayerActivityPoster::LayerActivityPoster(const std::string& pictureFile)
+LayerActivityPoster::LayerActivityPoster(engine::SpriteFrame salePicture)
     : _activityType(ActivityPosterType::weekendSale) {
-    engine::Sprite& picture = addPicture(*this, {}, pictureFile, kSaleSide);
+    engine::Sprite& picture = placeAt(add<engine::Sprite>(std::move(salePicture)), {});
+    const float longest = std::max(picture.width(), picture.height());
+    picture.setContentSize(picture.contentSize() * (frame::kSalePosterSlot.width / longest));
     addPosterClose(picture, kSaleCloseDepth, [this] { closeLayer(); });
     const auto openShop = [this, &picture](const engine::Touch& touch) {
         if (isWellInside(picture, touch.location) && closeLayer()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/sprite_frame.h"
 #include "player/store/poster_type.h"
 #include "ui/popup/pop_layer.h"
 
@@ -21,8 +22,8 @@ public:
 
     LayerActivityPoster(const PackPoster& poster, const player::PackConfig& pack);
     explicit LayerActivityPoster(const Teaser& teaser);
-    /// The weekend sale, whose picture the server has sent.
-    explicit LayerActivityPoster(const std::string& pictureFile);
+    /// The weekend sale, with the picture that the server has sent.
+    explicit LayerActivityPoster(engine::SpriteFrame salePicture);
 
     player::ActivityPosterType getActivityType() const { return _activityType; }
 
