@@ -56,6 +56,13 @@ public:
     /// Replaces a file atomically and durably, making its folder if need be. Whatever fails, and whenever the power
     /// goes, the file holds either all of its old content or all of `content`.
     core::Result<> writeFile(const std::string& path, std::string_view content);
+    /// Makes afresh, under a temporary name beside `path`, the file that is to take its place once it is whole and
+    /// checked, making its folder if need be, and opens it to read and write.
+    core::Result<Descriptor> makeTemporary(const std::string& path);
+    /// Puts what makeTemporary(path) made, which must have been synced, in place of `path`, durably.
+    core::Result<> putTemporaryInPlace(const std::string& path);
+    /// Removes what makeTemporary(path) made, if it is still there.
+    core::Result<> removeTemporary(const std::string& path);
     core::Result<> copyFile(const std::string& from, const std::string& to);
     core::Result<> renameFile(const std::string& from, const std::string& to);
     /// Moves a file to the first name, of `path` + `suffix`, then `path` + `suffix` + "2" and so on up to `most`, where
