@@ -200,14 +200,13 @@ TEST_F(Http, TransfersMoveOnAndEndWithoutTheFrame) {
     const RawServer big([this](const RawServer::Write& write) {
         write(fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\n\r\n", longBody.size())) && write(longBody);
     });
-    std::vector<HttpReply> replies;
+    std::vector<HttpReply> replies(2);
     for (const RawServer* server : {&flood, &big}) {
         http->send({.url = server->url() + "p.php", .post = "game=a"},
-                   [&replies](const HttpReply& reply) { replies.push_back(reply); });
+                   [&replies, at = server == &big](const HttpReply& reply) { replies[at] = reply; });
     }
     EXPECT_TRUE(flood.awaitAnswers(1) && big.awaitAnswers(1)) << "the transfers waited for a pump";
     ASSERT_TRUE(pumpUntilIdle(*http, kPatience));
-    ASSERT_EQ(replies.size(), 2U);
     EXPECT_EQ(replies[0].errorCode, http_error::badContent);
     EXPECT_THAT(replies[0].errorMessage, testing::HasSubstr("heads"));
     EXPECT_TRUE(replies[1].response == longBody);
