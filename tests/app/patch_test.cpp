@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 #include <set>
+#include <thread>
 
 #include "core/codecs.h"
 #include "core/json.h"
@@ -254,11 +254,12 @@ std::int64_t peakAnonymousKib(const std::function<void()>& work) {
 
 TEST_F(Patches, ALargePatchIsCheckedOnTheDiskNotInMemory) {
     constexpr int kFillerMib = 250;
-    shell(fmt::format("rm -rf large && mkdir large && cd large && unzip -q ../patch-29.zip && mkdir filler && "
-                      "for n in $(seq {}); do head -c 1048576 /dev/urandom > filler/$n.bin; done && rm ../patch-29.zip "
-                      "&& zip -q -0 -r ../patch-29.zip . && cd .. && rm -r large && openssl pkeyutl -sign -rawin "
-                      "-inkey patch-key.pem -in patch-29.zip -out patch-29.zip.sig",
-                      kFillerMib));
+    shell(
+        fmt::format("rm -rf large && mkdir large && cd large && unzip -q ../patch-29.zip && mkdir filler && "
+                    "for n in $(seq {}); do head -c 1048576 /dev/urandom > filler/$n.bin; done && rm ../patch-29.zip "
+                    "&& zip -q -0 -r ../patch-29.zip . && cd .. && rm -r large && openssl pkeyutl -sign -rawin "
+                    "-inkey patch-key.pem -in patch-29.zip -out patch-29.zip.sig",
+                    kFillerMib));
     announce({"patch-29.zip"});
     servesFromFile = true;
     Harness game(options());
