@@ -231,6 +231,12 @@ TEST_F(Patches, AZipChangedAfterSigningIsRefused) {
     EXPECT_EQ(zipFetches, 1) << "a patch that failed its check was fetched again";
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kKeepsWhatIsFreed = true;
+#else
+constexpr bool kKeepsWhatIsFreed = false;
+#endif
+
 /// The most of the process's own memory, apart from what maps files, while `work` runs.
 std::int64_t peakAnonymousKib(const std::function<void()>& work) {
     const auto anonymousKib = [] {
@@ -267,8 +273,11 @@ TEST_F(Patches, ALargePatchIsCheckedOnTheDiskNotInMemory) {
     const std::int64_t peak = peakAnonymousKib([&] { game.step(); });
     EXPECT_EQ(zipFetches, 1);
     EXPECT_FALSE(game.log().contains("Download patch failed"));
-    // The patch is a quarter of a gigabyte; the game holds no more than a few buffers of it at a time.
-    EXPECT_LT(peak - before, 64 << 10) << "the patch was held in memory";
+    // The patch is a quarter of a gigabyte; the game holds no more than a few buffers of it at a time. The address
+    // sanitizer keeps what is freed for a while, the unpacked files among it, so only a plain build can tell.
+    if (!kKeepsWhatIsFreed) {
+        EXPECT_LT(peak - before, 64 << 10) << "the patch was held in memory";
+    }
     std::printf("peak of the game's own memory over the download: %lld MiB above the %lld MiB before\n",
                 static_cast<long long>((peak - before) >> 10), static_cast<long long>(before >> 10));
     game.restart();
