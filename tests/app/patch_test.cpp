@@ -2,8 +2,12 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <set>
+#include <thread>
 
 #include "core/codecs.h"
 #include "core/json.h"
@@ -68,6 +72,8 @@ struct Patches : testing::Test {
             if (request.matches[1] == fmt::format("{}.sig", kHugelySigned)) return sendHugeSignature(response);
             if (request.matches[1].str() == kOverlong)
                 return sendEndlessly(response, servedOverlongBytes, kOverlongBytes);
+            if (request.path.ends_with(".zip")) ++zipFetches;
+            if (request.matches[1] == "patch-29.zip" && servesFromFile) return sendFile(response, at("patch-29.zip"));
             const std::string content = read(request.matches[1]);
             if (content.empty()) return void(response.status = 404);
             if (cutsZips && request.path.ends_with(".zip")) return support::LoopbackServer::sendHalf(response, content);
@@ -86,6 +92,19 @@ struct Patches : testing::Test {
             return true;
         };
         response.set_content_provider(bytes, "application/octet-stream", provide);
+    }
+
+    /// Sends a file as it reads it, so that this side holds none of it either.
+    static void sendFile(httplib::Response& response, const std::string& path) {
+        auto file = std::make_shared<std::ifstream>(path, std::ios::binary);
+        const auto size = static_cast<std::size_t>(std::filesystem::file_size(path));
+        const auto provide = [file](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+            std::string chunk(std::min<std::size_t>(length, 64 << 10), '\0');
+            file->seekg(static_cast<std::streamoff>(offset));
+            file->read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+            return sink.write(chunk.data(), static_cast<std::size_t>(file->gcount()));
+        };
+        response.set_content_provider(size, "application/zip", provide);
     }
 
     std::string at(const std::string& name) const { return publisher.path() + name; }
@@ -137,6 +156,8 @@ struct Patches : testing::Test {
     platform::TemporaryFolder publisher;
     platform::FileUtil files{publisher.path()};
     std::atomic<bool> cutsZips = false;
+    std::atomic<bool> servesFromFile = false;
+    std::atomic<int> zipFetches = 0;
     std::atomic<std::size_t> servedSignatureBytes = 0;
     std::atomic<std::size_t> servedOverlongBytes = 0;
     support::LoopbackServer server{[this](httplib::Server& routes) { addRoutes(routes); }};
@@ -207,6 +228,60 @@ TEST_F(Patches, AZipChangedAfterSigningIsRefused) {
     ASSERT_TRUE(files.writeFile(at("patch-29.zip"), support::makeZip({manifest30})));
     announce({"patch-29.zip"});
     expectNothingChanges("not verified");
+    EXPECT_EQ(zipFetches, 1) << "a patch that failed its check was fetched again";
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kKeepsWhatIsFreed = true;
+#else
+constexpr bool kKeepsWhatIsFreed = false;
+#endif
+
+/// The most of the process's own memory, apart from what maps files, while `work` runs.
+std::int64_t peakAnonymousKib(const std::function<void()>& work) {
+    const auto anonymousKib = [] {
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with("RssAnon:")) return std::stoll(line.substr(8));
+        }
+        return 0LL;
+    };
+    std::atomic<bool> isDone = false;
+    std::atomic<std::int64_t> peak = anonymousKib();
+    std::jthread sampler([&] {
+        for (; !isDone; std::this_thread::sleep_for(std::chrono::milliseconds(2))) {
+            peak = std::max<std::int64_t>(peak, anonymousKib());
+        }
+    });
+    work();
+    isDone = true;
+    return peak;
+}
+
+TEST_F(Patches, ALargePatchIsCheckedOnTheDiskNotInMemory) {
+    constexpr int kFillerMib = 250;
+    shell(
+        fmt::format("rm -rf large && mkdir large && cd large && unzip -q ../patch-29.zip && mkdir filler && "
+                    "for n in $(seq {}); do head -c 1048576 /dev/urandom > filler/$n.bin; done && rm ../patch-29.zip "
+                    "&& zip -q -0 -r ../patch-29.zip . && cd .. && rm -r large && openssl pkeyutl -sign -rawin "
+                    "-inkey patch-key.pem -in patch-29.zip -out patch-29.zip.sig",
+                    kFillerMib));
+    announce({"patch-29.zip"});
+    servesFromFile = true;
+    Harness game(options());
+    const std::int64_t before = peakAnonymousKib([] {});
+    const std::int64_t peak = peakAnonymousKib([&] { game.step(); });
+    EXPECT_EQ(zipFetches, 1);
+    EXPECT_FALSE(game.log().contains("Download patch failed"));
+    // The patch is a quarter of a gigabyte; the game holds no more than a few buffers of it at a time. The address
+    // sanitizer keeps what is freed for a while, the unpacked files among it, so only a plain build can tell.
+    if (!kKeepsWhatIsFreed) {
+        EXPECT_LT(peak - before, 64 << 10) << "the patch was held in memory";
+    }
+    std::printf("peak of the game's own memory over the download: %lld MiB above the %lld MiB before\n",
+                static_cast<long long>((peak - before) >> 10), static_cast<long long>(before >> 10));
+    game.restart();
+    EXPECT_EQ(game.frame().version.resVersion, 29);
 }
 
 TEST_F(Patches, AMissingSignatureIsRefused) {
@@ -233,7 +308,7 @@ TEST_F(Patches, APatchLongerThanItsListAnnouncesIsRefusedAsItArrives) {
     shell(fmt::format("cp patch-29.zip.sig {}.sig", kOverlong));
     announce({std::string(kOverlong)});
     expectNothingChanges("the answer is too large");
-    // Each of the four tries stops within a few buffers of the announced size.
+    // The one try stops within a few buffers of the announced size.
     EXPECT_LT(servedOverlongBytes, kOverlongBytes / 4) << "the patch was read past its size";
 }
 

@@ -11,8 +11,6 @@
 
 #include <fmt/core.h>
 
-#include <numeric>
-
 #include "core/codecs.h"
 #include "platform/http/curl_http.h"
 #include "platform/http/file_download_manager.h"
@@ -45,10 +43,15 @@ std::string listeningPort(const FileUtil& files, const std::string& output) {
     return "";
 }
 
-/// Answers every connection on loopback with the same bytes, whatever they say, and hangs up.
+/// Answers every connection on loopback as `answer` says, whatever the request, and hangs up.
 class RawServer {
 public:
-    explicit RawServer(std::string wire) : _wire(std::move(wire)) {
+    /// Writes to the connection; false once the other side has gone.
+    using Write = std::function<bool(std::string_view bytes)>;
+    using Answer = std::function<void(const Write& write)>;
+
+    explicit RawServer(std::string wire) : RawServer([wire = std::move(wire)](const Write& write) { write(wire); }) {}
+    explicit RawServer(Answer answer) : _answer(std::move(answer)) {
         sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
         socklen_t length = sizeof(address);
         bind(_socket, reinterpret_cast<sockaddr*>(&address), length);
@@ -64,6 +67,16 @@ public:
     }
 
     const std::string& url() const { return _url; }
+    /// How many answers have ended, written whole or cut off by the other side.
+    int answered() const { return _answered; }
+    /// Waits for `count` answers to end, for at most the patience of a test.
+    bool awaitAnswers(int count) const {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kPatience);
+        while (_answered < count && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return _answered >= count;
+    }
 
 private:
     void serve() {
@@ -78,16 +91,25 @@ private:
                 if (count <= 0) break;
                 request.append(buffer, static_cast<std::size_t>(count));
             }
-            send(connection, _wire.data(), _wire.size(), MSG_NOSIGNAL);
+            _answer([this, connection](std::string_view bytes) {
+                while (!bytes.empty() && !_isStopping) {
+                    const ssize_t sent = send(connection, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+                    if (sent <= 0) return false;
+                    bytes.remove_prefix(static_cast<std::size_t>(sent));
+                }
+                return !_isStopping;
+            });
             shutdown(connection, SHUT_WR);
             close(connection);
+            ++_answered;
         }
     }
 
     int _socket = socket(AF_INET, SOCK_STREAM, 0);
-    std::string _wire;
+    Answer _answer;
     std::string _url;
     std::atomic<bool> _isStopping = false;
+    std::atomic<int> _answered = 0;
     std::jthread _thread;
 };
 
@@ -167,30 +189,64 @@ TEST_F(Http, FailuresHaveACode) {
     EXPECT_EQ(get(server.url() + "a.zip").errorCode, http_error::badContent);
 }
 
-TEST_F(Http, TransfersTogetherTakeNoMoreThanTheirShareOfAFrame) {
-    constexpr std::int64_t kShare = 4 << 20;
-    constexpr int kTransfers = 3;
-    std::vector<std::int64_t> received(kTransfers, 0);
-    int answered = 0;
-    for (int transfer = 0; transfer < kTransfers; ++transfer) {
-        http->send({.method = HttpRequest::Method::get,
-                    .url = server.url() + "long",
-                    .onProgress = [&received, transfer](std::int64_t bytes) { received[transfer] = bytes; }},
-                   [this, &answered](const HttpReply& reply) { answered += reply.response == longBody ? 1 : 0; });
+TEST_F(Http, TransfersMoveOnAndEndWithoutTheFrame) {
+    // What a hostile server sends is taken in full by the time that the first pump comes, heads and all: no frame
+    // reads it.
+    const std::string interim = "HTTP/1.1 100 Continue\r\n\r\n";
+    const RawServer flood([&interim](const RawServer::Write& write) {
+        for (int heads = 0; heads < (64 << 20) / std::ssize(interim) && write(interim); ++heads) {
+        }
+    });
+    const RawServer big([this](const RawServer::Write& write) {
+        write(fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\n\r\n", longBody.size())) && write(longBody);
+    });
+    std::vector<HttpReply> replies(2);
+    for (const RawServer* server : {&flood, &big}) {
+        http->send({.url = server->url() + "p.php", .post = "game=a"},
+                   [&replies, at = server == &big](const HttpReply& reply) { replies[at] = reply; });
     }
-    std::int64_t before = 0;
-    std::int64_t mostInAPump = 0;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kPatience);
-    while (!http->isIdle() && std::chrono::steady_clock::now() < deadline) {
-        // Time for the answers to fill the sockets, as a frame gives.
-        std::this_thread::sleep_for(std::chrono::milliseconds(16));
-        http->pump();
-        const std::int64_t now = std::accumulate(received.begin(), received.end(), std::int64_t{0});
-        mostInAPump = std::max(mostInAPump, now - std::exchange(before, now));
+    EXPECT_TRUE(flood.awaitAnswers(1) && big.awaitAnswers(1)) << "the transfers waited for a pump";
+    ASSERT_TRUE(pumpUntilIdle(*http, kPatience));
+    EXPECT_EQ(replies[0].errorCode, http_error::badContent);
+    EXPECT_THAT(replies[0].errorMessage, testing::HasSubstr("heads"));
+    EXPECT_TRUE(replies[1].response == longBody);
+}
+
+TEST_F(Http, HeadsBeforeTheAnswerAreBounded) {
+    const std::string interim = "HTTP/1.1 100 Continue\r\n\r\n";
+    const std::string hints = "HTTP/1.1 103 Early Hints\r\nLink: </style.css>; rel=preload\r\n\r\n";
+    const std::string answer = "HTTP/1.1 200 OK\r\nContent-Length: 3\r\nConnection: close\r\n\r\n[1]";
+    const auto repeated = [](const std::string& text, std::size_t bytes) {
+        std::string all;
+        while (all.size() < bytes) all += text;
+        return all;
+    };
+    // A sound server's few interim heads and a long cookie pass; a flood of either kind does not.
+    const std::pair<std::string, bool> cases[] = {
+        {interim + hints + answer, true},
+        {"HTTP/1.1 200 OK\r\nSet-Cookie: " + std::string(16 << 10, 'c') + "\r\nContent-Length: 3\r\n\r\n[1]", true},
+        {repeated(interim, 300 << 10) + answer, false},
+        {repeated(hints, 300 << 10) + answer, false},
+    };
+    for (const auto& [wire, isTaken] : cases) {
+        const RawServer raw(wire);
+        const HttpReply reply = send({.url = raw.url() + "p.php", .post = "game=a"});
+        EXPECT_EQ(reply.errorCode, isTaken ? 0 : http_error::badContent) << wire.substr(0, 40) << reply.errorMessage;
+        if (isTaken) {
+            EXPECT_EQ(reply.response, "[1]");
+        }
     }
-    EXPECT_EQ(answered, kTransfers);
-    // One piece may come on top of the share: the one that used it up.
-    EXPECT_LE(mostInAPump, kShare + (1 << 20));
+}
+
+TEST_F(Http, EveryTransferHasADeadline) {
+    // A byte a second never stalls, and would hold a download for as long as the server liked.
+    const RawServer drip([](const RawServer::Write& write) {
+        if (!write("HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\n")) return;
+        for (int byte = 0; byte < 10 && write("d"); ++byte) std::this_thread::sleep_for(std::chrono::seconds(1));
+    });
+    http = makeCurlHttp({.postTimeout = 300, .maxDownloadBytes = 1000});
+    const HttpReply reply = get(drip.url() + "poster.png");
+    EXPECT_EQ(reply.errorCode, http_error::transferFailed) << reply.errorMessage;
 }
 
 TEST_F(Http, AnAnswerInACodingThatTheGameDidNotAskForFails) {
@@ -291,6 +347,60 @@ TEST_F(Http, ADownloadThatFailsItsChecksKeepsTheOldFile) {
         EXPECT_NE(download(request).errorCode, 0);
         EXPECT_EQ(files.getTextFileContent(path), "old");
     }
+}
+
+TEST_F(Http, ADownloadGoesToItsFileAsItComes) {
+    const std::string path = folder.path() + "big.bin";
+    std::atomic<bool> mayEnd = false;
+    const std::size_t half = longBody.size() / 2;
+    const RawServer halting([&](const RawServer::Write& write) {
+        if (!write(fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\n\r\n", longBody.size())) ||
+            !write(std::string_view(longBody).substr(0, half)))
+            return;
+        while (!mayEnd) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        write(std::string_view(longBody).substr(half));
+    });
+    FileDownloadManager downloads(*http, files);
+    std::vector<HttpReply> replies;
+    downloads.download({.url = halting.url() + "big.bin", .md5 = core::md5(longBody), .path = path},
+                       [&replies](const HttpReply& reply) { replies.push_back(reply); });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kPatience);
+    const auto onDisk = [&] { return files.getTextFileContent(path + ".part").size(); };
+    while (onDisk() < half && std::chrono::steady_clock::now() < deadline) {
+        http->pump();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(onDisk(), half) << "the body was held until it was whole";
+    EXPECT_FALSE(files.isFileExist(path)) << "the file took its name before it was checked";
+    mayEnd = true;
+    ASSERT_TRUE(pumpUntilIdle(*http, kPatience));
+    ASSERT_EQ(replies.size(), 1U);
+    EXPECT_EQ(replies[0].errorCode, 0) << replies[0].errorMessage;
+    EXPECT_TRUE(files.getTextFileContent(path) == longBody);
+    EXPECT_FALSE(files.isFileExist(path + ".part"));
+}
+
+TEST_F(Http, ContentRefusedOnceIsNotFetchedAgain) {
+    const RawServer raw(fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\n\r\n{}", zip.size(), zip));
+    const std::string path = folder.path() + "a.zip";
+    FileDownloadManager downloads(*http, files);
+    const auto fetch = [&](const DownloadRequest& request) {
+        return await([&](auto onDone) { downloads.download(request, onDone); });
+    };
+    const DownloadRequest refused[] = {
+        {.url = raw.url() + "wrong.zip", .md5 = core::md5("other"), .path = path},
+        {.url = raw.url() + "unsigned.zip", .md5 = core::md5(zip), .path = path, .verify = [](auto) { return false; }},
+        {.url = raw.url() + "long.zip", .md5 = core::md5(zip), .path = path, .maxBytes = 10},
+    };
+    for (const DownloadRequest& request : refused) {
+        for (int time = 0; time < 3; ++time) EXPECT_EQ(fetch(request).errorCode, http_error::badContent);
+    }
+    EXPECT_TRUE(raw.awaitAnswers(std::ssize(refused)));
+    EXPECT_EQ(raw.answered(), std::ssize(refused)) << "refused content was fetched again";
+    EXPECT_FALSE(files.isFileExist(path) || files.isFileExist(path + ".part"));
+    // The same address with another digest may be another file.
+    EXPECT_EQ(fetch({.url = raw.url() + "wrong.zip", .md5 = core::md5(zip), .path = path}).errorCode, 0);
+    EXPECT_EQ(files.getTextFileContent(path), zip);
 }
 
 }  // namespace

@@ -91,6 +91,14 @@ WireAnswer gzipTransfer(std::size_t bytes) {
     return {.headers = "Transfer-Encoding: gzip, chunked\r\n", .body = chunked(zipped)};
 }
 
+WireAnswer interimFlood(std::size_t bytes) {
+    constexpr std::string_view kHead = "HTTP/1.1 100 Continue\r\n\r\n";
+    std::string heads;
+    heads.reserve(bytes + kHead.size());
+    while (heads.size() < bytes) heads += kHead;
+    return {.body = "[0]", .interim = std::move(heads)};
+}
+
 }  // namespace shape
 
 HostileHost::HostileHost() : _socket(socket(AF_INET, SOCK_STREAM, 0)) {
@@ -184,6 +192,7 @@ void HostileHost::answer(int connection) {
     } else {
         const bool isChunked = found->headers.find("Transfer-Encoding:") != std::string::npos;
         const std::string length = isChunked ? "" : fmt::format("Content-Length: {}\r\n", found->body.size());
+        if (!found->interim.empty() && !sendAll(found->interim)) return void(close(connection));
         sendAll(fmt::format("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\n{}{}\r\n",
                             found->headers, length));
         if (found->isEndless) sendAll("1\r\n[\r\n");

@@ -19,6 +19,8 @@ struct WireAnswer {
     std::string body;
     /// Whether the body is sent again and again until the game hangs up.
     bool isEndless = false;
+    /// Interim heads sent before the answer's own, such as "HTTP/1.1 100 Continue" again and again.
+    std::string interim;
 };
 
 /// Shapes of answer that no sound server sends, each as long as the longest answer that the game takes.
@@ -33,6 +35,8 @@ WireAnswer endlessChunks();
 WireAnswer nestedLists(std::size_t depth);
 /// Zeros gzipped into at least `bytes`, under a transfer coding of gzip that the game never asked for.
 WireAnswer gzipTransfer(std::size_t bytes);
+/// A short list behind `bytes` of "HTTP/1.1 100 Continue" heads.
+WireAnswer interimFlood(std::size_t bytes);
 }  // namespace shape
 
 /// A server on loopback that writes its answers byte by byte as they are given, so that it can send what an HTTP

@@ -417,6 +417,8 @@ std::vector<std::pair<std::string, WireAnswer>> windowShape(const std::string& n
         answers.emplace_back("*", shape::nestedLists(kFormerLongest / 2 - 1));
     } else if (name == "endless_chunked") {
         answers.emplace_back("*", shape::endlessChunks());
+    } else if (name == "interim_flood") {
+        answers.emplace_back("*", shape::interimFlood(kFormerLongest));
     } else {
         for (auto& [shapeName, answer] : hostileShapes()) {
             if (shapeName == name) answers.emplace_back("*", std::move(answer));
@@ -428,8 +430,8 @@ std::vector<std::pair<std::string, WireAnswer>> windowShape(const std::string& n
 }  // namespace
 
 std::vector<std::string> shapeNames() {
-    return {"flat",          "nested_1m",       "nested_longest", "gzip_transfer",
-            "flat_at_bound", "flat_past_bound", "nested_16mib",   "endless_chunked"};
+    return {"flat",         "nested_1m",       "nested_longest", "gzip_transfer", "flat_at_bound", "flat_past_bound",
+            "nested_16mib", "endless_chunked", "interim_flood"};
 }
 
 void serveUntilStopped(const std::string& name) {

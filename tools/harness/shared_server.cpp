@@ -46,7 +46,9 @@ public:
     explicit Line(SharedServer& server) : _server(server) {}
 
     void start(platform::HttpRequest request, ReplyHandler onReply) override {
-        _replies.post([reply = _server.answer(request), onReply = std::move(onReply)] { onReply(reply); });
+        _replies.post([reply = platform::handOverBody(request, _server.answer(request)), onReply = std::move(onReply)] {
+            onReply(reply);
+        });
     }
     /// At once, as if the work took no time, so that games on virtual time hear of it in the same frame.
     void runAside(Work work, ReplyHandler onDone) override { onDone(work()); }

@@ -96,7 +96,10 @@ void CommandManager::onDownloadEnded(DownloadCommand command, const core::Lifeti
         if (command._succeedHandler) command._succeedHandler();
         return;
     }
-    if (command._retryCount-- > 0) return startDownload(std::move(command), sender);
+    // Content that failed its checks would fail them again.
+    if (reply.errorCode != platform::http_error::badContent && command._retryCount-- > 0) {
+        return startDownload(std::move(command), sender);
+    }
     core::logLine("DownloadCommand:onFailed #1");
     if (!command._failedHandler) return;
     core::logLine("DownloadCommand:onFailed #2");

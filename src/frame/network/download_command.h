@@ -14,14 +14,14 @@ public:
     DownloadCommand& setNeedMd5Check(bool on) { return set(_request.needMd5Check, on); }
     /// The file is a zip, to be unpacked into an emptied folder.
     DownloadCommand& setZip(std::string unzipPath) { return set(_request.unzipPath, std::move(unzipPath)); }
-    /// Content that `verify` does not accept is neither saved nor unpacked. It runs on a thread of its own, and must
-    /// reach nothing that the main thread can change.
+    /// Content that `verify` does not accept is neither saved nor unpacked, nor fetched again in this run. It runs
+    /// aside, on a worker thread, and must reach nothing that the main thread can change.
     DownloadCommand& setVerifier(std::function<bool(std::string_view content)> verify) {
         return set(_request.verify, std::move(verify));
     }
     /// A longer file fails as soon as it passes `bytes`, and is never saved.
     DownloadCommand& setMaxBytes(std::size_t bytes) { return set(_request.maxBytes, bytes); }
-    /// How often to try again after a failure; at first never.
+    /// How often to try again after a failure other than refused content; at first never.
     DownloadCommand& setRetryCount(int count) { return set(_retryCount, count); }
 
     /// All handlers are optional.

@@ -26,6 +26,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kTemporarySuffix = ".tmp";
+/// Apart from the one of whole writes, so that a file that comes over a long time never meets one.
+constexpr std::string_view kPartSuffix = ".part";
 constexpr std::string_view kNotAFile = "it is not a regular file";
 constexpr std::string_view kKept = "the data folder is kept as it was found";
 constexpr std::string_view kTooLarge = "it is larger than the game ever makes it";
@@ -240,6 +242,36 @@ core::Result<> FileUtil::writeAndSync(const Place& place, const std::string& pat
     if (_faults.strikes(FileOperation::sync, path) || !file.sync()) return failure("sync", path);
     if (_faults.strikes(FileOperation::close, path) || !file.close()) return failure("close", path);
     return {};
+}
+
+core::Result<Descriptor> FileUtil::makeTemporary(const std::string& path) {
+    const std::string temporary = path + std::string(kPartSuffix);
+    if (auto allowed = refuseWhileKept("write", temporary); !allowed) return allowed.error();
+    if (auto made = createDirectory(std::string(folderOf(path))); !made) return made.error();
+    const Place place = placeOf(temporary);
+    if (!place.folder) return failure("create", temporary);
+    if (auto cleared = removeEntry(place.folder, place.name, temporary); !cleared) return cleared.error();
+    if (_faults.strikes(FileOperation::create, temporary)) return failure("create", temporary);
+    Descriptor file(::openat(place.folder.number(), place.name.c_str(),
+                             O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, Descriptor::kFileMode));
+    if (!file) return failure("create", temporary);
+    return file;
+}
+
+core::Result<> FileUtil::putTemporaryInPlace(const std::string& path) {
+    if (auto allowed = refuseWhileKept("replace", path); !allowed) return allowed;
+    const Place place = placeOf(path);
+    const std::string temporary = place.name + std::string(kPartSuffix);
+    if (!place.folder || _faults.strikes(FileOperation::rename, path) ||
+        ::renameat(place.folder.number(), temporary.c_str(), place.folder.number(), place.name.c_str()) != 0) {
+        return failure("replace", path);
+    }
+    if (_faults.strikes(FileOperation::sync, path) || !place.folder.sync()) return failure("sync", path);
+    return {};
+}
+
+core::Result<> FileUtil::removeTemporary(const std::string& path) {
+    return removeFile(path + std::string(kPartSuffix));
 }
 
 core::Result<> FileUtil::copyFile(const std::string& from, const std::string& to) {

@@ -61,6 +61,13 @@ public:
     /// room is kept for is tried again once what holds room beside it has given some back, when it finds no room; any
     /// other is refused where it would take that room.
     core::Result<> writeFile(const std::string& path, std::string_view content);
+    /// Makes afresh, under a temporary name beside `path`, the file that is to take its place once it is whole and
+    /// checked, making its folder if need be, and opens it to read and write.
+    core::Result<Descriptor> makeTemporary(const std::string& path);
+    /// Puts what makeTemporary(path) made, which must have been synced, in place of `path`, durably.
+    core::Result<> putTemporaryInPlace(const std::string& path);
+    /// Removes what makeTemporary(path) made, if it is still there.
+    core::Result<> removeTemporary(const std::string& path);
     core::Result<> copyFile(const std::string& from, const std::string& to);
     core::Result<> renameFile(const std::string& from, const std::string& to);
     /// Moves a file to the first name, of `path` + `suffix`, then `path` + `suffix` + "2" and so on up to `most`, where

@@ -1,16 +1,20 @@
 #include "platform/http/file_download_manager.h"
 
+#include <algorithm>
+#include <memory>
 #include <tuple>
 
 #include "core/codecs.h"
 #include "platform/files/file_util.h"
+#include "platform/files/mapped_file.h"
 #include "platform/files/zip.h"
 
 namespace platform {
 namespace {
 
-bool hasDigest(std::string_view content, std::string_view md5) {
-    return core::isSameDigest(core::md5(content), md5);
+/// What a refusal is remembered by: the same address with another digest may well be another file.
+std::string refusalKey(const DownloadRequest& request) {
+    return request.url + (request.needMd5Check ? " " + request.md5 : std::string());
 }
 
 HttpReply unpack(FileUtil& files, std::string_view content, const std::string& folder) {
@@ -22,13 +26,19 @@ HttpReply unpack(FileUtil& files, std::string_view content, const std::string& f
     return HttpReply::failure(http_error::notSaved, unpacked.error().message);
 }
 
-HttpReply store(FileUtil& files, const DownloadRequest& request, std::string_view content) {
-    if (request.needMd5Check && !hasDigest(content, request.md5)) {
+/// Checks the file that came, and if it passes, puts it in place and unpacks it. The content is looked at where it
+/// lies on the disk, so that none of it is held by the game.
+HttpReply checkAndPlace(FileUtil& files, const DownloadRequest& request, const Descriptor& file) {
+    const auto mapped = MappedFile::of(file);
+    if (!mapped) return HttpReply::failure(http_error::notSaved, "the download can't be read back");
+    const std::string_view content = mapped->view();
+    if (request.needMd5Check && !core::isSameDigest(core::md5(content), request.md5)) {
         return HttpReply::failure(http_error::badContent, "wrong MD5 digest");
     }
     if (request.verify && !request.verify(content)) return HttpReply::failure(http_error::badContent, "not verified");
-    if (const auto saved = files.writeFile(request.path, content); !saved) {
-        return HttpReply::failure(http_error::notSaved, saved.error().message);
+    if (!file.sync()) return HttpReply::failure(http_error::notSaved, "the download can't be synced");
+    if (const auto placed = files.putTemporaryInPlace(request.path); !placed) {
+        return HttpReply::failure(http_error::notSaved, placed.error().message);
     }
     return request.unzipPath ? unpack(files, content, *request.unzipPath) : HttpReply::success();
 }
@@ -36,24 +46,56 @@ HttpReply store(FileUtil& files, const DownloadRequest& request, std::string_vie
 }  // namespace
 
 void FileDownloadManager::download(DownloadRequest request, HttpManager::ReplyHandler onDone) {
+    if (_refused.contains(refusalKey(request))) {
+        return answerLater(HttpReply::failure(http_error::badContent, "refused earlier in this run"),
+                           std::move(onDone));
+    }
+    if (_busy.contains(request.path)) return _waiting.push_back({std::move(request), std::move(onDone)});
+    fetch(std::move(request), std::move(onDone));
+}
+
+void FileDownloadManager::fetch(DownloadRequest request, HttpManager::ReplyHandler onDone) {
+    auto made = _files.makeTemporary(request.path);
+    if (!made) return answerLater(HttpReply::failure(http_error::notSaved, made.error().message), std::move(onDone));
+    _busy.insert(request.path);
     HttpRequest fetch{.method = HttpRequest::Method::get, .url = request.url, .maxBytes = request.maxBytes};
     if (request.onProgress) fetch.onProgress = _lifetime.guard(request.onProgress);
-    auto onReply = [this, request = std::move(request), onDone = std::move(onDone)](HttpReply reply) {
-        onFetched(request, onDone, std::move(reply));
+    auto file = std::make_shared<Descriptor>(std::move(*made));
+    fetch.onBody = [file](std::string_view piece) { return file->writeAll(piece); };
+    auto onReply = [this, request = std::move(request), onDone = std::move(onDone), file](HttpReply reply) {
+        onFetched(request, onDone, file, std::move(reply));
     };
     _http.send(std::move(fetch), _lifetime.guard(std::move(onReply)));
 }
 
 void FileDownloadManager::onFetched(const DownloadRequest& request, const HttpManager::ReplyHandler& onDone,
-                                    HttpReply fetched) {
-    if (fetched.errorCode != 0) return onDone(std::move(fetched));
+                                    std::shared_ptr<Descriptor> file, HttpReply fetched) {
     // Each step takes time that grows with the file, so all of them run aside, through a copy of the file gate.
-    auto work = [request, files = _files, content = std::move(fetched.response)]() mutable {
-        // Freeing a long body takes time too: it happens here, not on the main thread once the work is dropped.
-        const std::string body = std::move(content);
-        return store(files, request, body);
+    auto work = [request, files = _files, file = std::move(file), fetched = std::move(fetched)]() mutable {
+        HttpReply reply = fetched.errorCode == 0 ? checkAndPlace(files, request, *file) : std::move(fetched);
+        if (reply.errorCode != 0) std::ignore = files.removeTemporary(request.path);
+        return reply;
     };
-    _http.runAside(std::move(work), _lifetime.guard(onDone));
+    auto onChecked = [this, request, onDone](HttpReply reply) { onEnded(request, onDone, std::move(reply)); };
+    _http.runAside(std::move(work), _lifetime.guard(std::move(onChecked)));
+}
+
+void FileDownloadManager::onEnded(const DownloadRequest& request, const HttpManager::ReplyHandler& onDone,
+                                  HttpReply reply) {
+    if (reply.errorCode == http_error::badContent) _refused.insert(refusalKey(request));
+    _busy.erase(request.path);
+    const auto next =
+        std::ranges::find_if(_waiting, [&](const Waiting& waiting) { return waiting.request.path == request.path; });
+    if (next != _waiting.end()) {
+        Waiting waiting = std::move(*next);
+        _waiting.erase(next);
+        download(std::move(waiting.request), std::move(waiting.onDone));
+    }
+    onDone(std::move(reply));
+}
+
+void FileDownloadManager::answerLater(HttpReply reply, HttpManager::ReplyHandler onDone) {
+    _http.runAside([reply = std::move(reply)] { return reply; }, _lifetime.guard(std::move(onDone)));
 }
 
 }  // namespace platform

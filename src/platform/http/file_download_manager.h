@@ -1,9 +1,13 @@
 #pragma once
 
+#include <deque>
+#include <memory>
 #include <optional>
+#include <set>
 #include <string_view>
 
 #include "core/lifetime.h"
+#include "platform/files/descriptor.h"
 #include "platform/http/http_manager.h"
 
 namespace platform {
@@ -27,20 +31,37 @@ struct DownloadRequest {
     std::optional<std::size_t> maxBytes;
 };
 
-/// Downloads files. Nothing reaches the disk before it has passed the request's checks. The checks, the write and the
-/// unpacking take no frame's time: they run aside, and only their verdict comes back.
+/// Downloads files. A file goes to the disk under a temporary name as it comes, and takes its own name only once it has
+/// passed the request's checks there. The checks, the move and the unpacking take no frame's time: they run aside, and
+/// only their verdict comes back. What the game refused once, for its content, is not fetched again while this lives.
 class FileDownloadManager {
 public:
     FileDownloadManager(HttpManager& http, FileUtil& files) : _http(http), _files(files) {}
 
-    /// Answers once, without a response text; not at all if this manager dies first.
+    /// Answers once, without a response text; not at all if this manager dies first. A download to a path that
+    /// another is on waits for that one to end.
     void download(DownloadRequest request, HttpManager::ReplyHandler onDone);
 
 private:
-    void onFetched(const DownloadRequest& request, const HttpManager::ReplyHandler& onDone, HttpReply fetched);
+    struct Waiting {
+        DownloadRequest request;
+        HttpManager::ReplyHandler onDone;
+    };
+
+    void fetch(DownloadRequest request, HttpManager::ReplyHandler onDone);
+    void onFetched(const DownloadRequest& request, const HttpManager::ReplyHandler& onDone,
+                   std::shared_ptr<Descriptor> file, HttpReply fetched);
+    void onEnded(const DownloadRequest& request, const HttpManager::ReplyHandler& onDone, HttpReply reply);
+    /// Answers `onDone` with `reply` from a later pump.
+    void answerLater(HttpReply reply, HttpManager::ReplyHandler onDone);
 
     HttpManager& _http;
     FileUtil& _files;
+    /// The content that each of these names, by its address and digest, was refused.
+    std::set<std::string> _refused;
+    /// The paths that a download is on, and the downloads that wait for one of them.
+    std::set<std::string> _busy;
+    std::deque<Waiting> _waiting;
     core::Lifetime _lifetime;
 };
 

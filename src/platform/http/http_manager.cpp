@@ -33,26 +33,27 @@ void HttpManager::releaseHeld() {
 }
 
 void HttpManager::runAside(Work work, ReplyHandler onDone) {
-    _aside.push_back({std::async(std::launch::async, std::move(work)), std::move(onDone)});
+    _workers.post([work = std::move(work), onDone = std::move(onDone)]() mutable -> core::Workers::Finish {
+        return [onDone = std::move(onDone), reply = work()]() mutable { onDone(std::move(reply)); };
+    });
 }
 
 void HttpManager::pump() {
     if (_writes) releaseHeld();
     pumpTransfers();
-    // One at a time, since a handler may set more work aside, and if it throws, the others wait for the next pump.
-    const auto hasEnded = [](const Aside& aside) {
-        return aside.result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    };
-    for (auto ended = std::ranges::find_if(_aside, hasEnded); ended != _aside.end();
-         ended = std::ranges::find_if(_aside, hasEnded)) {
-        Aside aside = std::move(*ended);
-        _aside.erase(ended);
-        aside.onDone(aside.result.get());
-    }
+    _workers.collect();
 }
 
 bool HttpManager::isIdle() const {
-    return _aside.empty() && _held.empty() && transfersAreIdle();
+    return _workers.isIdle() && _held.empty() && transfersAreIdle();
+}
+
+HttpReply handOverBody(const HttpRequest& request, HttpReply reply) {
+    if (reply.errorCode != 0 || !request.onBody) return reply;
+    if (!request.onBody(reply.response))
+        return HttpReply::failure(http_error::notSaved, "the answer could not be saved");
+    reply.response.clear();
+    return reply;
 }
 
 bool pumpUntilIdle(HttpManager& http, core::Milliseconds patience) {

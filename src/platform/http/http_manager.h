@@ -3,13 +3,14 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <future>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/clock.h"
 #include "core/json.h"
+#include "core/workers.h"
 
 namespace platform {
 
@@ -32,6 +33,10 @@ struct HttpRequest {
     std::vector<std::string> headers;
     /// Told the bytes received so far.
     std::function<void(std::int64_t bytes)> onProgress;
+    /// When set, the body is handed here piece by piece as it comes, instead of being gathered in the reply, whose
+    /// `response` stays empty. It runs where the transfer moves, away from the main thread, and may reach nothing that
+    /// the main thread can change. False fails the request as `http_error::notSaved`.
+    std::function<bool(std::string_view piece)> onBody;
     /// A longer answer fails as soon as it passes this, so that it is never held whole. A post to a server gives the
     /// longest answer of its endpoint (frame::Command); without one, the longest download is the bound.
     std::optional<std::size_t> maxBytes;
@@ -66,9 +71,9 @@ public:
     /// so that no server hears of a change that the disk does not hold yet. Requests that wait go out in the order
     /// sent. Without a queue, each goes out at once.
     void holdFor(const WriteQueue* writes);
-    /// Runs `work` where no frame waits for it, and hands what it gives to `onDone` as an answer: here on a thread of
-    /// its own, with the answer from pump(). `work` must reach nothing that the main thread can change or destroy
-    /// meanwhile.
+    /// Runs `work` where no frame waits for it, and hands what it gives to `onDone` as an answer: here on one of this
+    /// manager's worker threads, with the answer from pump(). `work` must reach nothing that the main thread can change
+    /// or destroy meanwhile.
     virtual void runAside(Work work, ReplyHandler onDone);
     /// Moves the transfers on and calls the handlers of those that ended, and of the work aside that ended. Never
     /// blocks.
@@ -78,10 +83,6 @@ public:
     virtual bool isNetworkAvailable() const = 0;
 
 private:
-    struct Aside {
-        std::future<HttpReply> result;
-        ReplyHandler onDone;
-    };
     struct Held {
         HttpRequest request;
         ReplyHandler onReply;
@@ -95,10 +96,14 @@ private:
     virtual void pumpTransfers() = 0;
     virtual bool transfersAreIdle() const = 0;
 
-    std::vector<Aside> _aside;
+    /// Parsing, checking and writing what came; two, so that a long check holds up no answer behind it.
+    core::Workers _workers{2};
     const WriteQueue* _writes = nullptr;
     std::deque<Held> _held;
 };
+
+/// For a line that has a whole answer at once: hands its body to the request's `onBody`, if it has one.
+HttpReply handOverBody(const HttpRequest& request, HttpReply reply);
 
 /// Pumps until every request has been answered, or for at most `patience` of real time. False when that ran out.
 bool pumpUntilIdle(HttpManager& http, core::Milliseconds patience);

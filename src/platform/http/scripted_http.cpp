@@ -69,7 +69,8 @@ void ScriptedHttp::answer(const Exchange& exchange) {
     if (held != _held.end()) return held->second.push_back(exchange);
     std::optional<HttpReply> scripted = scriptedReply(exchange.request);
     if (!scripted && _fallback) return _fallback->send(exchange.request, exchange.onReply);
-    exchange.onReply(std::move(scripted).value_or(HttpReply::failure(http_error::transferFailed, "no server")));
+    exchange.onReply(handOverBody(
+        exchange.request, std::move(scripted).value_or(HttpReply::failure(http_error::transferFailed, "no server"))));
 }
 
 std::optional<HttpReply> ScriptedHttp::scriptedReply(const HttpRequest& request) const {

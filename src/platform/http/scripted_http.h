@@ -21,7 +21,7 @@ public:
     /// Stands for every endpoint without a script of its own.
     static constexpr std::string_view kAnyEndpoint = "*";
 
-    /// Without `worksAside`, work aside runs at once unless there is a fallback; with it, on a thread of its own, as
+    /// Without `worksAside`, work aside runs at once unless there is a fallback; with it, on the worker threads, as
     /// in the game, for a measure of the frames that it leaves.
     explicit ScriptedHttp(std::unique_ptr<HttpManager> fallback = nullptr, bool worksAside = false)
         : _fallback(std::move(fallback)), _worksAside(worksAside) {}
