@@ -52,11 +52,14 @@ Clock::time_point lastAnswersUntil(Clock::time_point deadline, Clock::time_point
     return std::max(deadline, now + kLastSending);
 }
 
-Ledger::Ledger(const ListenOptions& options, std::function<Clock::time_point()> clock, std::function<void(int)> cut)
+Ledger::Ledger(const ListenOptions& options, std::function<Clock::time_point()> clock, std::function<void(int)> cut,
+               std::function<std::uint64_t()> room)
     : _options(options),
-      _budgets{options.connections, options.requests, options.bodyBytes, options.answerBytes},
+      _budgets{options.connections, options.requests, options.bodyBytes, options.answerBytes,
+               Budget{2 * kLargestBody + everyLongestAnswer(), options.spooledTotal}},
       _clock(std::move(clock)),
       _cut(std::move(cut)),
+      _room(std::move(room)),
       _dropped{.since = _clock()} {}
 
 Ledger::Link& Ledger::open(int socket, const AddressKey& from) {
@@ -107,6 +110,17 @@ bool Ledger::grow(Link& link, std::size_t filled, std::size_t capacity) {
 
 void Ledger::releaseBody(Link& link) {
     if (!link.isDropped) release(link, kBodyBytes, link.held[kBodyBytes]);
+}
+
+bool Ledger::holdOnDisk(Link& link, std::size_t bytes) {
+    if (link.isDropped) return false;
+    if (bytes <= link.held[kSpooledBytes]) {
+        settle(link, kSpooledBytes, bytes);
+        return true;
+    }
+    if (_room && claim(link, kSpooledBytes, bytes - link.held[kSpooledBytes])) return true;
+    release(link, kSpooledBytes, link.held[kSpooledBytes]);
+    return false;
 }
 
 Ledger::Admission Ledger::admit(Link& link, std::size_t first, std::size_t longest) {
@@ -180,8 +194,33 @@ std::string Ledger::sweep() {
             touch(link, now);
         }
     }
+    leaveTheDatabaseItsRoom(now);
     if (now - _dropped.since < kReportInterval) return {};
     return std::exchange(_dropped, {.since = now}).report();
+}
+
+/// What all the links may hold of it. The spool holds at most half of what the disk has free now for it and the
+/// database together, as the database grows or gives back its room, so that the database always has as much again.
+std::size_t Ledger::totalOf(Resource what) const {
+    if (what != kSpooledBytes) return _budgets[what].total;
+    if (!_room) return 0;
+    const std::uint64_t shared = _room() + _held[kSpooledBytes];
+    return static_cast<std::size_t>(std::min<std::uint64_t>(_budgets[what].total, shared / 2));
+}
+
+/// Once the database has taken the disk's room, what the spool holds past its share gives way to it: the one stalled
+/// longest first, then the largest holder, as they do to a claim.
+void Ledger::leaveTheDatabaseItsRoom(Clock::time_point now) {
+    if (_held[kSpooledBytes] == 0) return;
+    // Measured once: the files of those that give way leave the disk only as their connections close.
+    const std::size_t total = totalOf(kSpooledBytes);
+    while (_held[kSpooledBytes] > total) {
+        Link* giver = stalledLongest(_stalls[kSpooledBytes], _database, now);
+        if (!giver) giver = largestHolder(kSpooledBytes, _database);
+        if (!giver) return;
+        drop(*giver);
+        ++_dropped.gaveWay;
+    }
 }
 
 /// Adds to what the link holds, within its address's share, where a stalled link of the address gives way to it;
@@ -193,7 +232,8 @@ bool Ledger::claim(Link& link, Resource what, std::size_t amount) {
         ++_dropped.refused[what];
         return false;
     }
-    while (_held[what] + amount > _budgets[what].total) {
+    const std::size_t total = totalOf(what);
+    while (_held[what] + amount > total) {
         Link* giver = givingWay(what, link, amount, now);
         if (!giver) {
             ++_dropped.refused[what];
@@ -359,7 +399,8 @@ void Ledger::drop(Link& link) {
 std::string Ledger::Dropped::report() const {
     static constexpr const char* kRefusals[] = {"connections refused", "requests refused for the requests under way",
                                                 "requests refused for the bodies being read",
-                                                "requests refused for the answers not sent"};
+                                                "requests refused for the answers not sent",
+                                                "requests refused for what the spool holds on disk"};
     std::string told;
     const auto tell = [&](std::size_t count, std::string_view what) {
         if (count > 0) told += fmt::format("{}{} {}", told.empty() ? "past the budgets: " : ", ", count, what);

@@ -21,8 +21,9 @@ struct sockaddr;
 
 namespace server {
 
-/// The things that the server holds for its clients, each with its budget.
-enum Resource : std::size_t { kConnections, kRequests, kBodyBytes, kAnswerBytes, kResources };
+/// The things that the server holds for its clients, each with its budget. What the spool holds on disk, of bodies
+/// and answers alike, shares the disk with the database.
+enum Resource : std::size_t { kConnections, kRequests, kBodyBytes, kAnswerBytes, kSpooledBytes, kResources };
 using Amounts = std::array<std::size_t, kResources>;
 
 /// A client's address as far as it names one client: an IPv4 address whole, also when it comes through IPv6, and of
@@ -93,7 +94,9 @@ public:
     };
     enum class Admission { admitted, refused, dropped };
 
-    Ledger(const ListenOptions& options, std::function<Clock::time_point()> clock, std::function<void(int)> cut);
+    /// `room` tells what the spool's disk has free now; without it nothing is held on disk.
+    Ledger(const ListenOptions& options, std::function<Clock::time_point()> clock, std::function<void(int)> cut,
+           std::function<std::uint64_t()> room = {});
     Ledger(const Ledger&) = delete;
     Ledger& operator=(const Ledger&) = delete;
 
@@ -109,6 +112,9 @@ public:
     bool grow(Link& link, std::size_t filled, std::size_t capacity);
     /// Its body is read: it holds none of it.
     void releaseBody(Link& link);
+    /// Its files in the spool hold `bytes` on disk from now on, its body's or its answer's. False if the disk found no
+    /// room for them, and then it holds none there.
+    bool holdOnDisk(Link& link, std::size_t bytes);
     /// Takes a request for an answer, with `first`, what a refusal holds, before the answer is made, and within its
     /// address's share `longest`, the most that the answer can hold, of which it holds the rest once its turn begins.
     Admission admit(Link& link, std::size_t first, std::size_t longest);
@@ -141,7 +147,9 @@ private:
         std::string report() const;
     };
 
+    std::size_t totalOf(Resource what) const;
     bool claim(Link& link, Resource what, std::size_t amount);
+    void leaveTheDatabaseItsRoom(Clock::time_point now);
     bool fitShare(Link& link, Resource what, std::size_t amount, Clock::time_point now);
     Link* givingWay(Resource what, const Link& claimant, std::size_t amount, Clock::time_point now) const;
     Link* stalledLongest(const Order& order, const Link& claimant, Clock::time_point now) const;
@@ -163,6 +171,9 @@ private:
     const std::array<Budget, kResources> _budgets;
     const std::function<Clock::time_point()> _clock;
     const std::function<void(int)> _cut;
+    const std::function<std::uint64_t()> _room;
+    /// The claimant when the database needs the room: none of the links.
+    const Link _database{};
 
     /// From the oldest.
     std::list<Link> _links;

@@ -22,7 +22,7 @@ using Clock = Ledger::Clock;
 struct Books {
     explicit Books(const ListenOptions& options)
         : ledger(
-              options, [this] { return now; }, [this](int socket) { cut.insert(socket); }) {}
+              options, [this] { return now; }, [this](int socket) { cut.insert(socket); }, [this] { return free; }) {}
 
     /// A connection from 10.0.x.y, the `address`-th, numbered by its socket; one at a time, as they come.
     Link& open(int address) {
@@ -42,6 +42,8 @@ struct Books {
     Clock::time_point now = Clock::time_point() + 1h;
     std::set<int> cut;
     int sockets = 0;
+    /// What the spool's disk has free.
+    std::uint64_t free = 1ULL << 40;
     Ledger ledger;
 };
 
@@ -224,6 +226,65 @@ const Rule kRules[] = {
          EXPECT_FALSE(books.isCut(answering));
          EXPECT_EQ(books.ledger.answering(), 1);
          EXPECT_TRUE(books.speak(3).isDropped);
+     }},
+    {"the spool holds on disk at most half of what the disk has free now, and a stalled file gives way to a body",
+     {},
+     [](Books& books) {
+         books.free = 3 << 20;
+         Link& unread = books.speak(1);
+         beginAnswer(books, unread, 1 << 20);
+         EXPECT_TRUE(books.ledger.holdOnDisk(unread, 1 << 20));
+         books.free -= 1 << 20;
+         // Flowing: only half of the 3 MiB that the disk had for both may be the spool's.
+         Link& upload = books.speak(2);
+         EXPECT_TRUE(books.ledger.grow(upload, 16 << 10, 1 << 20));
+         EXPECT_FALSE(books.ledger.holdOnDisk(upload, 1 << 20));
+         EXPECT_FALSE(books.isCut(unread));
+         books.now += 3s;
+         Link& save = books.speak(3);
+         EXPECT_TRUE(books.ledger.grow(save, 16 << 10, 1 << 20));
+         EXPECT_TRUE(books.ledger.holdOnDisk(save, 1 << 20));
+         EXPECT_TRUE(books.isCut(unread));
+         EXPECT_EQ(books.ledger.held()[kSpooledBytes], 1 << 20);
+     }},
+    {"once the database takes the disk's room, the spool gives it back, the stalled files first",
+     {},
+     [](Books& books) {
+         books.free = 8 << 20;
+         Link& unread = books.speak(1);
+         Link& taken = books.speak(2);
+         beginAnswer(books, unread, 1 << 20);
+         const auto sent = beginAnswer(books, taken, 1 << 20);
+         EXPECT_TRUE(books.ledger.holdOnDisk(unread, 1 << 20));
+         EXPECT_TRUE(books.ledger.holdOnDisk(taken, 1 << 20));
+         for (int second = 1; second <= 3; ++second) {
+             books.now += 1s;
+             sent->store(static_cast<std::uint64_t>(second) * (20 << 10));
+             books.ledger.sweep();
+         }
+         EXPECT_TRUE(books.cut.empty());
+         // The database has grown: 1 MiB free beside the spool's 2 MiB leaves the spool 1.5 MiB.
+         books.free = 1 << 20;
+         books.ledger.sweep();
+         EXPECT_TRUE(books.isCut(unread));
+         EXPECT_FALSE(books.isCut(taken));
+         books.free = 256 << 10;
+         books.ledger.sweep();
+         EXPECT_TRUE(books.isCut(taken)) << "the database comes first";
+     }},
+    {"an answer from a file holds the file's length on disk until its connection closes, and none without a spool",
+     {},
+     [](Books& books) {
+         Link& link = books.speak(1);
+         beginAnswer(books, link, 1 << 20);
+         EXPECT_TRUE(books.ledger.holdOnDisk(link, 3 << 20));
+         books.ledger.answered(link);
+         EXPECT_EQ(books.ledger.held()[kSpooledBytes], 3 << 20);
+         books.ledger.close(link);
+         EXPECT_EQ(books.ledger.held()[kSpooledBytes], 0);
+         Ledger memoryOnly(
+             {}, [&books] { return books.now; }, [](int) {});
+         EXPECT_FALSE(memoryOnly.holdOnDisk(memoryOnly.open(99, {}), 1));
      }},
     {"an answer handed wholly to its socket holds what the kernel holds of it until its connection closes",
      {},
