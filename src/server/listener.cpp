@@ -163,12 +163,17 @@ public:
           _options(options),
           _url(std::move(url)),
           _spool(std::move(spool)),
-          _ledger(options, &Clock::now, &HttpServer::cut),
+          _ledger(options, &Clock::now, &HttpServer::cut, roomOf(_spool.get())),
           _turns(options.threads) {}
     HttpServer(const HttpServer&) = delete;
     HttpServer& operator=(const HttpServer&) = delete;
 
     const std::string& url() const { return _url; }
+
+    static std::function<std::uint64_t()> roomOf(const Spool* spool) {
+        if (!spool) return {};
+        return [spool] { return spool->room(); };
+    }
 
     /// Takes the socket, which is closed in any case.
     bool start(const ListenSocket& listening) {
@@ -378,6 +383,12 @@ private:
         std::optional<std::string> spooled;
         if (exchange.spooled && !(spooled = exchange.spooled->readWhole()))
             return {Status::failed, "the request could not be read back"};
+        if (exchange.spooled) {
+            // Its body is in memory from now on, and its file leaves the disk to the answer and the database.
+            exchange.spooled.reset();
+            const std::scoped_lock lock(_turn);
+            _ledger.holdOnDisk(*job.link, 0);
+        }
         const Request request{Request::Method::post,
                               job.path,
                               spooled ? *spooled : exchange.body,
@@ -386,6 +397,12 @@ private:
                               [this, link = job.link](std::size_t most) { return makeRoom(*link, most); }};
         Reply reply = _service.answer(request);
         if (!_spool || reply.file || reply.body.size() <= kAnswerBuffer) return reply;
+        {
+            // Held at its real length on disk; where the disk has no room for it, memory holds it, as far as the
+            // answers' budget has held the room of its longest.
+            const std::scoped_lock lock(_turn);
+            if (!_ledger.holdOnDisk(*job.link, reply.body.size())) return reply;
+        }
         auto file = _spool->make();
         if (!file || !file->append(reply.body)) return reply;
         reply.file = std::move(*file).toSent();
@@ -421,11 +438,17 @@ private:
             const std::size_t grown = std::max(room * 5 / 4, kBodyStep);
             room = std::max(wanted, std::min(most, (grown + kBodyStep - 1) / kBodyStep * kBodyStep));
         }
+        const bool isSpooled = _spool && (exchange.spooled || room > kBodyBuffer);
         {
             // Every thread reads its connections through this lock, so nothing is copied while it is held.
             const std::scoped_lock lock(_turn);
             if (link->isDropped) return false;
-            if (!_ledger.grow(*link, wanted, isGrowing ? room : 0)) exchange.isBusy = true;
+            if (!_ledger.grow(*link, wanted, isGrowing ? room : 0)) {
+                exchange.isBusy = true;
+            } else if (isGrowing && isSpooled && !_ledger.holdOnDisk(*link, room)) {
+                exchange.isBusy = true;
+                _ledger.releaseBody(*link);
+            }
         }
         if (exchange.isBusy) {
             dropBody(exchange);
@@ -433,7 +456,7 @@ private:
         }
         exchange.room = room;
         const std::string_view kept = bytes.substr(0, kLargestBody - had);
-        if (_spool && (exchange.spooled || room > kBodyBuffer)) {
+        if (isSpooled) {
             bool isKept = true;
             if (!exchange.spooled) {
                 exchange.spooled = _spool->make();
@@ -446,6 +469,7 @@ private:
                 dropBody(exchange);
                 const std::scoped_lock lock(_turn);
                 _ledger.releaseBody(*link);
+                _ledger.holdOnDisk(*link, 0);
             }
             return true;
         }
@@ -588,8 +612,8 @@ core::Result<std::unique_ptr<Listener>> Listener::start(Service& service, const 
         auto opened = Spool::open(options.spoolFolder);
         if (!opened) return opened.error();
         spool = std::move(*opened);
-        // Half of what the disk has free is left to the database.
-        options.bodyBytes.total = std::min<std::uint64_t>(options.spooledTotal, spool->room() / 2);
+        // Memory holds little of any body; what the spool holds on disk has a budget of its own.
+        options.bodyBytes.total = options.spooledTotal;
     }
     const auto listening = listenOn(options.host, options.port);
     if (!listening) return core::Error{fmt::format("cannot listen on {} port {}", options.host, options.port)};

@@ -15,6 +15,7 @@
 #include "server/server_fixture.h"
 #include "server/storage/database.h"
 #include "support/heap.h"
+#include "support/small_disk.h"
 
 namespace server {
 namespace {
@@ -485,6 +486,46 @@ TEST_F(Listening, ASoundCloudCopyIsAnsweredWhileManyAddressesHoldTheAnswersTotal
         }
         isReading = false;
         reading = {};
+        listener.reset();
+    }
+}
+
+TEST_F(Listening, WhatTheSpoolHoldsOnDiskLeavesASoundSaveTheDatabasesRoom) {
+    const std::string copy(kLargestBody - 2048, 'c');
+    const std::string save = "a sound save " + std::string(900'000, 's');
+    struct Case {
+        const char* crowd;
+        /// Whose copies grow the database once the server has started.
+        int players;
+        int addresses;
+        std::string request;
+    };
+    const std::string body = postOf(posts.cloudCopy("99", copy));
+    // Each row's crowd alone would hold more than the disk has free.
+    const Case cases[] = {
+        {"reading nothing of answers of the longest copy", 1, 40,
+         postOf(posts.form("loaddata.php", {{"facebookid", "100"}}))},
+        {"holding back the end of near-whole bodies once the database has grown", 16, 20,
+         body.substr(0, body.size() - 16)},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.crowd);
+        const support::SmallDisk small(folder.path(), "disk", 32 << 10);
+        if (!small.isMounted()) GTEST_SKIP() << "a disk can't be mounted here";
+        const std::string disk = folder.path() + "disk/server.db";
+        auto shared = *Service::open(*load("{}"), disk, clock, 1);
+        listener = *Listener::start(*shared, {.threads = 4, .spoolFolder = disk + "-spool"});
+        port = std::stoi(listener->url().substr(listener->url().rfind(':') + 1));
+        for (int player = 100; player < 100 + row.players; ++player)
+            EXPECT_THAT(ask(posts.cloudCopy(std::to_string(player), copy)), StartsWith("HTTP/1.1 200"));
+        std::vector<RawClient> crowd;
+        for (int address = 0; address < row.addresses; ++address)
+            crowd.emplace_back(port, fmt::format("127.0.6.{}", 1 + address).c_str(), true).send(row.request);
+        std::this_thread::sleep_for(2500ms);  // Until all of them have stalled.
+        EXPECT_THAT(ask(posts.cloudCopy("77", save)), StartsWith("HTTP/1.1 200"));
+        EXPECT_THAT(ask(posts.profile("ann", "ann", 1)), StartsWith("HTTP/1.1 200"));
+        EXPECT_NE(ask(posts.form("loaddata.php", {{"facebookid", "77"}})).find(save), std::string::npos);
+        crowd.clear();
         listener.reset();
     }
 }
