@@ -84,8 +84,10 @@ struct ListenOptions {
     /// that is made exclusively and is gone once its request ends; what the folder holds is cleared at the start.
     /// None keeps bodies and answers in memory, as the game's own server does, whose disk is the save's.
     std::filesystem::path spoolFolder;
-    /// With a spool, the bodies' total: the disk bounds it, which keeps half of what it has free at the start for the
-    /// database. Every connection may then hold a body of the longest as far as the disk has room.
+    /// With a spool, the bodies' total, and the most that the spool holds on disk. The disk bounds it further: the
+    /// spool holds at most half of what the disk has free now for it and the database, the rest being the database's,
+    /// and what it holds past that gives way as the database grows. Every connection may hold a body of the longest as
+    /// far as the disk has room.
     std::size_t spooledTotal = SIZE_MAX;
     /// Bytes a second below which a client that takes an answer is dropped, once `slowStart` has passed since the
     /// answer began. A poor phone link carries 1 Mbit/s and takes a 1 MiB answer in 8 s, well within the 20 s that a

@@ -93,8 +93,8 @@ sigset_t holdStopSignals() {
 }
 
 /// Beside the database, whose disk the bodies share: a body past a few KiB goes to a file there as it comes, so that
-/// memory holds little of any, and every connection may hold a body of the longest as far as half the disk's free room
-/// allows. A database in memory keeps the bodies in memory too.
+/// memory holds little of any, and every connection may hold a body of the longest as far as the spool's half of the
+/// disk's free room allows. A database in memory keeps the bodies in memory too.
 server::ListenOptions spooling(const Options& options) {
     server::ListenOptions listen = options.listen;
     if (options.database != ":memory:") listen.spoolFolder = options.database + "-spool";
