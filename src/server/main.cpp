@@ -15,13 +15,17 @@
 namespace {
 
 constexpr int kLastPort = 65535;
-/// Far more connections than the games of a farm keep open, and few enough that their buffers stay small: the library
-/// holds at most 8 KiB for each, 64 MiB for all. A crowd's connections that fit are dropped only at their deadlines,
-/// and one that must give way for another comes back at once, so that a total that the crowd fills costs the server
-/// an opening for every one of them that it closes, many times what a total that holds them costs.
-constexpr int kMostConnections = 8192;
+/// Far more connections than the games of a farm keep open, and enough for a crowd of 10,000 addresses with one each
+/// beside them: a crowd that fits is dropped only at its deadlines, while one that must give way for another comes
+/// back at once, so that a total that the crowd fills costs the server an opening for every one of them that it closes,
+/// many times what a total that holds them costs. Few enough that their buffers stay small: the library holds at most
+/// 8 KiB for each, 80 MiB for all, and a body being read at most 4 KiB in memory, 40 MiB for all.
+constexpr rlim_t kMostConnections = 10'240;
 /// Descriptors kept for the database, the settings' files and the log.
 constexpr rlim_t kOtherFiles = 64;
+/// Answers sent from files of the spool at once: each holds at least a buffer and the kernel's part of the answers'
+/// total.
+constexpr rlim_t kAnswerFiles = (32 << 20) / server::kAnswerHeld;
 
 /// Requests are answered in turns at the database. Each thread also waits for new connections, and more of them
 /// would only wake each other for every one.
@@ -29,16 +33,28 @@ int answeringThreads() {
     return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 2, 8);
 }
 
-/// Raises the number of files that the process may open as far as the system lets it, and tells how many
-/// connections then fit.
+/// Raises the number of files that the process may open to what the most connections need, each with its socket and
+/// the file of a body that it sends, beyond the limit that it was started with where the system lets it, else as far
+/// as that limit goes; and tells how many connections then fit. Each takes its socket from what is left besides the
+/// answers' files: where the bodies' files then find no room, a body past its buffer is refused with 503, and its game
+/// sends it again.
 int openableConnections() {
     rlimit files{};
     if (getrlimit(RLIMIT_NOFILE, &files) != 0) return 1;
-    files.rlim_cur = files.rlim_max;
+    const rlim_t wanted = 2 * kMostConnections + kAnswerFiles + kOtherFiles;
+    if (files.rlim_max != RLIM_INFINITY && files.rlim_max < wanted) {
+        const rlimit raised{.rlim_cur = wanted, .rlim_max = wanted};
+        if (setrlimit(RLIMIT_NOFILE, &raised) == 0)
+            files = raised;
+        else
+            files.rlim_cur = files.rlim_max;
+    } else {
+        files.rlim_cur = std::max(files.rlim_cur, wanted);
+    }
     setrlimit(RLIMIT_NOFILE, &files);
     getrlimit(RLIMIT_NOFILE, &files);
-    const rlim_t room = files.rlim_cur > kOtherFiles ? files.rlim_cur - kOtherFiles : 1;
-    return static_cast<int>(std::min<rlim_t>(room, kMostConnections));
+    const rlim_t kept = kOtherFiles + kAnswerFiles;
+    return static_cast<int>(std::min(files.rlim_cur > kept ? files.rlim_cur - kept : 1, kMostConnections));
 }
 
 server::ListenOptions listenOptions() {
