@@ -15,18 +15,6 @@
 namespace {
 
 constexpr int kLastPort = 65535;
-/// Far more connections than the games of a farm keep open, and enough for a crowd of 10,000 addresses with one each
-/// beside them: a crowd that fits is dropped only at its deadlines, while one that must give way for another comes
-/// back at once, so that a total that the crowd fills costs the server an opening for every one of them that it closes,
-/// many times what a total that holds them costs. Few enough that their buffers stay small: the library holds at most
-/// 8 KiB for each, 80 MiB for all, and a body being read at most 4 KiB in memory, 40 MiB for all.
-constexpr rlim_t kMostConnections = 10'240;
-/// Descriptors kept for the database, the settings' files and the log.
-constexpr rlim_t kOtherFiles = 64;
-/// Answers sent from files of the spool at once: each holds at least a buffer and the kernel's part of the answers'
-/// total.
-constexpr rlim_t kAnswerFiles = (32 << 20) / server::kAnswerHeld;
-
 /// Requests are answered in turns at the database. Each thread also waits for new connections, and more of them
 /// would only wake each other for every one.
 int answeringThreads() {
@@ -41,7 +29,7 @@ int answeringThreads() {
 int openableConnections() {
     rlimit files{};
     if (getrlimit(RLIMIT_NOFILE, &files) != 0) return 1;
-    const rlim_t wanted = 2 * kMostConnections + kAnswerFiles + kOtherFiles;
+    const rlim_t wanted = server::kFilesForMostConnections;
     if (files.rlim_max != RLIM_INFINITY && files.rlim_max < wanted) {
         const rlimit raised{.rlim_cur = wanted, .rlim_max = wanted};
         if (setrlimit(RLIMIT_NOFILE, &raised) == 0)
@@ -53,8 +41,7 @@ int openableConnections() {
     }
     setrlimit(RLIMIT_NOFILE, &files);
     getrlimit(RLIMIT_NOFILE, &files);
-    const rlim_t kept = kOtherFiles + kAnswerFiles;
-    return static_cast<int>(std::min(files.rlim_cur > kept ? files.rlim_cur - kept : 1, kMostConnections));
+    return static_cast<int>(server::connectionsWithin(files.rlim_cur));
 }
 
 server::ListenOptions listenOptions() {
