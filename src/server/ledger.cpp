@@ -141,7 +141,7 @@ Ledger::Admission Ledger::admit(Link& link, std::size_t first, std::size_t longe
 
 bool Ledger::makeRoom(Link& link, std::size_t most) {
     const std::size_t held = link.held[kAnswerBytes];
-    const std::size_t wanted = most >= SIZE_MAX - kAnswerHeld ? SIZE_MAX : most + kAnswerHeld;
+    const std::size_t wanted = answerHeld(most);
     const std::size_t rest = std::min(link.promised, wanted - std::min(wanted, held));
     promise(link, 0);
     return claim(link, kAnswerBytes, rest);
@@ -261,15 +261,19 @@ bool Ledger::fitShare(Link& link, Resource what, std::size_t amount, Clock::time
     return true;
 }
 
-/// Of the links that could give way to the claimant, the one stalled longest, whatever its address holds; then, of
+/// Of the links that could give way to the claimant, the one stalled longest, whatever its address holds, but for an
+/// answer to a claimant that would hold as much; then, of
 /// the address that holds the most, its link that holds the most, unless the claimant's address would then hold as
 /// much or more: no connection, body or answer on its way is dropped for one as large, and an answer that is being
 /// sent is not dropped for the room of a longer one that is yet to be made. A newcomer's connection is given, of
 /// those that have not sent a request's head, the one opened first, of its own address if it has one: of two that have
 /// shown nothing, the older gives way, and a game whose last connection is still being closed is let in beside it.
 Ledger::Link* Ledger::givingWay(Resource what, const Link& claimant, std::size_t amount, Clock::time_point now) const {
-    if (Link* stalled = stalledLongest(_stalls[what], claimant, now)) return stalled;
     const std::size_t claimed = claimant.client->held[what] + amount;
+    // An answer that its client does not take gives way to any other claim but one that would hold as much: a crowd
+    // asking for the same file as its unread answers would only turn them over, and leave none for a game's answers.
+    Link* stalled = stalledLongest(_stalls[what], claimant, now);
+    if (stalled && (what != kAnswerBytes || claimed != stalled->client->held[what])) return stalled;
     Link* giver = largestHolder(what, claimant);
     if (giver && claimed < giver->client->held[what]) return giver;
     if (what != kConnections) return nullptr;
@@ -304,8 +308,9 @@ Ledger::Link* Ledger::largestHolder(Resource what, const Link& claimant) const {
         return one.arrived < other.arrived;
     };
     Link* giver = nullptr;
-    // Bodies and answers are held by few addresses at once, their totals being a few of the longest.
-    const std::size_t most = what == kConnections || what == kRequests ? kEqualsLookedAt : SIZE_MAX;
+    // Bodies are held by few addresses at once, their total being a few of the longest in memory. Answers sent from
+    // files hold little each, and many addresses may hold as much.
+    const std::size_t most = what == kBodyBytes ? SIZE_MAX : kEqualsLookedAt;
     std::size_t looked = 0;
     for (const auto& [held, client] : _ranks[what]) {
         if (giver && (held < giver->client->held[what] || ++looked > most)) break;

@@ -327,9 +327,10 @@ private:
         // A post holds the most that its answer can hold only once its turn at the database begins, or its answer
         // is made: while it waits for the database it holds what a refusal does, so that the long answers that wait
         // there cannot take the room that others' need. One turn at a time holds the most without having made it.
-        const std::size_t first = kAnswerHeld + (exchange->isPost ? kLineAnswer : 0);
+        // A file's length is known once it is opened: until then its answer holds a whole buffer and the kernel's.
+        const std::size_t first = exchange->isPost ? answerHeld(kLineAnswer) : kAnswerHeld;
         const std::size_t longest =
-            kAnswerHeld + (exchange->isPost ? core::longestAnswerOf(url).value_or(kLineAnswer) : 0);
+            exchange->isPost ? answerHeld(core::longestAnswerOf(url).value_or(kLineAnswer)) : kAnswerHeld;
         switch (admit(link, first, longest)) {
             case Ledger::Admission::dropped: return MHD_NO;
             case Ledger::Admission::refused: return send(connection, link, busy());
@@ -516,7 +517,8 @@ private:
         const std::size_t block = static_cast<std::size_t>(std::clamp<std::uint64_t>(outgoing->size, 1, kAnswerBuffer));
         if (link) {
             const std::scoped_lock lock(_turn);
-            const std::size_t holds = block + kSocketBuffer + (outgoing->file ? 0 : outgoing->text.size());
+            const std::size_t holds =
+                block + kernelHolds(outgoing->size) + (outgoing->file ? 0 : outgoing->text.size());
             if (!_ledger.sending(*link, holds, outgoing->sent)) return MHD_NO;
             outgoing->isRead = [this, link] { answered(*link); };
         }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <iterator>
 #include <memory>
@@ -32,6 +34,22 @@ inline constexpr std::size_t kAnswerBuffer = 16 << 10;
 inline constexpr std::size_t kSocketBuffer = 32 << 10;
 /// Held for every answer besides itself, as long as it is on its way: its buffer, and what the kernel holds of it.
 inline constexpr std::size_t kAnswerHeld = kAnswerBuffer + kSocketBuffer;
+/// What the kernel's socket holds of each piece that it is given besides the bytes.
+inline constexpr std::size_t kSocketPiece = 2 << 10;
+
+/// What the kernel may hold of an answer of `length` bytes in its socket: as much again as the bytes for its own
+/// bookkeeping, as it counts the send buffer, and a piece's part, up to what the send buffer lets it hold.
+constexpr std::size_t kernelHolds(std::size_t length) {
+    return length >= kSocketBuffer / 2 ? kSocketBuffer : std::min(kSocketBuffer, 2 * length + kSocketPiece);
+}
+
+/// What an answer of `length` bytes made in memory holds on its way: itself, the buffer through which it is sent, as
+/// long as itself at most, and what the kernel holds of it. A game's short answers thus hold a few KiB, less than an
+/// unread file of any length, which holds a whole buffer and the kernel's.
+constexpr std::size_t answerHeld(std::size_t length) {
+    if (length >= SIZE_MAX - kAnswerHeld) return SIZE_MAX;
+    return length + std::min(length, kAnswerBuffer) + kernelHolds(length);
+}
 
 /// The most that a game has under way at once: every endpoint, and an icon for each offer of the list, which it fetches
 /// all together as the list arrives.
@@ -43,6 +61,27 @@ constexpr std::size_t everyLongestAnswer() {
     std::size_t sum = kMostAGameAsks * kAnswerHeld;
     for (const core::Endpoint& endpoint : core::kEndpoints) sum += endpoint.longestAnswer;
     return sum;
+}
+
+/// Far more connections than the games of a farm keep open, and enough for a crowd of 10,000 addresses with one each
+/// beside them: a crowd that fits is dropped only at its deadlines, while one that must give way for another comes
+/// back at once, so that a total that the crowd fills costs the server an opening for every one of them that it closes,
+/// many times what a total that holds them costs. Few enough that their buffers stay small: the library holds at most
+/// 8 KiB for each, 80 MiB for all, and a body being read at most 4 KiB in memory, 40 MiB for all.
+inline constexpr std::size_t kMostConnections = 10'240;
+/// Descriptors kept for the database, the settings' files and the log.
+inline constexpr std::size_t kOtherFiles = 64;
+/// Answers sent from files at once: each holds at least a buffer and the kernel's part of the answers' total.
+inline constexpr std::size_t kAnswerFiles = (32 << 20) / kAnswerHeld;
+/// Open files for the most connections, each with its socket and the file of a body that it sends.
+inline constexpr std::size_t kFilesForMostConnections = 2 * kMostConnections + kAnswerFiles + kOtherFiles;
+
+/// The connections' total where the process may open `files`. Each takes its socket from what is left besides the
+/// answers' files; where the bodies' files then find no room, a body past its buffer is refused with 503, and its game
+/// sends it again.
+constexpr std::size_t connectionsWithin(std::uint64_t files) {
+    constexpr std::size_t kept = kOtherFiles + kAnswerFiles;
+    return files > kept ? std::min<std::uint64_t>(files - kept, kMostConnections) : 1;
 }
 
 struct ListenOptions {

@@ -15,30 +15,33 @@
 namespace {
 
 constexpr int kLastPort = 65535;
-/// Far more connections than the games of a farm keep open, and few enough that their buffers stay small: the library
-/// holds at most 8 KiB for each, 64 MiB for all. A crowd's connections that fit are dropped only at their deadlines,
-/// and one that must give way for another comes back at once, so that a total that the crowd fills costs the server
-/// an opening for every one of them that it closes, many times what a total that holds them costs.
-constexpr int kMostConnections = 8192;
-/// Descriptors kept for the database, the settings' files and the log.
-constexpr rlim_t kOtherFiles = 64;
-
 /// Requests are answered in turns at the database. Each thread also waits for new connections, and more of them
 /// would only wake each other for every one.
 int answeringThreads() {
     return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 2, 8);
 }
 
-/// Raises the number of files that the process may open as far as the system lets it, and tells how many
-/// connections then fit.
+/// Raises the number of files that the process may open to what the most connections need, each with its socket and
+/// the file of a body that it sends, beyond the limit that it was started with where the system lets it, else as far
+/// as that limit goes; and tells how many connections then fit. Each takes its socket from what is left besides the
+/// answers' files: where the bodies' files then find no room, a body past its buffer is refused with 503, and its game
+/// sends it again.
 int openableConnections() {
     rlimit files{};
     if (getrlimit(RLIMIT_NOFILE, &files) != 0) return 1;
-    files.rlim_cur = files.rlim_max;
+    const rlim_t wanted = server::kFilesForMostConnections;
+    if (files.rlim_max != RLIM_INFINITY && files.rlim_max < wanted) {
+        const rlimit raised{.rlim_cur = wanted, .rlim_max = wanted};
+        if (setrlimit(RLIMIT_NOFILE, &raised) == 0)
+            files = raised;
+        else
+            files.rlim_cur = files.rlim_max;
+    } else {
+        files.rlim_cur = std::max(files.rlim_cur, wanted);
+    }
     setrlimit(RLIMIT_NOFILE, &files);
     getrlimit(RLIMIT_NOFILE, &files);
-    const rlim_t room = files.rlim_cur > kOtherFiles ? files.rlim_cur - kOtherFiles : 1;
-    return static_cast<int>(std::min<rlim_t>(room, kMostConnections));
+    return static_cast<int>(server::connectionsWithin(files.rlim_cur));
 }
 
 server::ListenOptions listenOptions() {

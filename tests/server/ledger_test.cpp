@@ -297,6 +297,35 @@ const Rule kRules[] = {
          books.ledger.close(link);
          EXPECT_EQ(books.ledger.held()[kAnswerBytes], 0);
      }},
+    {"a game's answers find room where unread files of 2,000 addresses fill the total, and their like finds none",
+     {.connections = {135, 4096}, .requests = {135, 4096}, .answerBytes = {everyLongestAnswer(), 2000 * kAnswerHeld}},
+     [](Books& books) {
+         // Each asked for a file and takes nothing past what its socket took at once.
+         for (int address = 0; address < 2'000; ++address) {
+             Link& poster = books.speak(address);
+             ASSERT_EQ(books.ledger.admit(poster, kAnswerHeld, kAnswerHeld), Ledger::Admission::admitted);
+             ASSERT_TRUE(books.ledger.sending(poster, kAnswerBuffer + kernelHolds(464'000), {}));
+         }
+         // A post whose answer is a short line, and a cloud copy of 8 kB.
+         for (const std::size_t answer : {std::size_t{100}, std::size_t{8'000}}) {
+             Link& game = books.speak(30'000 + static_cast<int>(answer));
+             EXPECT_EQ(books.ledger.admit(game, answerHeld(256), answerHeld(1 << 20)), Ledger::Admission::admitted);
+             EXPECT_TRUE(books.ledger.makeRoom(game, answer));
+             EXPECT_TRUE(books.ledger.sending(game, answerHeld(answer), {}));
+         }
+         EXPECT_EQ(books.cut.size(), 1);
+         // A newcomer that asks for a file as well would hold as much as any of them, stalled or not, and would only
+         // turn them over; a game's longer answer is given the room of those that have stalled.
+         Link& another = books.speak(40'000);
+         EXPECT_EQ(books.ledger.admit(another, kAnswerHeld, kAnswerHeld), Ledger::Admission::refused);
+         books.now += 3s;
+         Link& stillAnother = books.speak(40'001);
+         EXPECT_EQ(books.ledger.admit(stillAnother, kAnswerHeld, kAnswerHeld), Ledger::Admission::refused);
+         Link& friends = books.speak(40'002);
+         EXPECT_EQ(books.ledger.admit(friends, answerHeld(256), answerHeld(1 << 20)), Ledger::Admission::admitted);
+         EXPECT_TRUE(books.ledger.makeRoom(friends, 200'000));
+         EXPECT_EQ(books.cut.size(), 6);
+     }},
 };
 
 TEST(Ledger, EachRuleOfTheBudgetsHolds) {
@@ -305,6 +334,14 @@ TEST(Ledger, EachRuleOfTheBudgetsHolds) {
         Books books(rule.options);
         rule.holds(books);
     }
+}
+
+TEST(Ledger, TheConnectionsTotalHoldsACrowdOf10000AddressesWithinTheOpenFilesOfAUsualSystem) {
+    // The largest, for a socket and a body's file each, and then for sockets alone beside the answers' files.
+    EXPECT_EQ(connectionsWithin(kFilesForMostConnections), kMostConnections);
+    EXPECT_GE(connectionsWithin(20'000), 10'000 + kMostAGameAsks);
+    EXPECT_EQ(connectionsWithin(1'024), 1'024 - kOtherFiles - kAnswerFiles);
+    EXPECT_EQ(connectionsWithin(100), 1);
 }
 
 TEST(Ledger, AnAddressIsOneClientWhetherItComesThroughIpv4OrIpv6AndAnIpv6NetworkIsOne) {
