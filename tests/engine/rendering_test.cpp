@@ -185,6 +185,31 @@ TEST_F(RenderingTest, ADrawDecodesNothingAndWhatItLeftOutReachesTheCardAside) {
     EXPECT_THAT(problems(), testing::IsEmpty());
 }
 
+// A large picture sent whole holds the frame that sends it for as long as the driver takes to copy it all.
+TEST_F(RenderingTest, ALargePictureReachesTheCardAFramesBytesAtATimeAndDrawsWhole) {
+    // Drawn at half its pixels, it shows its first halving; its last rows, which are sent last, are blue.
+    Image image = Image::filled({2048, 1024}, kRed);
+    for (int y = 1024 - 64; y < 1024; ++y) std::fill_n(&image.at(0, y), 2048, kBlue);
+    files.write("large.png", image);
+    const std::shared_ptr<Texture> large = put(scene.add<Sprite>("large.png"), {}).frame().texture;
+    const std::size_t bytes = 2048 * 1024 * sizeof(Color) * 4 / 3;
+
+    int ticksSending = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    for (director.draw(); !large->gpu() && std::chrono::steady_clock::now() < deadline; director.draw()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        director.tick();
+        if (!large->sending()) continue;
+        ++ticksSending;
+        director.draw();
+        EXPECT_EQ(window->renderer().capture().at(5, 294), kBlack) << "drawn before it was all there";
+    }
+    ASSERT_TRUE(large->gpu()) << "never reached the card";
+    EXPECT_GE(ticksSending, static_cast<int>(bytes / Pictures::kBytesPerFrame));
+    expectPixels({{5, 5, kBlue}, {195, 25, kBlue}, {5, 40, kRed}, {195, 295, kRed}});
+    EXPECT_THAT(problems(), testing::IsEmpty());
+}
+
 TEST_F(RenderingTest, ANineSliceKeepsItsBorders) {
     picture("panel.png", [](int x, int y) { return y >= 20 ? kGreen : x < 5 || x >= 25 || y < 5 ? kRed : kBlue; });
     put(scene.add<NineSlice>("panel.png", Size{150, 200}), {10, 10}).setCenter({7, 12, 16, 11});

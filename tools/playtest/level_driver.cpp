@@ -6,6 +6,7 @@
 #include "boardview/level/back_ground.h"
 #include "boardview/view/logic_layer.h"
 #include "engine/events/input.h"
+#include "engine/graphics/pictures.h"
 #include "engine/runtime/director.h"
 #include "harness/failure.h"
 #include "ui/services.h"
@@ -60,7 +61,13 @@ void LevelDriver::opened() {
 }
 
 void LevelDriver::begin() {
-    _game.waitFor<boardview::BackGround>();
+    // The level shows once its picture is on the card. A game whose pictures come in their own time runs its frames
+    // far faster undrawn than a decoding takes, so each frame waits here for what is being decoded.
+    const bool shown = _game.runUntil([this] {
+        _game.director().pictures().finishDecoding();
+        return _game.find<boardview::BackGround>() != nullptr;
+    });
+    if (!shown) throw Failure("the level does not show");
     const bool begun = _game.runUntil([this] {
         ui::services().customManager.closeGuide();
         return model().getPhase() != Phase::intro;

@@ -22,6 +22,7 @@ public:
     PixelSize surfaceSize() const override { return _surfaceSize(); }
     int textureSlots() const override { return _textureSlots; }
     void upload(Texture& texture) override { bindTexture(texture, _minification); }
+    bool send(Texture& texture, std::size_t& bytes) override { return sendTexture(texture, _minification, bytes); }
     std::optional<std::string> compile(const Shader& shader) override;
     void render(const DrawList& list) override;
     Image capture() override;

@@ -153,15 +153,14 @@ std::shared_ptr<Texture> Pictures::open(std::string_view file, std::optional<Pix
 
 bool Pictures::preload(Texture& texture) {
     if (!_renderer || texture.gpu() || !texture.loader()) return true;
-    if (!texture.supplied().valid()) decodeAside(texture);
+    decodeAside(texture);
     // A file that can no longer be found has nothing to wait for, and draws as nothing.
     if (texture.supplied().valid() && !texture.isSupplyReady()) return false;
-    _renderer->upload(texture);
-    return true;
+    return _renderer->send(texture, _bytesLeft);
 }
 
 void Pictures::decodeAside(Texture& texture) {
-    if (!_renderer || texture.gpu() || texture.supplied().valid()) return;
+    if (!_renderer || texture.gpu() || texture.supplied().valid() || texture.sending()) return;
     const auto opened = entryOf(texture);
     const std::optional<std::string> path = opened == _textures.end() ? std::nullopt : _files.locate(opened->first);
     if (path) texture.supply(decodeOnTheSide(decodeWithHalvings, *path, opened->second.most));
@@ -212,8 +211,7 @@ void Pictures::bringOn(std::vector<Coming>& coming) {
     const auto due = std::ranges::find_if(decoding, [](const Coming& picture) {
         return picture.framesLeft <= 0 && (picture.texture->isSupplyReady() || !picture.texture->supplied().valid());
     });
-    if (due == decoding.end()) return;
-    preload(*due->texture);
+    if (due == decoding.end() || !preload(*due->texture)) return;
     coming.erase(coming.begin() + (due - decoding.begin()));
 }
 
@@ -221,6 +219,7 @@ void Pictures::unload(Texture& texture) {
     if (!texture.loader()) return;
     texture.gpu().reset();
     texture.supplied() = {};
+    texture.sending().reset();
 }
 
 void Pictures::finishDecoding() {

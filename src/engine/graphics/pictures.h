@@ -59,9 +59,16 @@ public:
     /// What the pictures from outside in use hold now.
     std::size_t outsideHeld() const;
     std::shared_ptr<Texture> texture(std::string_view file);
-    /// One step of bringing a texture of a file to the card without waiting: starts its decoding aside, or uploads it
-    /// once its pixels are there. True once it is on the card, as a texture without a file always is.
+    /// One step of bringing a texture of a file to the card without waiting: starts its decoding aside, or sends the
+    /// card a frame's part of it once its pixels are there. True once it is on the card, as a texture without a file
+    /// always is.
     bool preload(Texture& texture);
+    /// What a frame sends the card of the pictures on their way there, in bytes of pixels and their halvings. A
+    /// software driver copies them at about a gigabyte a second on a busy processor, so a frame gives it a few
+    /// milliseconds, and the largest sheet with its halvings takes four frames.
+    static constexpr std::size_t kBytesPerFrame = std::size_t{4} << 20;
+    /// Gives the pictures a new frame's bytes to send.
+    void startFrame() { _bytesLeft = kBytesPerFrame; }
     /// Starts decoding the pixels of a texture of a file, and their halvings, on a thread of their own. Its upload then
     /// takes a few milliseconds of the main thread however large it is, after waiting for that thread if need be.
     void decodeAside(Texture& texture);
@@ -84,8 +91,8 @@ public:
     /// Decodes and uploads at once every picture that `list` misses, as a tool that reads the screen back needs.
     void uploadNow(const DrawList& list);
     /// One frame's part of bringing `coming` to the card: what is there already leaves the list, the first few are
-    /// decoded on the side (see decodeAside), and one of them whose frames are up is uploaded. Counted in frames, not
-    /// in time, it takes as many frames on any machine.
+    /// decoded on the side (see decodeAside), and one of them whose frames are up is sent, as much of it as the frame's
+    /// bytes allow. Counted in frames, not in time, it takes as many frames on any machine.
     void bringOn(std::vector<Coming>& coming);
     /// How many of the coming pictures are decoded at once, so that the pixels of only so many are held.
     static constexpr std::size_t kDecodedAtOnce = 2;
@@ -130,6 +137,7 @@ private:
     std::map<std::string, Sheet, std::less<>> _sheets;
     OpenedMap _textures;
     std::size_t _outsideBytes = SIZE_MAX;
+    std::size_t _bytesLeft = kBytesPerFrame;
 };
 
 /// Those of the current director.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -22,7 +23,11 @@ public:
     /// How many textures are worth sharing a batch.
     virtual int textureSlots() const = 0;
 
+    /// Sends the card all that the texture lacks.
     virtual void upload(Texture& texture) = 0;
+    /// Sends the card at most `bytes` more of the pixels of a texture that is not there yet, and takes what it sent
+    /// from them. True once the texture is whole on the card; until then it draws as nothing.
+    virtual bool send(Texture& texture, std::size_t& bytes) = 0;
     /// Gives the compiler's complaint, if it has one.
     virtual std::optional<std::string> compile(const Shader& shader) = 0;
     virtual void render(const DrawList& list) = 0;

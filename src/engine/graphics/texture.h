@@ -30,6 +30,15 @@ public:
     /// Pixels being decoded on another thread. Nothing means that the loader must be asked after all.
     using Decoding = std::future<std::optional<Pixels>>;
 
+    /// Pixels on their way to the card a piece at a time, with what holds them there until they are all sent.
+    struct Sending {
+        Pixels pixels;
+        std::unique_ptr<GpuResource> gpu;
+        /// The next rows to send: of the picture itself at level 0, then of each halving.
+        std::size_t level = 0;
+        int row = 0;
+    };
+
     /// Premultiplied pixels that wait to be written at a place.
     struct Patch {
         int x = 0;
@@ -49,6 +58,7 @@ public:
     const Loader& loader() const { return _loader; }
     std::vector<Patch>& patches() { return _patches; }
     Decoding& supplied() { return _decoding; }
+    std::optional<Sending>& sending() { return _sending; }
     /// Whether pixels decoded aside are there to take without waiting.
     bool isSupplyReady() const {
         return _decoding.valid() && _decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
@@ -64,6 +74,7 @@ private:
     Loader _loader;
     std::vector<Patch> _patches;
     Decoding _decoding;
+    std::optional<Sending> _sending;
     std::unique_ptr<GpuResource> _gpu;
     bool _isFromFile = false;
 };

@@ -133,6 +133,7 @@ void Director::destroyRemovedNodes() {
 void Director::tick() {
     activate();
     ++_tickCount;
+    pictures().startFrame();
     uploadArrivals();
     if (_nextScene && _isNextScenePictured) switchScene();
     actions().tick(kTickSeconds);
