@@ -245,7 +245,7 @@ void playLong(Harness& game) {
         profile.energyBags.addEnergyBag(bag, 999);
     }
     profile.redeemedCodes.add("welcome");
-    profile.paidOffers.add("1");
+    profile.paidOffers.add("1", [](std::string_view) { return true; });
     using frame::MessageType;
     for (const auto type :
          {MessageType::giveLife, MessageType::sendLife, MessageType::acceptFriend, MessageType::sendUnlock}) {

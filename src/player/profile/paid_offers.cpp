@@ -11,7 +11,6 @@
 namespace player {
 namespace {
 
-constexpr auto kMostPaid = static_cast<std::size_t>(core::kMostOffers);
 constexpr std::size_t kDigestLength = 32;
 
 std::optional<std::string> readDigest(const core::JsonReader& saved) {
@@ -26,7 +25,7 @@ std::optional<std::string> readDigest(const core::JsonReader& saved) {
 void PaidOffers::serialize(Archive& archive) {
     const auto load = [this](const core::JsonReader& saved) {
         _paid.clear();
-        for (std::string& digest : readList(saved, readDigest, kMostPaid)) {
+        for (std::string& digest : readList(saved, readDigest, kMost)) {
             if (std::ranges::find(_paid, digest) == _paid.end()) _paid.push_back(std::move(digest));
         }
     };
@@ -37,10 +36,14 @@ bool PaidOffers::contains(std::string_view aid) const {
     return std::ranges::find(_paid, core::md5(aid)) != _paid.end();
 }
 
-void PaidOffers::add(std::string_view aid) {
+void PaidOffers::add(std::string_view aid, const std::function<bool(std::string_view digest)>& isNamed) {
     if (contains(aid)) return;
     _paid.push_back(core::md5(aid));
-    if (_paid.size() > kMostPaid) _paid.pop_front();
+    if (_paid.size() <= kMost) return;
+    // The lists hold at most kMost offers, the new one among them, so one of the others is named by none.
+    const auto unnamed =
+        std::ranges::find_if(_paid, [&isNamed](const std::string& digest) { return !isNamed(digest); });
+    _paid.erase(unnamed == _paid.end() ? _paid.begin() : unnamed);
 }
 
 }  // namespace player

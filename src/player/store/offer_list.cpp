@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/codecs.h"
 #include "core/server_limits.h"
 #include "frame/resource/outside_pictures.h"
 #include "player/amounts.h"
@@ -138,7 +139,9 @@ void OfferList::takeList(Lists& lists, const core::JsonReader& reply, bool force
 
 void OfferList::downloadGame(const GameOffer& offer) {
     auto& started = own().started;
-    if (std::ranges::find(started, offer.aid, &GameOffer::aid) == started.end()) {
+    // No more are started than a start reads back, so that what is paid for them stays within the marks kept.
+    if (std::ranges::find(started, offer.aid, &GameOffer::aid) == started.end() &&
+        started.size() < static_cast<std::size_t>(core::kMostOffers)) {
         started.push_back(offer);
         store();
     }
@@ -148,10 +151,15 @@ void OfferList::downloadGame(const GameOffer& offer) {
 bool OfferList::acceptReward(const GameOffer& offer) {
     Lists& lists = own();
     const bool isStarted = std::ranges::find(lists.started, offer.aid, &GameOffer::aid) != lists.started.end();
-    if (!isStarted || _userData.paidOffers.contains(offer.aid)) return false;
+    if (!isStarted || lists.claimed.contains(offer.aid) || _userData.paidOffers.contains(offer.aid)) return false;
     // What is paid and the mark that it was go into the profile's file together. The preferences, which may reach the
     // disk before or after it, keep the offer among the started ones until a start has read that mark back.
-    _userData.paidOffers.add(offer.aid);
+    _userData.paidOffers.add(offer.aid, [&lists](std::string_view digest) {
+        const auto named = [digest](std::string_view aid) { return core::md5(aid) == digest; };
+        return std::ranges::any_of(lists.started, named, &GameOffer::aid) ||
+               std::ranges::any_of(lists.claimed, named,
+                                   [](const auto& claim) { return std::string_view(claim.first); });
+    });
     _userData.wallet.addDiamond(offer.reward);
     _context.save.saveData();
     removeOffer(lists.listed, offer.aid);

@@ -39,9 +39,9 @@ public:
     int getGameEventCount() { return static_cast<int>(getGameEvent().size()); }
     int getRewardEventCount() { return static_cast<int>(getRewardEvent().size()); }
 
-    /// Remembers the offer as started, and opens its store page.
+    /// Remembers the offer as started, unless as many are started as a start reads back, and opens its store page.
     void downloadGame(const GameOffer& offer);
-    /// Pays the offer's diamonds and reports it. False unless the offer was started and is still unpaid.
+    /// Pays the offer's diamonds and reports it. False unless the offer was started and is neither claimed nor paid.
     bool acceptReward(const GameOffer& offer);
 
 private:

@@ -181,5 +181,49 @@ TEST_F(PromotionTest, OffersAreKeptForThePlayerSignedInAndThreeOthers) {
     EXPECT_EQ(kept[own].size(), 2U);
 }
 
+// A paid offer stays among the started ones until a start has read its mark back, and then among the claims until the
+// offer server hears of it (here never). Three runs of a full list of started offers, each paid, leave every mark that
+// a list names, and no offer pays twice; a start past the full list is not kept, and the next payment forgets only a
+// mark that no list names.
+TEST_F(PromotionTest, EveryOfferThatAListNamesKeepsItsMarkOfPayment) {
+    const int most = core::kMostOffers;
+    const auto offer = [](char run, int index) {
+        return GameOffer{.aid = fmt::format("{}{:03}", run, index), .package = "p", .reward = 10};
+    };
+    std::vector<GameOffer> paid;
+    const auto check = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const std::string own = me().identity.getId();
+        std::vector<std::string> named;
+        for (const auto& started :
+             core::JsonReader::parse(below().preferences.getStringForKey("DownloadInfo"))[own].items(1000))
+            named.push_back(started["aid"].textOr());
+        for (const auto& [aid, package] :
+             core::JsonReader::parse(below().preferences.getStringForKey("rewardList"))[own].members(1000))
+            named.push_back(aid);
+        for (const std::string& aid : named) EXPECT_TRUE(me().paidOffers.contains(aid)) << aid;
+        int again = 0;
+        for (const GameOffer& each : paid) again += services().offerList.acceptReward(each) ? 1 : 0;
+        EXPECT_EQ(again, 0);
+        EXPECT_EQ(me().wallet.getDiamond(), 10 * static_cast<int>(paid.size()));
+    };
+    for (const char run : {'a', 'b', 'c'}) {
+        for (int index = 0; index <= most; ++index) services().offerList.downloadGame(offer(run, index));
+        for (int index = 0; index < most; ++index) {
+            ASSERT_TRUE(services().offerList.acceptReward(offer(run, index)));
+            paid.push_back(offer(run, index));
+        }
+        EXPECT_FALSE(services().offerList.acceptReward(offer(run, most))) << "started past the full list";
+        check("in the run");
+        step();
+        restart();
+        check("after a restart");
+    }
+    services().offerList.downloadGame(offer('d', 0));
+    ASSERT_TRUE(services().offerList.acceptReward(offer('d', 0)));
+    paid.push_back(offer('d', 0));
+    check("past the most marks");
+}
+
 }  // namespace
 }  // namespace player
