@@ -102,7 +102,7 @@ core::Result<> Network::embedServer(frame::AppConfig& config, const std::string&
     if (!served) return served;
     if (isInFolder) {
         _files = &files;
-        files.onShortOfRoom([service = _service.get()] { service->giveBackRoom(); });
+        files.onShortOfRoom([service = _service.get()] { return service->giveBackRoom(); });
     }
     config.gameHost = _listener->url();
     return {};
