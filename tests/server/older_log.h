@@ -1,5 +1,6 @@
 #pragma once
 
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,21 +21,19 @@ inline void leaveOlderLog(const std::string& path, bool newPages) {
     }
     const pid_t writer = ::fork();
     if (writer == 0) {
-        server::Database older(path);
-        older.runScript("PRAGMA wal_autocheckpoint = 0");
-        const std::string row(3000, 'o');
+        // Alone on the file, with the log's index in memory: nothing beside the log takes the disk's room.
+        sqlite3* older = nullptr;
+        sqlite3_open(path.c_str(), &older);
+        sqlite3_exec(older, "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0",
+                     nullptr, nullptr, nullptr);
+        sqlite3_stmt* write = nullptr;
+        sqlite3_prepare_v2(older,
+                           newPages ? "INSERT INTO older_rows VALUES (randomblob(3000))"
+                                    : "UPDATE older_rows SET x = randomblob(3000)",
+                           -1, &write, nullptr);
         // Until the disk is full; the database is never closed, which would move the log.
-        for (int index = 0;; ++index) {
-            try {
-                const std::string value = row + std::to_string(index);
-                if (newPages)
-                    older.change("INSERT INTO older_rows VALUES (?)", value);
-                else
-                    older.change("UPDATE older_rows SET x = ?", value);
-            } catch (const server::DatabaseError&) {
-                ::_exit(0);
-            }
-        }
+        while (sqlite3_step(write) == SQLITE_DONE) sqlite3_reset(write);
+        ::_exit(0);
     }
     int status = 0;
     ::waitpid(writer, &status, 0);

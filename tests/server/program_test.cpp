@@ -293,7 +293,8 @@ TEST_F(ServerProgram, ADatabaseThatSharesItsDiskGivesUpItsFilesWhenItsLogCannotB
         Database opened(path, sharing());
         EXPECT_TRUE(!std::filesystem::exists(path + "-wal") || std::filesystem::file_size(path + "-wal") == 0);
         EXPECT_EQ(opened.integer("SELECT count(*) FROM older_rows"), 1);
-        EXPECT_THAT(opened.text("SELECT x FROM older_rows"), testing::Optional(testing::StartsWith("ooo")));
+        // The older build's last commit, taken in.
+        EXPECT_EQ(opened.integer("SELECT length(x) FROM older_rows"), 3000);
         // Once the log holds nothing, what gives back room is the database itself, and after that it answers nothing.
         EXPECT_EQ(opened.giveBackRoom(), Database::GivenBack::everything);
         EXPECT_TRUE(isGone());
