@@ -24,13 +24,19 @@ Service::Service(Settings settings, std::unique_ptr<Database> database, const co
 
 Service::~Service() = default;
 
-void Service::giveBackRoom() {
+bool Service::giveBackRoom() {
     try {
-        _database->giveBackRoom();
-        core::log("server: the database gave back its log's room");
+        switch (_database->giveBackRoom()) {
+            case Database::GivenBack::nothing: return false;
+            case Database::GivenBack::log: core::log("server: the database gave back its log's room"); return true;
+            case Database::GivenBack::everything:
+                core::log("server: the database is given up for this run and its files removed, to leave the room");
+                return true;
+        }
     } catch (const DatabaseError& error) {
         core::log("server: the database could not give back its log's room: {}", error.what());
     }
+    return false;
 }
 
 Reply Service::answer(const Request& request) {

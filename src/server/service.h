@@ -27,9 +27,10 @@ public:
 
     /// May be called from any thread. A request is stored whole before its success is returned, or not at all.
     Reply answer(const Request& request);
-    /// Leaves the disk holding no more than the database holds (Database::giveBackRoom). May be called from any
-    /// thread; a failure is logged.
-    void giveBackRoom();
+    /// Leaves the disk holding no more than the database holds, or, where that can't give back more, nothing of it
+    /// (Database::giveBackRoom); tells whether something was given back. May be called from any thread; what it does
+    /// is logged.
+    bool giveBackRoom();
 
 private:
     Reply answerPost(const Route& route, const Request& request);

@@ -12,6 +12,7 @@
 #include <functional>
 #include <future>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "core/codecs.h"
@@ -21,6 +22,7 @@
 #include "platform/files/path.h"
 #include "platform/files/temporary_folder.h"
 #include "player/save/save_envelope.h"
+#include "server/older_log.h"
 #include "server/storage/database.h"
 #include "support/paths.h"
 #include "support/shell.h"
@@ -233,42 +235,66 @@ TEST_F(HostileFolder, OnEverySmallDiskTheEmbeddedServerLeavesTheSaveItsRoomStart
         std::string player;
         std::string output;
     };
+    // Beside fresh folders, folders whose log an older build left when it filled the disk, with commits that the
+    // file must grow to take in or with commits of pages that it holds.
+    struct Disk {
+        int kibibytes;
+        std::optional<bool> olderLogOfNewPages;
+
+        auto operator<=>(const Disk&) const = default;
+    };
     // A disk a folder: each runs its starts one after the other, and a few disks at once.
-    const auto runDisk = [&](int kibibytes) {
-        const std::string disk = fmt::format("disk{}", kibibytes);
+    const auto runDisk = [&](Disk case_) {
+        const std::string disk = fmt::format("disk{}{}", case_.kibibytes,
+                                             !case_.olderLogOfNewPages   ? ""
+                                             : *case_.olderLogOfNewPages ? "new"
+                                                                         : "old");
         std::vector<Start> starts;
-        const support::SmallDisk small(folder.path(), disk, kibibytes);
+        const support::SmallDisk small(folder.path(), disk, case_.kibibytes);
         if (!small.isMounted()) return starts;
         const std::string data = folder.path() + disk + "/data/";
         const auto md5 = [&] { return core::md5(platform::FileUtil(data).getTextFileContent(data + "match.data")); };
+        const auto play = [&](std::string_view option) {
+            return support::runShell(folder.path(), fmt::format("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=none "
+                                                                "timeout -s KILL 120 '{}' --frames 100 --size 300x500 "
+                                                                "--data-dir {}/data {}; ls -l {}/data; df -k {}",
+                                                                program, disk, option, disk, disk))
+                .output;
+        };
+        if (case_.olderLogOfNewPages) {
+            play("");
+            serverrig::leaveOlderLog(data + "server.db", *case_.olderLogOfNewPages);
+        }
         for (const std::string_view option : kStarts) {
             Start start{.md5Before = md5()};
-            start.output =
-                support::runShell(folder.path(), fmt::format("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=none "
-                                                             "timeout -s KILL 120 '{}' --frames 100 --size 300x500 "
-                                                             "--data-dir {}/data {}; ls -l {}/data; df -k {}",
-                                                             program, disk, option, disk, disk))
-                    .output;
+            start.output = play(option);
             start.md5After = md5();
             start.player = saved(disk + "/data/match.data");
             starts.push_back(std::move(start));
         }
         return starts;
     };
+    std::vector<Disk> disks;
+    for (int kibibytes = kSmallestKibibytes; kibibytes <= kLargestKibibytes; kibibytes += kStepKibibytes)
+        disks.push_back({kibibytes});
+    for (const int kibibytes : {256, 512, kLargestKibibytes}) {
+        for (const bool newPages : {true, false}) disks.push_back({kibibytes, newPages});
+    }
     constexpr int kDisksAtOnce = 4;
-    std::map<int, std::future<std::vector<Start>>> running;
-    std::map<int, std::vector<Start>> done;
-    for (int kibibytes = kSmallestKibibytes; kibibytes <= kLargestKibibytes; kibibytes += kStepKibibytes) {
+    std::map<Disk, std::future<std::vector<Start>>> running;
+    std::map<Disk, std::vector<Start>> done;
+    for (const Disk& disk : disks) {
         if (running.size() == kDisksAtOnce) {
             done[running.begin()->first] = running.begin()->second.get();
             running.erase(running.begin());
         }
-        running[kibibytes] = std::async(std::launch::async, runDisk, kibibytes);
+        running[disk] = std::async(std::launch::async, runDisk, disk);
     }
-    for (auto& [kibibytes, starts] : running) done[kibibytes] = starts.get();
+    for (auto& [disk, starts] : running) done[disk] = starts.get();
 
     int skipped = 0;
-    for (const auto& [kibibytes, starts] : done) {
+    for (const auto& [disk, starts] : done) {
+        const int kibibytes = disk.kibibytes;
         if (starts.empty()) {
             ++skipped;
             continue;
@@ -276,7 +302,9 @@ TEST_F(HostileFolder, OnEverySmallDiskTheEmbeddedServerLeavesTheSaveItsRoomStart
         std::string player;
         for (std::size_t index = 0; index < starts.size(); ++index) {
             const Start& start = starts[index];
-            const std::string what = fmt::format("{} KiB, start {}\n{}", kibibytes, index + 1, start.output);
+            const std::string what =
+                fmt::format("{} KiB{}, start {}\n{}", kibibytes,
+                            disk.olderLogOfNewPages ? " with an older build's log" : "", index + 1, start.output);
             // Each start saves a profile of a version of its own, and it is the same player's.
             EXPECT_NE(start.md5After, start.md5Before) << what;
             EXPECT_FALSE(start.player.empty()) << what;
@@ -284,7 +312,7 @@ TEST_F(HostileFolder, OnEverySmallDiskTheEmbeddedServerLeavesTheSaveItsRoomStart
             EXPECT_EQ(start.player, player) << what;
         }
         // Where there is room for it, the server is not pushed out by the save's room.
-        if (kibibytes == kLargestKibibytes) {
+        if (kibibytes == kLargestKibibytes && !disk.olderLogOfNewPages) {
             EXPECT_THAT(starts.front().output, testing::Not(testing::HasSubstr("playing offline")));
         }
     }

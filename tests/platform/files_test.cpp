@@ -262,18 +262,21 @@ TEST_F(Files, EveryOtherWriteLeavesTheSaveItsRoomAndWhatHoldsRoomBesideItGivesWa
         EXPECT_GE(*gate.freeRoom(), gate.roomKept());
         ASSERT_TRUE(gate.writeFile(save, content + content));
 
-        // Filled by what the gate does not write, the disk has room for the save only once that gives some back.
+        // Filled by what the gate does not write, the disk has room for the save only once that gives some back, here
+        // in a second step, after a first that gave back too little; one with nothing more to give fails the save.
         support::runShell(disk, "head -c 1m /dev/zero > other || true");
+        gate.onShortOfRoom([] { return false; });
+        EXPECT_FALSE(gate.writeFile(save, content));
         int givenBack = 0;
         gate.onShortOfRoom([&] {
-            ++givenBack;
-            support::runShell(disk, "rm other");
+            if (++givenBack == 2) support::runShell(disk, "rm other");
+            return givenBack <= 2;
         });
         EXPECT_TRUE(gate.writeFile(save, content));
-        EXPECT_EQ(givenBack, 1);
+        EXPECT_EQ(givenBack, 2);
         EXPECT_EQ(gate.getTextFileContent(save), content);
         EXPECT_TRUE(gate.writeFile(save, content));
-        EXPECT_EQ(givenBack, 1);
+        EXPECT_EQ(givenBack, 2);
     }
 }
 

@@ -12,6 +12,7 @@
 #include <latch>
 #include <thread>
 
+#include "server/older_log.h"
 #include "server/raw_client.h"
 #include "server/server_fixture.h"
 #include "server/storage/database.h"
@@ -21,6 +22,7 @@
 namespace server {
 namespace {
 
+using serverrig::leaveOlderLog;
 using serverrig::ServerProcess;
 using testing::HasSubstr;
 
@@ -259,8 +261,46 @@ TEST_F(ServerProgram, ADatabaseThatSharesItsDiskLeavesTheRoomAskedFreeAndGivesBa
         roomToLeave = 128 << 10;
         EXPECT_GT(fill(), 0);
         EXPECT_GE(free(), roomToLeave);
-        shared.giveBackRoom();
+        EXPECT_EQ(shared.giveBackRoom(), Database::GivenBack::log);
         EXPECT_EQ(std::filesystem::file_size(disk + "/server.db-wal"), 0);
+    }
+}
+
+TEST_F(ServerProgram, ADatabaseThatSharesItsDiskGivesUpItsFilesWhenItsLogCannotBeMovedIntoTheRoom) {
+    const support::SmallDisk small(folder.path(), "disk", 512);
+    if (!small.isMounted()) GTEST_SKIP() << "a disk can't be mounted here";
+    const std::string path = folder.path() + "disk/server.db";
+    const auto sharing = [] { return Sharing{.isAlone = true, .roomToLeave = [] { return std::uint64_t(64 << 10); }}; };
+    const auto isGone = [&] {
+        return !std::filesystem::exists(path) && !std::filesystem::exists(path + "-wal") &&
+               !std::filesystem::exists(path + "-shm");
+    };
+    // A log that needs the file to grow past the room is given up at the opening; one that rewrites what the file
+    // holds is moved into it.
+    for (const bool newPages : {true, false}) {
+        leaveOlderLog(path, newPages);
+        ASSERT_GT(std::filesystem::file_size(path + "-wal"), 256 << 10) << newPages;
+        if (newPages) {
+            try {
+                Database opened(path, sharing());
+                ADD_FAILURE() << "opened";
+            } catch (const DatabaseError& error) {
+                EXPECT_THAT(error.what(), HasSubstr("given up"));
+            }
+            EXPECT_TRUE(isGone());
+            continue;
+        }
+        Database opened(path, sharing());
+        EXPECT_TRUE(!std::filesystem::exists(path + "-wal") || std::filesystem::file_size(path + "-wal") == 0);
+        EXPECT_EQ(opened.integer("SELECT count(*) FROM older_rows"), 1);
+        // The older build's last commit, taken in.
+        EXPECT_EQ(opened.integer("SELECT length(x) FROM older_rows"), 3000);
+        // Once the log holds nothing, what gives back room is the database itself, and after that it answers nothing.
+        EXPECT_EQ(opened.giveBackRoom(), Database::GivenBack::everything);
+        EXPECT_TRUE(isGone());
+        EXPECT_THROW(opened.integer("SELECT count(*) FROM older_rows"), DatabaseError);
+        EXPECT_THROW(Transaction{opened}, DatabaseError);
+        EXPECT_EQ(opened.giveBackRoom(), Database::GivenBack::nothing);
     }
 }
 

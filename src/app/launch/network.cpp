@@ -49,6 +49,8 @@ bool holdsNothing(const platform::FileUtil& files, const std::string& path) {
 /// disk is full, in every run. They go if this run made the database, or if they hold nothing, as a run that gave up
 /// on them left them.
 void removeGivenUp(platform::FileUtil& files, const std::string& path, bool wasFound) {
+    // A database that gave way to the save has removed its files itself.
+    if (files.isMissing(path) && files.isMissing(path + "-wal")) return;
     if (wasFound && !holdsNothing(files, path)) return;
     for (const std::string_view companion :
          {std::string_view(), kDatabaseCompanions[0], kDatabaseCompanions[1], kDatabaseCompanions[2]}) {
@@ -102,7 +104,7 @@ core::Result<> Network::embedServer(frame::AppConfig& config, const std::string&
     if (!served) return served;
     if (isInFolder) {
         _files = &files;
-        files.onShortOfRoom([service = _service.get()] { service->giveBackRoom(); });
+        files.onShortOfRoom([service = _service.get()] { return service->giveBackRoom(); });
     }
     config.gameHost = _listener->url();
     return {};

@@ -196,10 +196,10 @@ core::Result<> FileUtil::writeFile(const std::string& path, std::string_view con
         return replace(path, content);
     }
     auto written = replace(path, content);
-    if (!written) {
-        // Whatever holds room beside the game's own files gives way to them.
+    // Whatever holds room beside the game's own files gives way to them, a step at a time while it has more to give.
+    while (!written) {
         if (const auto free = freeRoom(); !free || *free >= content.size()) return written;
-        _room->giveBack();
+        if (!_room->giveBack()) return written;
         written = replace(path, content);
     }
     if (written) _room->noteWritten(path, content.size());

@@ -106,8 +106,8 @@ public:
     /// The bytes free on the writable folder's disk for the game, or none if that can't be told.
     std::optional<std::uint64_t> freeRoom() const;
     /// Called when a kept file finds no room, on the thread that writes it; whoever holds room beside the game's own
-    /// files gives some back there. Shared with every copy of this gate.
-    void onShortOfRoom(std::function<void()> giveBack) { _room->setGiver(std::move(giveBack)); }
+    /// files gives some back there, telling whether it did. Shared with every copy of this gate.
+    void onShortOfRoom(std::function<bool()> giveBack) { _room->setGiver(std::move(giveBack)); }
 
     FileFaults& faults() { return _faults; }
 

@@ -27,18 +27,18 @@ std::uint64_t SaveRoom::bytes() const {
     return largest + kRoomToGrow;
 }
 
-void SaveRoom::setGiver(std::function<void()> giveBack) {
+void SaveRoom::setGiver(std::function<bool()> giveBack) {
     const std::scoped_lock lock(_mutex);
     _giveBack = std::move(giveBack);
 }
 
-void SaveRoom::giveBack() const {
-    std::function<void()> giveBack;
+bool SaveRoom::giveBack() const {
+    std::function<bool()> giveBack;
     {
         const std::scoped_lock lock(_mutex);
         giveBack = _giveBack;
     }
-    if (giveBack) giveBack();
+    return giveBack && giveBack();
 }
 
 }  // namespace platform

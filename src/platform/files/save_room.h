@@ -27,14 +27,14 @@ public:
     std::uint64_t bytes() const;
 
     /// Called when a kept file finds no room, on the thread that writes it, so that what holds room beside it gives
-    /// some back before the write is tried again.
-    void setGiver(std::function<void()> giveBack);
-    void giveBack() const;
+    /// some back before the write is tried again; it tells whether it gave any, and is called again while it does.
+    void setGiver(std::function<bool()> giveBack);
+    bool giveBack() const;
 
 private:
     mutable std::mutex _mutex;
     std::map<std::string, std::uint64_t, std::less<>> _files;
-    std::function<void()> _giveBack;
+    std::function<bool()> _giveBack;
 };
 
 }  // namespace platform

@@ -133,7 +133,45 @@ Database::Database(const std::string& path, Sharing sharing) : _path(path) {
     // The cache holds the pages read most, such as the index of the players and the records of those whom many count
     // as friends; the rest comes from the system's cache of the file. 16 MiB, a part of what the server may hold.
     runScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA cache_size = -16384");
-    if (sharing.isAlone) sqlite3_wal_hook(connection, &Database::afterCommit, this);
+    if (!sharing.isAlone) return;
+    sqlite3_wal_hook(connection, &Database::afterCommit, this);
+    // A log left by a run that could not move it, or by an older build that never did, holds commits that the file
+    // must take in before anything else is written. Where it can't, for want of room on a disk it shares, the
+    // database gives way before anything is played.
+    if (_share && logBytes() > 0 && !takeInLog()) {
+        giveUp();
+        throw DatabaseError(
+            fmt::format("{} is given up: its log cannot be moved into it in the room that comes first", path));
+    }
+}
+
+std::uintmax_t Database::logBytes() const {
+    std::error_code error;
+    const std::uintmax_t log = std::filesystem::file_size(_path + "-wal", error);
+    return error ? 0 : log;
+}
+
+bool Database::takeInLog() {
+    const auto lift = liftForCheckpoint();
+    return sqlite3_wal_checkpoint_v2(_connection.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) ==
+               SQLITE_OK &&
+           logBytes() == 0;
+}
+
+void Database::giveUp() {
+    _statements.clear();
+    // Closing moves what of the log it can, which matters no more: the file goes first, and a log without its file
+    // is nothing SQLite takes in, should the run end before the log goes too.
+    _connection.reset();
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        std::error_code error;
+        std::filesystem::remove(_path + suffix, error);
+    }
+}
+
+sqlite3* Database::connection() const {
+    if (!_connection) throw DatabaseError("the database was given up to leave its disk's room to what comes first");
+    return _connection.get();
 }
 
 int Database::afterCommit(void* database, sqlite3* connection, const char* name, int /*pages*/) {
@@ -148,13 +186,11 @@ int Database::afterCommit(void* database, sqlite3* connection, const char* name,
 std::optional<DiskShare::Lift> Database::liftForCheckpoint() const {
     if (!_share) return std::nullopt;
     // The file grows by no more than the log holds.
-    std::error_code error;
-    const std::uintmax_t log = std::filesystem::file_size(_path + "-wal", error);
-    return std::optional<DiskShare::Lift>(std::in_place, *_share, error ? 0 : log);
+    return std::optional<DiskShare::Lift>(std::in_place, *_share, logBytes());
 }
 
 void Database::runScript(Sql sql) {
-    check(_connection.get(), sqlite3_exec(_connection.get(), sql.text, nullptr, nullptr, nullptr));
+    check(connection(), sqlite3_exec(connection(), sql.text, nullptr, nullptr, nullptr));
 }
 
 std::int64_t Database::steps() const {
@@ -164,26 +200,34 @@ std::int64_t Database::steps() const {
     return steps;
 }
 
-void Database::giveBackRoom() {
+Database::GivenBack Database::giveBackRoom() {
     const FairTurns::Turn turn(_turns, {});
-    const auto lift = liftForCheckpoint();
-    check(_connection.get(),
-          sqlite3_wal_checkpoint_v2(_connection.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr));
+    if (!_connection) return GivenBack::nothing;
+    // Moving the log can only help while it holds something, and only if the file can take it in whole; else what
+    // the database holds gives way, files and all, rather than a checkpoint left half done beside a log removed.
+    if (logBytes() > 0 && takeInLog()) return GivenBack::log;
+    if (!_share) {
+        check(_connection.get(),
+              sqlite3_wal_checkpoint_v2(_connection.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr));
+        return GivenBack::log;
+    }
+    giveUp();
+    return GivenBack::everything;
 }
 
 sqlite3_stmt* Database::prepare(Sql sql) {
     auto& kept = _statements[sql.text];
     if (!kept) {
         sqlite3_stmt* statement = nullptr;
-        check(_connection.get(),
-              sqlite3_prepare_v3(_connection.get(), sql.text, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr));
+        check(connection(),
+              sqlite3_prepare_v3(connection(), sql.text, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr));
         kept.reset(statement);
     }
     return kept.get();
 }
 
 bool Database::hasChangedRows() const {
-    return sqlite3_changes(_connection.get()) > 0;
+    return sqlite3_changes(connection()) > 0;
 }
 
 Transaction::Transaction(Database& database, std::string client)
@@ -193,7 +237,8 @@ Transaction::Transaction(Database& database, std::string client)
 
 Transaction::~Transaction() {
     sqlite3* connection = _database._connection.get();
-    if (!sqlite3_get_autocommit(connection)) sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (connection != nullptr && !sqlite3_get_autocommit(connection))
+        sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 void Transaction::commit() {

@@ -101,9 +101,13 @@ public:
     /// The steps that SQLite's machine has taken for the statements that are kept prepared: what they cost,
     /// whatever the machine.
     std::int64_t steps() const;
+    /// What giveBackRoom gave back.
+    enum class GivenBack { nothing, log, everything };
     /// Moves every commit from the log into the file and empties the log, so that the disk holds only what the
-    /// database holds, even where that takes room that the files must otherwise leave free. Waits for its turn.
-    void giveBackRoom();
+    /// database holds, even where that takes room that the files must otherwise leave free. Sharing its disk, where
+    /// the log holds nothing or can't be moved whole, it gives up instead: it closes and removes its files, and every
+    /// use after that fails. Waits for its turn.
+    GivenBack giveBackRoom();
 
 private:
     friend class Transaction;
@@ -116,6 +120,13 @@ private:
     static int afterCommit(void* database, sqlite3* connection, const char* name, int pages);
     /// Lets a checkpoint grow the file into the room to leave if it can move the whole log.
     std::optional<DiskShare::Lift> liftForCheckpoint() const;
+    std::uintmax_t logBytes() const;
+    /// Whether the whole log was moved into the file and emptied.
+    bool takeInLog();
+    /// Closes the database and removes its files.
+    void giveUp();
+    /// Throws once the database has been given up.
+    sqlite3* connection() const;
     sqlite3_stmt* prepare(Sql sql);
     bool hasChangedRows() const;
 
