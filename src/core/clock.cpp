@@ -4,6 +4,8 @@
 #include <cmath>
 #include <ctime>
 
+#include "core/numbers.h"
+
 namespace core {
 namespace {
 
@@ -45,6 +47,22 @@ void ManualClock::advance(double seconds) {
 
 void ManualClock::setNow(Seconds now) {
     _start = now - _elapsedNanos / kNanosPerSecond;
+}
+
+Seconds WallSteps::since() const {
+    const Seconds stray = _clock.now() - _wall - floorDiv(_clock.millis() - _steady, Milliseconds{1000});
+    return stray > _margin || stray < -_margin ? stray : 0;
+}
+
+Seconds WallSteps::take() {
+    const Seconds step = since();
+    if (step != 0) anchor();
+    return step;
+}
+
+void WallSteps::anchor() {
+    _steady = _clock.millis();
+    _wall = _clock.now();
 }
 
 }  // namespace core

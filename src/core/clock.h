@@ -19,7 +19,8 @@ inline constexpr Seconds kWeek = 7 * kDay;
 inline constexpr Seconds kMostZoneOffset = kDay - 1;
 
 /// What is left at `now` of a paid period that began at `start` and lasts `length`. A clock that reads before the start
-/// was put back, and the period is whole: no reading of a clock that the player can set shortens what was paid for.
+/// was put back while nothing watched it, and the period is whole: no reading of a clock that the player can set
+/// shortens what was paid for. A period watched as the clock is set moves its start with WallSteps.
 constexpr Seconds periodLeft(Seconds start, Seconds length, Seconds now) {
     if (length <= 0) return 0;
     if (now < start) return length;
@@ -48,6 +49,28 @@ public:
     Seconds now() const override;
     Milliseconds millis() const override;
     Seconds utcOffset() const override;
+};
+
+/// How far a device's wall clock has been set, ahead or back, beyond the time that its steady clock has seen pass,
+/// since the last step that it told of. A paid period whose start moves with each step neither shortens nor lengthens
+/// when the player sets the clock: what was left at the last reading is left, and runs down as time passes. A stray
+/// within `margin` is the drift or slew of a time service, and is left to it.
+class WallSteps {
+public:
+    WallSteps(const Clock& clock, Seconds margin) : _clock(clock), _margin(margin) { anchor(); }
+
+    /// The step since the last one taken, or 0 while the wall clock keeps with the steady one within the margin.
+    Seconds since() const;
+    /// The same, after which the clock as it reads now counts as kept.
+    Seconds take();
+
+private:
+    void anchor();
+
+    const Clock& _clock;
+    Seconds _margin;
+    Seconds _wall = 0;
+    Milliseconds _steady = 0;
 };
 
 /// A clock that moves only when told to, in UTC until it is given a zone. May be read from any thread.

@@ -97,6 +97,42 @@ protected:
         for (const Daily& daily : these) daily.begin(*this);
     }
 
+    /// Something paid for that lasts a while: paying for it, and what is left of it.
+    struct Period {
+        std::string_view name;
+        std::function<void(rig::Rig&)> pay;
+        /// Reads the period as the screens do at every frame, and says what is left of it.
+        std::function<Seconds(rig::Rig&)> left;
+    };
+    static std::vector<Period> paidPeriods() {
+        return {
+            {"unlimited energy", [](rig::Rig& test) { test.userData().energy.setUnlimit(Energy::kUnlimitUnit); },
+             [](rig::Rig& test) {
+                 // The counter, which shows hours only from an hour on.
+                 const std::string shown = test.userData().energy.getTime();
+                 if (!test.userData().energy.isUnlimit()) return Seconds{0};
+                 Seconds left = 0;
+                 for (std::size_t from = 0; from < shown.size(); from = shown.find(':', from) + 1) {
+                     left = left * 60 + std::stoi(shown.substr(from));
+                     if (shown.find(':', from) == std::string::npos) break;
+                 }
+                 return left;
+             }},
+            {"time-limited boosters",
+             [](rig::Rig& test) { test.userData().boosters.pushLimitTool(ToolType::forceremove, 2); },
+             [](rig::Rig& test) {
+                 test.userData().boosters.checkLimit();
+                 Seconds left = 0;
+                 for (const Seconds expiry : test.userData().boosters.getLimitTool(ToolType::forceremove)) {
+                     left += std::min(expiry - test.clock.now(), Boosters::kLimitLife);
+                 }
+                 return left;
+             }},
+            {"calendar pass", [](rig::Rig& test) { test.userData().getCalendarInfo().setBuy(); },
+             [](rig::Rig& test) { return test.userData().getCalendarInfo().getRemainTime(); }},
+        };
+    }
+
     /// Takes the device and the server to `moment`, as though the test began there.
     void travelTo(Seconds moment) {
         _serverStart += moment - clock.now();
@@ -179,33 +215,46 @@ TEST_F(ClockMovesTest, APlayerWhoKeepsOneZoneTakesEachDayOnce) {
 // A player who moves the device to another zone before every try, as far as devices go and to whichever zone gives the
 // reward, gets no more than one who keeps a zone can: between a claim and the next but one more than a day passes, as
 // it does between 23:59 and 00:01 of the next day, and over ten days there are no more claims than the dates that any
-// zone has seen begin in them.
+// zone has seen begin in them. The keenest tries every five minutes, first in the zones nearest their midnight, so
+// that each claim is made just before a date turns where it was made.
 TEST_F(ClockMovesTest, MovingTheZoneBeforeEachTryGivesNoDayTwice) {
     constexpr int kDays = 10;
     const std::vector<Seconds> offsets = everyOffset();
-    const auto zonesToTry = [&](int tried) {
+    enum class Hopper { toTheNextZone, toAZoneThatGivesIt, nearestItsMidnight };
+    struct Way {
+        std::string_view name;
+        Hopper hopper;
+        Seconds tryEvery;
+    };
+    const Way ways[] = {{"to the next zone", Hopper::toTheNextZone, kTryEvery},
+                        {"to a zone that gives it", Hopper::toAZoneThatGivesIt, kTryEvery},
+                        {"every 5 minutes, nearest its midnight first", Hopper::nearestItsMidnight, 5 * kMinute}};
+    const auto zonesToTry = [&](int tried, Hopper hopper) {
         std::vector<Seconds> zones{offsets[static_cast<std::size_t>(tried * 37) % offsets.size()]};
         zones.insert(zones.end(), offsets.begin(), offsets.end());
         for (const char* name : kRealZones) zones.push_back(offsetIn(name, clock.now()));
+        if (hopper == Hopper::nearestItsMidnight) {
+            std::ranges::stable_sort(zones, std::greater{},
+                                     [&](Seconds zone) { return core::floorMod(clock.now() + zone, kDay); });
+        }
         return zones;
     };
     for (const Daily& daily : dailies()) {
-        for (const bool takesTheFirstZoneThatGives : {false, true}) {
-            SCOPED_TRACE(fmt::format("{}, {}", daily.name,
-                                     takesTheFirstZoneThatGives ? "to a zone that gives it" : "to the next zone"));
+        for (const Way& way : ways) {
+            SCOPED_TRACE(fmt::format("{}, {}", daily.name, way.name));
             clock.setZone(0);
             beginAfresh({daily});
             const Seconds from = clock.now();
             std::vector<Seconds> claims;
-            for (int tried = 0; tried < kDays * 96; ++tried, wait(kTryEvery)) {
-                for (const Seconds zone : zonesToTry(tried)) {
+            for (Seconds tried = 0; tried < kDays * kDay / way.tryEvery; ++tried, wait(way.tryEvery)) {
+                for (const Seconds zone : zonesToTry(static_cast<int>(tried), way.hopper)) {
                     clock.setZone(zone);
                     if (daily.isOffered(*this)) {
                         daily.take(*this);
                         claims.push_back(clock.now() - from);
                         break;
                     }
-                    if (!takesTheFirstZoneThatGives) break;
+                    if (way.hopper == Hopper::toTheNextZone) break;
                 }
             }
             for (std::size_t i = 2; i < claims.size(); ++i) {
@@ -256,38 +305,7 @@ TEST_F(ClockMovesTest, AClaimKeepsItsZoneAcrossARestartAndOneWithoutCountsInTheZ
 // began was put back, and the period is whole; one set ahead and put back again finds the period as it was, although
 // the game has read it in the meantime, and started again on it.
 TEST_F(ClockMovesTest, NoMoveOfTheDeviceClockShortensAPaidPeriod) {
-    struct Period {
-        std::string_view name;
-        std::function<void(rig::Rig&)> pay;
-        /// Reads the period as the screens do at every frame, and says what is left of it.
-        std::function<Seconds(rig::Rig&)> left;
-    };
-    const Period periods[] = {
-        {"unlimited energy", [](rig::Rig& test) { test.userData().energy.setUnlimit(Energy::kUnlimitUnit); },
-         [](rig::Rig& test) {
-             // The counter, which shows hours only from an hour on.
-             const std::string shown = test.userData().energy.getTime();
-             if (!test.userData().energy.isUnlimit()) return Seconds{0};
-             Seconds left = 0;
-             for (std::size_t from = 0; from < shown.size(); from = shown.find(':', from) + 1) {
-                 left = left * 60 + std::stoi(shown.substr(from));
-                 if (shown.find(':', from) == std::string::npos) break;
-             }
-             return left;
-         }},
-        {"time-limited boosters",
-         [](rig::Rig& test) { test.userData().boosters.pushLimitTool(ToolType::forceremove, 2); },
-         [](rig::Rig& test) {
-             test.userData().boosters.checkLimit();
-             Seconds left = 0;
-             for (const Seconds expiry : test.userData().boosters.getLimitTool(ToolType::forceremove)) {
-                 left += std::min(expiry - test.clock.now(), Boosters::kLimitLife);
-             }
-             return left;
-         }},
-        {"calendar pass", [](rig::Rig& test) { test.userData().getCalendarInfo().setBuy(); },
-         [](rig::Rig& test) { return test.userData().getCalendarInfo().getRemainTime(); }},
-    };
+    const auto periods = paidPeriods();
     struct Move {
         std::string_view name;
         Seconds paidBefore;
@@ -332,6 +350,55 @@ TEST_F(ClockMovesTest, NoMoveOfTheDeviceClockShortensAPaidPeriod) {
                 answerTime();
                 expectNoShorter("started again, the server has answered");
             }
+        }
+    }
+}
+
+// Nor does a clock put back lengthen one: what was left before the move is left after it, give or take the drift that
+// a time service may cause, and a period put back a day whenever it is nearly over, again and again with the server
+// answering each time, or once with nobody to answer, lasts no longer than one that nobody touched.
+TEST_F(ClockMovesTest, PuttingTheClockBackLengthensNoPaidPeriod) {
+    constexpr Seconds kLeftAtMove = 5 * kMinute;
+    struct Cycles {
+        std::string_view name;
+        int times;
+        Seconds back;
+        bool answers;
+    };
+    const Cycles cycles[] = {{"untouched", 0, 0, true},
+                             {"back a day five times, the server answering", 5, kDay, true},
+                             {"back an hour three times, the server answering", 3, kHour, true},
+                             {"back a day once, offline", 1, kDay, false}};
+    for (const Period& period : paidPeriods()) {
+        Seconds untouched = 0;
+        for (const Cycles& cycle : cycles) {
+            SCOPED_TRACE(fmt::format("{}, {}", period.name, cycle.name));
+            load("{}");
+            // Each paid at the same hour of a day, as the calendar pass counts from the midnight before.
+            clock.setZone(0);
+            travelTo(clock.now() + kDay - core::floorMod(clock.now(), kDay) + kHour);
+            answerTime();
+            period.pay(*this);
+            step();
+            // How long the period lasts: waited in steps at most an hour long, read after each as the screens do.
+            Seconds lasted = 0;
+            const auto runDownTo = [&](Seconds floor) {
+                for (Seconds left = period.left(*this); left > floor; left = period.left(*this)) {
+                    const Seconds waited = std::min(left - floor, kHour);
+                    wait(waited);
+                    lasted += waited;
+                }
+            };
+            for (int time = 0; time < cycle.times; ++time) {
+                runDownTo(kLeftAtMove);
+                const Seconds before = period.left(*this);
+                clock.setNow(clock.now() - cycle.back);
+                if (cycle.answers) answerTime();
+                EXPECT_LE(period.left(*this), before + ServerClock::kDriftMargin) << "put back " << time + 1;
+            }
+            runDownTo(0);
+            if (cycle.times == 0) untouched = lasted;
+            EXPECT_LE(lasted, untouched + ServerClock::kDriftMargin);
         }
     }
 }

@@ -248,9 +248,18 @@ TEST_F(SavedProfileTest, BringingStampsBackLeavesWhatReadingTheRecordAgainWould)
     const std::string broughtBack = saved().dump();
     EXPECT_NE(broughtBack, played);
 
+    // A period of unlimited energy that the game watched as the clock was put back moved its start with the clock
+    // instead, which a record read again cannot know of.
+    const auto withoutWatchedPeriod = [](const std::string& dump) {
+        auto record = nlohmann::json::parse(dump);
+        record.erase("unlimitTimeStamp");
+        return record;
+    };
+    EXPECT_EQ(nlohmann::json::parse(broughtBack)["unlimitTimeStamp"].get<core::Seconds>() + kDay,
+              nlohmann::json::parse(played)["unlimitTimeStamp"].get<core::Seconds>());
     load(played);
     step();
-    EXPECT_EQ(broughtBack, saved().dump());
+    EXPECT_EQ(withoutWatchedPeriod(broughtBack), withoutWatchedPeriod(saved().dump()));
 }
 
 TEST_F(SavedProfileTest, GainsStopWhereTheProfileHoldsNoMoreSoTheSaveReadsBackWhatThePlayerHeld) {

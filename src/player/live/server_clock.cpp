@@ -38,7 +38,13 @@ std::int64_t ServerClock::daysSince(const DayStamp& stamp) const {
     const core::Seconds zoneNow = _device.utcOffset();
     const core::Seconds zoneThen = stamp.zone.value_or(zoneNow);
     const core::Seconds current = now();
-    return std::min(dateOf(current, zoneNow), dateOf(current, zoneThen)) - dateOf(stamp.time, zoneThen);
+    // The days counted in the zone of the stamp and in the zone now, and the dates of now in the zone now against the
+    // date of the stamp where it was made: each alone lets a player who moves the zone at the right moments take a day
+    // twice, and the three together give nothing more than a day's midnights in both zones.
+    const std::int64_t inZoneThen = dateOf(current, zoneThen) - dateOf(stamp.time, zoneThen);
+    const std::int64_t inZoneNow = dateOf(current, zoneNow) - dateOf(stamp.time, zoneNow);
+    const std::int64_t acrossZones = dateOf(current, zoneNow) - dateOf(stamp.time, zoneThen);
+    return std::min({inZoneThen, inZoneNow, acrossZones});
 }
 
 core::Seconds ServerClock::startOfDay(core::Seconds time) const {

@@ -37,8 +37,8 @@ public:
     /// How many calendar days have turned since `stamp`: 0 or less while its date lasts. The date of the stamp is taken
     /// in the zone that it was made in, and a day turns only once a later date has begun both in that zone and in the
     /// zone now, so that moving the device from zone to zone gives no day twice: a player who keeps one zone sees its
-    /// midnights, and one who moves waits at most the difference between the two zones. The fewer of the days counted
-    /// in the two zones.
+    /// midnights, and one who moves waits at most the difference between the two zones. The fewest of the days counted
+    /// in the zone of the stamp, in the zone now, and from the date of the stamp to the date now in the zone now.
     std::int64_t daysSince(const DayStamp& stamp) const;
     /// The midnight that began the calendar day of `time` in the device's time zone now.
     core::Seconds startOfDay(core::Seconds time) const;

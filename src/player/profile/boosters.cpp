@@ -20,6 +20,8 @@ void Boosters::reset() {
 }
 
 void Boosters::serialize(Archive& archive) {
+    // What is saved, and what a clock come back judges, is each unit as the clock reads now.
+    if (!archive.isLoading()) followClock();
     archive.field(
         "tool", [this](const auto& saved) { loadStock(saved); },
         [this] {
@@ -94,10 +96,19 @@ std::vector<core::Seconds> Boosters::getLimitTool(ToolType type) const {
 
 // A unit is a period that begins at its grant and lasts through the second of its expiry.
 bool Boosters::hasEnded(core::Seconds expiry) const {
-    return core::periodLeft(expiry - kLimitLife, kLimitLife + 1, _context.deviceClock.now()) == 0;
+    return core::periodLeft(expiry + _steps.since() - kLimitLife, kLimitLife + 1, _context.deviceClock.now()) == 0;
+}
+
+void Boosters::followClock() {
+    const core::Seconds step = _steps.take();
+    if (step == 0) return;
+    for (auto& [type, expiries] : _limitTool) {
+        for (core::Seconds& expiry : expiries) expiry += step;
+    }
 }
 
 void Boosters::pushLimitTool(ToolType type, int count) {
+    followClock();
     auto& units = _limitTool[type];
     // Expired units kept for a clock that may be put back give way to new ones.
     if (units.size() + static_cast<std::size_t>(std::max(count, 0)) > std::size_t{kMostShownCount}) {
@@ -119,6 +130,7 @@ void Boosters::useLimitTool(ToolType type) {
 // Units that the device clock reads as expired are dropped only while that clock reads true: a clock set ahead and put
 // back again finds them as they were.
 bool Boosters::checkLimit() {
+    followClock();
     const auto isEnded = [this](core::Seconds expiry) { return hasEnded(expiry); };
     std::size_t ended = 0;
     for (const auto& [type, units] : _limitTool)

@@ -9,6 +9,7 @@
 #include "core/json.h"
 #include "core/tool_type.h"
 #include "player/context.h"
+#include "player/live/server_clock.h"
 
 namespace player {
 
@@ -19,7 +20,8 @@ class Boosters {
 public:
     static constexpr core::Seconds kLimitLife = core::kDay;
 
-    explicit Boosters(const Context& context) : _context(context) {}
+    explicit Boosters(const Context& context)
+        : _context(context), _steps(context.deviceClock, ServerClock::kDriftMargin) {}
 
     void reset();
     void serialize(Archive& archive);
@@ -56,8 +58,11 @@ private:
     bool bringBackLimitTools(core::Seconds now);
     core::Json savedLimitTools() const;
     bool hasEnded(core::Seconds expiry) const;
+    /// Moves every unit's expiry by what the device clock has been set since the last step taken.
+    void followClock();
 
     const Context& _context;
+    core::WallSteps _steps;
     std::array<int, kStockKinds> _tool{};
     std::map<core::ToolType, int> _tempTool;
     std::map<core::ToolType, std::vector<core::Seconds>> _limitTool;

@@ -21,6 +21,8 @@ std::string minutesAndSeconds(core::Seconds time) {
 }  // namespace
 
 void Energy::serialize(Archive& archive) {
+    // What is saved, and what a clock come back judges, is the period as the clock reads now.
+    if (!archive.isLoading()) followClock();
     if (archive.isLoading()) _saved.heart = kFull;
     archive.count("heart", _saved.heart, kMostHeld);
     archive.stamp("timeStamp", _saved.timeStamp, StampClock::device);
@@ -64,6 +66,7 @@ void Energy::refreshData() {
 }
 
 std::string Energy::getTime() {
+    followClock();
     if (const core::Seconds left = unlimitLeft(); left > 0) {
         _wasUnlimit = true;
         if (left < core::kHour) return minutesAndSeconds(left);
@@ -88,11 +91,19 @@ bool Energy::isUnlimit() const {
 }
 
 core::Seconds Energy::unlimitLeft() const {
-    return core::periodLeft(_saved.unlimitTimeStamp, _saved.unlimitDuration, _context.deviceClock.now());
+    if (_saved.unlimitDuration <= 0) return 0;
+    return core::periodLeft(_saved.unlimitTimeStamp + _steps.since(), _saved.unlimitDuration,
+                            _context.deviceClock.now());
+}
+
+void Energy::followClock() {
+    const core::Seconds step = _steps.take();
+    if (_saved.unlimitDuration > 0) _saved.unlimitTimeStamp += step;
 }
 
 void Energy::setUnlimit(core::Seconds duration) {
     // The period starts again now with what is left of it, so that its length is all that a bound needs.
+    followClock();
     const core::Seconds left = unlimitLeft();
     _saved.unlimitTimeStamp = _context.deviceClock.now();
     _saved.unlimitDuration = std::min(left + std::max<core::Seconds>(duration, 0), kLongestUnlimit);

@@ -6,6 +6,7 @@
 #include "core/json.h"
 #include "player/amounts.h"
 #include "player/context.h"
+#include "player/live/server_clock.h"
 
 namespace player {
 
@@ -33,7 +34,8 @@ public:
     static constexpr core::Seconds kLongestUnlimit =
         kLongestAsked + kProductsOnSale * kMostUnitsOfAPurchase * kUnlimitUnit;
 
-    explicit Energy(const Context& context) : _context(context) {}
+    explicit Energy(const Context& context)
+        : _context(context), _steps(context.deviceClock, ServerClock::kDriftMargin) {}
 
     void reset() { _saved = {}; }
     void serialize(Archive& archive);
@@ -75,9 +77,12 @@ private:
 
     core::Seconds untilNextPoint() const;
     core::Seconds unlimitLeft() const;
+    /// Moves the period's start by what the device clock has been set since the last step taken.
+    void followClock();
 
     const Context& _context;
     Saved _saved;
+    core::WallSteps _steps;
     /// The counters last showed a running period. Not saved.
     bool _wasUnlimit = false;
 };
