@@ -975,18 +975,7 @@ void addEventRows(std::vector<Row>& all) {
                    {},
                    ActivityType::easterDay});
     all.push_back({"CakeMade",
-                   [](harness::Harness& game) {
-                       player::CakeInfo& cake = profile().getCakeInfo();
-                       const player::CakeInfo::Cake& recipe = cake.getCurrentCakeConfig();
-                       for (int slot = 1; slot <= player::CakeInfo::kSlots; ++slot) {
-                           const player::CakeInfo::Slot& rate = player::CakeInfo::getExchangeConfig(slot);
-                           while (cake.getMaterialNumByType(slot) < recipe.recipe.at(slot - 1)) {
-                               if (!cake.isCollectionValid(slot)) cake.addCollectionByType(rate.piece, rate.rate);
-                               cake.exchangeCollection(slot);
-                           }
-                       }
-                       onEventMap(game, res::CAKE_ICON);
-                   },
+                   [](harness::Harness& game) { withCakeToMake(game, profile().getCakeInfo().getCakeType()); },
                    [](harness::Harness& game) {
                        game.tapText(res::text::cake_make);
                        game.waitFor<screens::LayerMakeCake>();
